@@ -1,0 +1,23 @@
+#include "app/ContentTypes.h"
+
+namespace keepward {
+
+void RegisterContentTypes(TypeRegistry& types) {
+  RegisterGraphicsTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterAnimationTypes(types);
+  RegisterAudioTypes(types);
+  RegisterDeviceTypes(types);
+  RegisterCanvasTypes(types);
+  RegisterWidgetTypes(types);
+  RegisterCoreTypes(types);
+  RegisterRunTypes(types);
+  RegisterEnemiesTypes(types);
+  RegisterDefendersTypes(types);
+  RegisterAbilitiesTypes(types);
+  RegisterInputTypes(types);
+  RegisterBattleUiTypes(types);
+  RegisterMenusTypes(types);
+}
+
+}  // namespace keepward

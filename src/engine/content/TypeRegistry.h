@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "engine/content/FieldCodec.h"
+
+namespace keepward {
+
+/// A method that content can call by name, from a button or an animation event.
+struct NamedAction {
+  using Call = std::function<void(ComponentBase&)>;
+
+  /// Whether the component is of the method's class, or of one derived from it.
+  bool (*fits)(ComponentBase&);
+  /// Reads the argument, which is null if none was given, and returns the call ready to be made.
+  std::function<Call(const ContentNode* argument, const ContentNode& where)> bind;
+};
+
+/// The components, definitions and actions that content may name, under their C++ names.
+class TypeRegistry {
+ public:
+  struct Type {
+    std::string name;
+    std::unique_ptr<ComponentBase> (*createComponent)() = nullptr;
+    std::unique_ptr<Definition> (*createDefinition)() = nullptr;
+    void (*readField)(Object&, const ContentNode& entry, const ContentReader&) = nullptr;
+    void (*copyFields)(const Object& from, Object& to, const CloneMap&) = nullptr;
+  };
+
+  /// Components and definitions.
+  template <class... T>
+  void Add() {
+    (AddOne<T>(), ...);
+  }
+
+  /// A public method with no parameter, or with one of a kind that a designer field can have.
+  template <class T, class Result, class... Parameter>
+  void AddAction(std::string name, Result (T::*method)(Parameter...)) {
+    static_assert(sizeof...(Parameter) <= 1);
+    const auto fits = [](ComponentBase& component) { return bool(component.Cast<T>()); };
+    const auto bind = [method](const ContentNode* argument, const ContentNode& where) {
+      CheckArgument(argument, where, sizeof...(Parameter) == 1);
+      return NamedAction::Call(
+          [method, ... value = ReadAs<std::decay_t<Parameter>>(*argument)](
+              ComponentBase& component) { (*component.Cast<T>().*method)(value...); });
+    };
+    actions.emplace(std::move(name), NamedAction{fits, bind});
+  }
+
+  /// A further check of the whole content. It throws a `ContentError` to object.
+  void AddCheck(std::function<void()> check) { checks.push_back(std::move(check)); }
+
+  const Type* Find(std::string_view name) const;
+  /// Throws if the class was never added.
+  const Type& Of(const std::type_info& type) const;
+  /// The component's action of that name, or null.
+  const NamedAction* FindAction(std::string_view name, ComponentBase& component) const;
+  /// The actions of that name, of whatever class.
+  std::vector<const NamedAction*> ActionsNamed(std::string_view name) const;
+  const std::vector<std::function<void()>>& Checks() const { return checks; }
+
+ private:
+  template <class T>
+  void AddOne() {
+    Type type;
+    type.readField = [](Object& object, const ContentNode& entry, const ContentReader& reader) {
+      ReadNamedField(static_cast<T&>(object), entry, reader);
+    };
+    if constexpr (std::derived_from<T, Definition>) {
+      type.createDefinition = [] { return std::unique_ptr<Definition>(new T()); };
+    } else {
+      type.createComponent = [] { return std::unique_ptr<ComponentBase>(new T()); };
+      type.copyFields = [](const Object& from, Object& to, const CloneMap& clones) {
+        ForEachField<T>([&](std::string_view, auto member) {
+          static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+          RemapField(static_cast<T&>(to).*member, clones);
+        });
+      };
+    }
+    Insert(typeid(T), std::move(type));
+  }
+  void Insert(const std::type_info& cppType, Type type);
+  static void CheckArgument(const ContentNode* argument, const ContentNode& where, bool wanted);
+
+  std::unordered_map<std::type_index, Type> types;
+  std::map<std::string, const Type*, std::less<>> byName;
+  std::multimap<std::string, NamedAction, std::less<>> actions;
+  std::vector<std::function<void()>> checks;
+};
+
+}  // namespace keepward
