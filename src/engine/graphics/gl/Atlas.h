@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/gl/GpuTexture.h"
+#include "engine/graphics/gl/ShelfPacker.h"
+
+namespace keepward {
+
+/// The pages that sprites and glyphs share, so that one draw call can show any mix of them.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+
+  /// Where a picture's pixels lie, not counting its gutter.
+  struct Slot {
+    int page = 0;
+    PixelRect block;
+    bool hasGutter = false;
+  };
+
+  explicit Atlas(int pageCount);
+
+  int PageCount() const { return pageCount; }
+  unsigned TextureId() const { return texture.Id(); }
+
+  /// Nothing when the atlas is full.
+  std::optional<Slot> Reserve(int width, int height);
+  /// Sends a band of whole rows of `pixels` to their slot.
+  void Upload(const Slot& slot, const Bitmap& pixels, int firstRow, int rowCount) const;
+
+ private:
+  int pageCount;
+  GpuTexture texture;
+  ShelfPacker packer;
+};
+
+}  // namespace keepward
