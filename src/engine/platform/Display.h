@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/System.h"
+
+namespace keepward {
+
+enum class DisplayMode { Exclusive, FullWindow, Maximized, Windowed };
+
+struct Resolution {
+  int width = 0;
+  int height = 0;
+  int refreshRate = 0;
+
+  bool operator==(const Resolution&) const = default;
+};
+
+/// How the game wants to be shown. The window, if there is one, follows it before the next frame;
+/// without one the wishes are only remembered.
+class Display final : public System {
+ public:
+  static constexpr int kNoFrameLimit = -1;
+
+  DisplayMode Mode() const { return mode; }
+  void SetMode(DisplayMode wanted) { mode = wanted; }
+
+  /// What the monitor offers, largest first, each once.
+  const std::vector<Resolution>& Resolutions() const { return resolutions; }
+  /// The monitor's mode when exclusive, and the window's size when windowed; the two other modes
+  /// fill the desktop whatever it is. Empty until the game chooses.
+  const std::optional<Resolution>& ChosenResolution() const { return chosen; }
+  void SetResolution(Resolution wanted) { chosen = wanted; }
+
+  int FrameLimit() const { return frameLimit; }
+  void SetFrameLimit(int framesPerSecond);
+  /// The refreshes of the monitor that each frame waits for; 0 is no vertical sync.
+  int VSyncCount() const { return vSyncCount; }
+  void SetVSyncCount(int count);
+
+  /// Called by the window.
+  void SetAvailableResolutions(std::vector<Resolution> offered);
+
+ private:
+  DisplayMode mode = DisplayMode::Windowed;
+  std::vector<Resolution> resolutions = {{1920, 1080, 60}, {1600, 900, 60}, {1280, 720, 60}};
+  std::optional<Resolution> chosen;
+  int frameLimit = kNoFrameLimit;
+  int vSyncCount = 1;
+};
+
+}  // namespace keepward
