@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/vec3.hpp>
 #include <numbers>
 
 namespace keepward {
@@ -12,6 +11,7 @@ using enum MaterialFloat;
 
 /// A unit keeps this much "_FadeBurnTransition" after its last ailment ends, and must look well.
 constexpr float kDyeThreshold = 0.25f;
+constexpr float kLightPerDye = 0.25f;
 constexpr float kHalfFlash = 150;
 constexpr float kBrightnessPerGlow = 0.08f;
 constexpr float kLightPerShine = 0.35f;
@@ -20,8 +20,8 @@ constexpr float kShineHalfWidth = 0.16f;
 /// A material boiled down to what is the same for all four corners.
 struct Shading {
   PaintVertex common;
-  glm::vec3 multiply{1};
-  glm::vec3 add{0};
+  Vec3 multiply{1};
+  Vec3 add{0};
   float alpha = 1;
   float cover = 1;
   float shine = 0;
@@ -29,7 +29,7 @@ struct Shading {
   ShaderTier tier = ShaderTier::Plain;
 };
 
-glm::vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 void ShadeColours(const MaterialProperties& material, Shading& shading) {
   const Color tint = material.Get(MaterialColor::Tint);
@@ -38,25 +38,27 @@ void ShadeColours(const MaterialProperties& material, Shading& shading) {
   shading.multiply =
       Rgb(tint) * material.Get(HsvBright) * (1 + kBrightnessPerGlow * material.Get(Glow));
 
-  const auto blendTowards = [&](glm::vec3 colour, float share) {
-    shading.multiply *= 1 - share;
-    shading.add += (colour - shading.add) * share;
-  };
-  const float dye = (material.Get(FadeBurnTransition) - kDyeThreshold) / (1 - kDyeThreshold);
-  blendTowards(Rgb(material.Get(MaterialColor::FadeBurn)), std::sqrt(std::clamp(dye, 0.0f, 1.0f)));
-  const float flash = std::max(material.Get(HitEffectGlow), 0.0f);
-  blendTowards(glm::vec3(1), flash / (flash + kHalfFlash));
+  // The dye mostly multiplies, which keeps the ink dark and the figure readable.
+  const float dye = std::sqrt(InverseLerp(kDyeThreshold, 1, material.Get(FadeBurnTransition)));
+  const Vec3 dyeColour = Rgb(material.Get(MaterialColor::FadeBurn));
+  shading.multiply *= Lerp(Vec3(1), dyeColour, dye);
+  shading.add = dyeColour * dye * kLightPerDye;
+
+  const float glow = std::max(material.Get(HitEffectGlow), 0.0f);
+  const float flash = glow / (glow + kHalfFlash);
+  shading.multiply *= 1 - flash;
+  shading.add = Lerp(shading.add, Vec3(1), flash);
 
   if (const float degrees = material.Get(HsvShift); degrees != 0) {
     // One row of a rotation about the grey axis; the other two are the same, shifted along.
-    const float angle = degrees * std::numbers::pi_v<float> / 180;
+    const float angle = degrees * kDegToRad;
     const float grey = (1 - std::cos(angle)) / 3;
     const float twist = std::sin(angle) * std::numbers::inv_sqrt3_v<float>;
     shading.common.hueRow = {grey + std::cos(angle), grey - twist, grey + twist};
     shading.tier = ShaderTier::Coloured;
   }
   if (material.Get(ShineGlow) > 0) {
-    const float angle = material.Get(ShineRotate) - std::numbers::pi_v<float> / 4;
+    const float angle = material.Get(ShineRotate) - kPi / 4;
     shading.shine = material.Get(ShineGlow) * kLightPerShine;
     shading.shineAcross = Vec2(std::cos(angle), std::sin(angle)) / kShineHalfWidth;
     shading.tier = ShaderTier::Coloured;
@@ -97,8 +99,8 @@ ShaderTier AppendVertices(const DrawList::Entry& entry, const MaterialProperties
   for (const QuadCorner& corner : entry.quad) {
     const Vec2 uv = place.origin + corner.uv * place.extent;
     const float alpha = std::clamp(corner.color.a, 0.0f, 1.0f) * shading.alpha;
-    const glm::vec3 multiply = Rgb(corner.color) * shading.multiply * alpha;
-    const glm::vec3 add = shading.add * alpha;
+    const Vec3 multiply = Rgb(corner.color) * shading.multiply * alpha;
+    const Vec3 add = shading.add * alpha;
     const Vec2 fromCentre = corner.uv - 0.5f;
     PaintVertex& vertex = vertices.emplace_back(shading.common);
     vertex.position = {corner.position.x, corner.position.y};

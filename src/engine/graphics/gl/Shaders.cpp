@@ -62,7 +62,7 @@ out vec4 result;
 
 #if TIER >= 2
 // Ground shadows and glows are too faint to count as ink.
-float Ink(float alpha) { return clamp(alpha * 2.0 - 0.8, 0.0, 1.0); }
+float Ink(float alpha) { return clamp((alpha - 0.3) / 0.7, 0.0, 1.0); }
 
 float AlphaAt(vec2 direction) {
   vec2 at = texel.xy + direction * rim.xy;
