@@ -1,8 +1,20 @@
 #include "app/ContentTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/animation/SkeletonView.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
-void RegisterAnimationTypes(TypeRegistry& /*types*/) {}
+void RegisterAnimationTypes(TypeRegistry& types) {
+  types.Add<AnimationClip, AnimatorController, Rig, Skeleton>();
+  types.Add<Animator, FeedbackPlayer, SkeletonView>();
+
+  types.AddAction("Play", &FeedbackPlayer::Play);
+  types.AddAction("PlayForwards", &FeedbackPlayer::PlayForwards);
+  types.AddAction("PlayBackwards", &FeedbackPlayer::PlayBackwards);
+  types.AddAction("Stop", &FeedbackPlayer::Stop);
+  types.AddAction("RestoreInitialValues", &FeedbackPlayer::RestoreInitialValues);
+}
 
 }  // namespace keepward
