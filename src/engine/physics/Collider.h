@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/BoundsIndex.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -47,8 +48,8 @@ class Collider : public Component {
   struct Listing {
     uint64_t activation = 0;  // Counts up with every switching on of any collider; 0 when off.
     Shape shape = Shape::Circle(Vec2(0), 0);
-    int tree = -1;
-    int entry = -1;
+    int layerSlot = -1;
+    BoundsIndex::Entry entry;
     bool stale = false;
   } listing;
 

@@ -21,12 +21,12 @@ void ColliderIndex::MarkStale(Collider& collider) {
 
 void ColliderIndex::Search(const Rect& area, LayerMask layers, const Visitor& visit) {
   CatchUp();
-  bool goOn = true;
-  const std::function<bool(Collider&)> withShape = [&](Collider& collider) {
-    return goOn = visit(collider, collider.listing.shape);
+  const BoundsIndex::Visitor withShape = [&](Collider& collider) {
+    return visit(collider, collider.listing.shape);
   };
-  for (int index : treesBySize) {
-    if (goOn && layers.Contains(trees[index].layer)) trees[index].tree.Query(area, withShape);
+  for (int slot : slotsBySize) {
+    const LayerIndex& index = byLayer[slot];
+    if (layers.Contains(index.layer) && !index.bounds.Query(area, withShape)) return;
   }
 }
 
@@ -42,41 +42,40 @@ void ColliderIndex::CatchUp() {
   }
   stale.clear();
   if (std::exchange(sizesChanged, false)) {
-    std::ranges::sort(treesBySize, {},
-                      [this](int index) { return std::pair(trees[index].tree.Size(), index); });
+    std::ranges::sort(slotsBySize, {},
+                      [this](int slot) { return std::pair(byLayer[slot].bounds.Size(), slot); });
   }
 }
 
 void ColliderIndex::Relist(Collider& collider) {
   Collider::Listing& listing = collider.listing;
-  const Vec2 before = listing.shape.Center();
   listing.shape = collider.WorldShape();
   const Layer layer = collider.Owner().GetLayer();
-  if (listing.tree >= 0 && trees[listing.tree].layer == layer) {
-    trees[listing.tree].tree.Move(listing.entry, listing.shape.Bounds(),
-                                  listing.shape.Center() - before);
+  if (listing.layerSlot >= 0 && byLayer[listing.layerSlot].layer == layer) {
+    byLayer[listing.layerSlot].bounds.Move(listing.entry, collider, listing.shape.Bounds());
     return;
   }
   Unlist(collider);
-  listing.tree = TreeOf(layer);
-  listing.entry = trees[listing.tree].tree.Insert(collider, listing.shape.Bounds());
+  listing.layerSlot = SlotOf(layer);
+  byLayer[listing.layerSlot].bounds.Insert(listing.entry, collider, listing.shape.Bounds());
   sizesChanged = true;
 }
 
 void ColliderIndex::Unlist(Collider& collider) {
-  if (collider.listing.tree < 0) return;
-  trees[std::exchange(collider.listing.tree, -1)].tree.Remove(collider.listing.entry);
+  Collider::Listing& listing = collider.listing;
+  if (listing.layerSlot < 0) return;
+  byLayer[std::exchange(listing.layerSlot, -1)].bounds.Remove(listing.entry);
   sizesChanged = true;
 }
 
-int ColliderIndex::TreeOf(Layer layer) {
-  const auto index =
-      static_cast<int>(std::ranges::find(trees, layer, &LayerTree::layer) - trees.begin());
-  if (index == std::ssize(trees)) {
-    trees.push_back({layer, BoundsTree()});
-    treesBySize.push_back(index);
+int ColliderIndex::SlotOf(Layer layer) {
+  const auto slot =
+      static_cast<int>(std::ranges::find(byLayer, layer, &LayerIndex::layer) - byLayer.begin());
+  if (slot == std::ssize(byLayer)) {
+    byLayer.push_back({layer, BoundsIndex()});
+    slotsBySize.push_back(slot);
   }
-  return index;
+  return slot;
 }
 
 }  // namespace keepward

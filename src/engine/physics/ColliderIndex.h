@@ -3,13 +3,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/physics/BoundsTree.h"
+#include "engine/physics/BoundsIndex.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/System.h"
 
 namespace keepward {
 
-/// Knows where every switched-on collider is, with a tree for each layer. It catches up with those
+/// Knows where every switched-on collider is, layer by layer. It catches up with those
 /// that have moved when it is next asked. The game asks through `Physics`.
 class ColliderIndex final : public System {
  public:
@@ -28,18 +28,18 @@ class ColliderIndex final : public System {
   static void Sort(std::span<Ref<Collider>> colliders);
 
  private:
-  struct LayerTree {
+  struct LayerIndex {
     Layer layer;
-    BoundsTree tree;
+    BoundsIndex bounds;
   };
 
   void CatchUp();
   void Relist(Collider& collider);
   void Unlist(Collider& collider);
-  int TreeOf(Layer layer);
+  int SlotOf(Layer layer);
 
-  std::vector<LayerTree> trees;
-  std::vector<int> treesBySize;
+  std::vector<LayerIndex> byLayer;
+  std::vector<int> slotsBySize;
   bool sizesChanged = false;
   std::vector<Ref<Collider>> stale;
   uint64_t activations = 0;

@@ -1,6 +1,7 @@
 #include "engine/physics/IContactListener.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Random.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -89,6 +90,26 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeOfThisFrame) {
   Destroy(parent);
   RunFrames();
   EXPECT_THAT(Physics::OverlapPoint({0, 7}), IsEmpty());
+}
+
+TEST_F(PhysicsTest, QueriesAgreeWithTestingEveryColliderAsTheyMoveGrowAndVanish) {
+  const auto anywhere = [] { return Random::InsideUnitCircle() * 40.f; };
+  std::vector<Ref<Collider>> all;
+  for (int i = 0; i < 300; ++i) all.push_back(AddBox("box", anywhere())->GetComponent<Collider>());
+  for (int round = 0; round < 100; ++round) {
+    for (int i = 0; i < 50; ++i) {
+      const auto object = all[Random::Range(0, 300)]->GetObject();
+      object->SetPosition(MoveTowards(object->Position(), anywhere(), 1));
+      object->SetLocalScale(Vec2(Random::Range(0.1f, 2.5f)));
+      object->SetActive(i % 5 != 0);
+    }
+    const Shape area = Shape::Circle(anywhere(), round % 10 == 0 ? 50 : 6);
+    Physics::Colliders expected;
+    std::ranges::copy_if(all, std::back_inserter(expected), [&](const auto& each) {
+      return each->IsActiveAndEnabled() && each->WorldShape().Overlaps(area);
+    });
+    ASSERT_TRUE(std::ranges::is_permutation(Physics::Overlap(area), expected)) << round;
+  }
 }
 
 TEST_F(PhysicsTest, ResultsComeInOrderOfActivation) {
