@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/contracts/IDisplayable.h"
+#include "core/util/CustomDebug.h"
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+/// A screen that offers a few cards, of which the player takes one.
+/// TODO: draw the offers, show the cards, pause the game and hand over the chosen one.
+class ChooseUI : public Component {
+ public:
+  using Offers = std::vector<Ref<IDisplayable>>;
+
+  /// Opens the screen with the given offers, or with a draw from its own.
+  virtual void InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplayablesList*/) {
+    CustomDebug::Log("{} has no cards to show", Owner().Name());
+  }
+
+  Event<> OnCloseChooseUI;
+};
+
+}  // namespace keepward

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace keepward {
+
+/// Small conveniences that every part of the game uses.
+class Helpers {
+ public:
+  // A wait is a plain value, so sharing one between routines costs nothing.
+  static constexpr Wait GetWait(float seconds) { return Seconds(seconds); }
+  static constexpr Wait GetWaitUnscaled(float seconds) { return RealSeconds(seconds); }
+
+  /// They go at the end of the frame.
+  static void DeleteChildren(Ref<SceneObject> parent);
+  template <class T>
+  static bool IsDestroyed(const Ref<T>& object) {
+    return !object;
+  }
+};
+
+}  // namespace keepward

@@ -1,0 +1,34 @@
+#include "run/DifficultyManager.h"
+
+
+namespace keepward {
+
+void DifficultyManager::CommitMapCurses(CurseTable newMapCurses) {
+  _currentDifficultyValues = std::move(newMapCurses);
+  OnMapCursesChanged.Raise();
+}
+
+float DifficultyManager::GetMapCurseValue(DifficultyItem curse) const {
+  return _currentDifficultyValues.value_or(curse, {}).value;
+}
+
+float DifficultyManager::GetDifficultyStatModPercentage(Stat stat, bool isEnemy) const {
+  if (!isEnemy) return 0;
+  switch (stat) {
+    case Stat::HP:
+      return GetMapCurseValue(DifficultyItem::EnemyHP);
+    case Stat::AttackPower:
+      return GetMapCurseValue(DifficultyItem::EnemyDamage);
+    case Stat::MovementSpeed:
+      return GetMapCurseValue(DifficultyItem::EnemyMovementSpeed);
+    default:
+      return 0;
+  }
+}
+
+float DifficultyManager::GetDifficultyStatModAdditive(Stat stat, bool isEnemy) const {
+  const bool cursed = !isEnemy && stat == Stat::HealResistance;
+  return cursed ? GetMapCurseValue(DifficultyItem::HeroHPRegen) : 0;
+}
+
+}  // namespace keepward

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/types/PhaseType.h"
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+/// Where a run stands, and the switch between its phases.
+/// TODO: start a run, generate and choose its maps, change phase, and save all that.
+class RunManager final : public Component {
+ public:
+  static inline Ref<RunManager> Instance;
+
+  int Act = 1;
+  /// Counted from 1 within the act.
+  int MapN = 1;
+  PhaseType Phase = PhaseType::Level;
+
+ private:
+  void Awake() override {
+    if (!Instance) Instance = this;
+  }
+};
+
+}  // namespace keepward
