@@ -1,6 +1,5 @@
 #include "run/DifficultyManager.h"
 
-
 namespace keepward {
 
 void DifficultyManager::CommitMapCurses(CurseTable newMapCurses) {

@@ -27,7 +27,9 @@ class DifficultyManager final : public Component {
   float GetMapCurseValue(DifficultyItem curse) const;
 
   /// The share of an offer's weight that goes by the player's build.
-  float GetPctAid() const { return GetMapCurseValue(DifficultyItem::DrawingAid) + pctDrawingAidBase; }
+  float GetPctAid() const {
+    return GetMapCurseValue(DifficultyItem::DrawingAid) + pctDrawingAidBase;
+  }
   float GetDifficultyStatModPercentage(Stat stat, bool isEnemy) const;
   float GetDifficultyStatModAdditive(Stat stat, bool isEnemy) const;
 

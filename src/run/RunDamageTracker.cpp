@@ -1,6 +1,5 @@
 #include "run/RunDamageTracker.h"
 
-
 namespace keepward {
 namespace {
 
@@ -18,7 +17,8 @@ DamageSource DetermineDamageSource(const ITargeter& attacker, DamageSource hint)
 
 }  // namespace
 
-void RunDamageTracker::LogDamage(const ITargeter& source, int damage, DamageSource potentialDamageSource) {
+void RunDamageTracker::LogDamage(const ITargeter& source, int damage,
+                                 DamageSource potentialDamageSource) {
   const DamageSource counted = DetermineDamageSource(source, potentialDamageSource);
   if (counted != DamageSource::Other) damageBySource[counted] += damage;
 }

@@ -8,7 +8,8 @@
 namespace keepward {
 
 /// Sums the damage that the player's side deals in a run, by where it came from.
-/// TODO: the damage of towers, summons, skills and status effects; keeping the sums in the saved run.
+/// TODO: the damage of towers, summons, skills and status effects; keeping the sums in the saved
+/// run.
 class RunDamageTracker final : public Component {
  public:
   static inline Ref<RunDamageTracker> Instance;

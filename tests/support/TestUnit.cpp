@@ -22,7 +22,9 @@ void TestTarget::Awake() {
   attacker = GetComponent<AutoAttacker>();
 }
 
-Vec2 TestTarget::GetClosestColliderPointTo(Vec2 point) const { return GetComponent<BoxCollider>()->ClosestPoint(point); }
+Vec2 TestTarget::GetClosestColliderPointTo(Vec2 point) const {
+  return GetComponent<BoxCollider>()->ClosestPoint(point);
+}
 
 bool TestTarget::IsTargetableBy(const ITargeter& targeter) const {
   if (untargetable) return false;
@@ -35,22 +37,30 @@ int TestTarget::GetDamageReceived(int damage) const {
   return std::max(current - health->GetHealthAmountMax(), std::min(current, damage));
 }
 
-bool TestTarget::IsTargeting(Ref<ITargetable> other) const { return attacker && attacker->IsTargeting(other); }
+bool TestTarget::IsTargeting(Ref<ITargetable> other) const {
+  return attacker && attacker->IsTargeting(other);
+}
 
-Vec2 TestTarget::GetCenterWidthHeightDimensions() const { return GetComponent<BoxCollider>()->Size() * Owner().LocalScale(); }
+Vec2 TestTarget::GetCenterWidthHeightDimensions() const {
+  return GetComponent<BoxCollider>()->Size() * Owner().LocalScale();
+}
 
 bool TestTarget::HasStatusEffect(StatusEffect effect, StatusEffectSource) const {
   return effect == StatusEffect::Taunt ? IsTaunted() : ValueOrZero(stacks, effect) > 0;
 }
 
-bool TestTarget::HasMaxStacksStatusEffect(StatusEffect effect) const { return ValueOrZero(stacks, effect) >= kMaxStacks; }
+bool TestTarget::HasMaxStacksStatusEffect(StatusEffect effect) const {
+  return ValueOrZero(stacks, effect) >= kMaxStacks;
+}
 
 StatusEffect TestTarget::GetMostIntenseStatusEffect() const {
   const auto most = std::ranges::max_element(stacks, {}, [](auto& each) { return each.second; });
   return most != stacks.end() && most->second > 0 ? most->first : StatusEffect::None;
 }
 
-void TestTarget::OnTaunted(Ref<ITargetable> taunter, float time, float distance) { attacker->Taunt(taunter, time, distance); }
+void TestTarget::OnTaunted(Ref<ITargetable> taunter, float time, float distance) {
+  attacker->Taunt(taunter, time, distance);
+}
 
 StatusEffectSource TestAttacker::GetStatusEffectSource(StatusEffect effect) const {
   return myTarget ? myTarget->GetStatusEffectSource(effect) : StatusEffectSource::Tower;
@@ -71,12 +81,16 @@ void RegisterTestUnitTypes(TypeRegistry& types) {
   if (!types.Find("TestTarget")) types.Add<TestBaseStats, TestTarget, TestAttacker>();
 }
 
-TestUnit TestUnit::Make(StatusEffectSource side, const Stats& values, Vec2 position, std::string_view components) {
+TestUnit TestUnit::Make(StatusEffectSource side, const Stats& values, Vec2 position,
+                        std::string_view components) {
   RegisterTestUnitTypes(Content().Types());
-  const Template unitTemplate = Content().ParseTemplate(fmt::format("{{extends: TestUnit, components: {{{}}}}}", components));
+  const Template unitTemplate =
+      Content().ParseTemplate(fmt::format("{{extends: TestUnit, components: {{{}}}}}", components));
 
   const Ref<SceneObject> object = Instantiate(unitTemplate, position);
-  const TestUnit unit{object, object->GetComponent<StatsSystem>(), object->GetComponent<HealthSystem>(), object->GetComponent<TestTarget>(), object->GetComponent<TestAttacker>()};
+  const TestUnit unit{object, object->GetComponent<StatsSystem>(),
+                      object->GetComponent<HealthSystem>(), object->GetComponent<TestTarget>(),
+                      object->GetComponent<TestAttacker>()};
   if (unit.target) unit.target->side = side;
   for (const auto& [stat, value] : values) unit.Get<TestBaseStats>()->values[stat] = value;
   unit.stats->UpdateStats();

@@ -99,11 +99,14 @@ struct TestUnit {
   /// It has its stats and full health at once. Unless `values` says otherwise it has 100 HP and
   /// nothing else, so it attacks nobody by itself. `components` is YAML for more components, or for
   /// other fields: "TauntForce: {}, TestAttacker: {hitsAtOnce: true}".
-  static TestUnit Make(StatusEffectSource side, const Stats& values = {}, Vec2 position = Vec2(0), std::string_view components = {});
-  static TestUnit Hero(const Stats& values = {}, Vec2 position = Vec2(0), std::string_view components = {}) {
+  static TestUnit Make(StatusEffectSource side, const Stats& values = {}, Vec2 position = Vec2(0),
+                       std::string_view components = {});
+  static TestUnit Hero(const Stats& values = {}, Vec2 position = Vec2(0),
+                       std::string_view components = {}) {
     return Make(StatusEffectSource::Hero, values, position, components);
   }
-  static TestUnit Enemy(const Stats& values = {}, Vec2 position = Vec2(0), std::string_view components = {}) {
+  static TestUnit Enemy(const Stats& values = {}, Vec2 position = Vec2(0),
+                        std::string_view components = {}) {
     return Make(StatusEffectSource::Enemy, values, position, components);
   }
 

@@ -1,8 +1,12 @@
+#include "abilities/data/StatusEffectSO.h"
+#include "abilities/data/StatusEffectsListSO.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
-void RegisterAbilitiesTypes(TypeRegistry& /*types*/) {}
+void RegisterAbilitiesTypes(TypeRegistry& types) {
+  types.Add<StatusEffectSO, StatusEffectsListSO>();
+}
 
 }  // namespace keepward

@@ -1,8 +1,31 @@
 #include "app/ContentTypes.h"
+#include "core/data/DataContainer.h"
+#include "core/data/ProjectileSO.h"
+#include "core/health/HealthSystem.h"
+#include "core/health/HideOnDie.h"
+#include "core/health/PassiveHeal.h"
+#include "core/stats/CounterStatsMods.h"
+#include "core/stats/DifficultyStatsMods.h"
+#include "core/stats/GlobalSpecialStatsManager.h"
+#include "core/stats/ProvideSpecialStat.h"
+#include "core/stats/RelicsReferenceStatMod.h"
+#include "core/stats/StatModifiers.h"
+#include "core/stats/StatsSystem.h"
+#include "core/stats/TargetSEStatMods.h"
+#include "core/stats/TargetSpecialStatsManager.h"
+#include "core/stats/TemporaryStatModifiers.h"
+#include "core/util/AchievementsManager.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
-void RegisterCoreTypes(TypeRegistry& /*types*/) {}
+void RegisterCoreTypes(TypeRegistry& types) {
+  types.Add<DataContainer, ProjectileSO>();
+  types.Add<StatsSystem, StatModifiers, TemporaryStatModifiers, CounterStatsMods,
+            DifficultyStatsMods, RelicsReferenceStatMod>();
+  types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,
+            TargetSEStatMods>();
+  types.Add<HealthSystem, PassiveHeal, HideOnDie, AchievementsManager>();
+}
 
 }  // namespace keepward

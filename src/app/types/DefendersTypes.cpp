@@ -1,8 +1,15 @@
 #include "app/ContentTypes.h"
+#include "defenders/BuildingsMaster.h"
+#include "defenders/HeroAttack.h"
+#include "defenders/PlayerController.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/TraitSO.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
-void RegisterDefendersTypes(TypeRegistry& /*types*/) {}
+void RegisterDefendersTypes(TypeRegistry& types) {
+  types.Add<PlayerController, HeroAttack, WeaponManager, BuildingsMaster, TraitSO>();
+}
 
 }  // namespace keepward

@@ -1,8 +1,13 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "run/DifficultyManager.h"
+#include "run/RunDamageTracker.h"
+#include "run/RunManager.h"
 
 namespace keepward {
 
-void RegisterRunTypes(TypeRegistry& /*types*/) {}
+void RegisterRunTypes(TypeRegistry& types) {
+  types.Add<RunManager, DifficultyManager, RunDamageTracker>();
+}
 
 }  // namespace keepward

@@ -36,7 +36,9 @@ class AutoAttacker : public Component, public ITargeter {
   Vec2 MyAttackPosition() const override { return MyCenterPosition(); }
   bool IsTaunted() const final { return isTaunted; }
   void Taunt(Ref<ITargetable> taunter, float time, float distance) final;
-  StatusEffectSource GetStatusEffectSource(StatusEffect) const override { return StatusEffectSource::Hero; }
+  StatusEffectSource GetStatusEffectSource(StatusEffect) const override {
+    return StatusEffectSource::Hero;
+  }
 
   // The moments of an attack's animation. Each subclass answers those that its clips have.
   virtual void AutoHit() { LogUnanswered("AutoHit"); }
@@ -71,14 +73,16 @@ class AutoAttacker : public Component, public ITargeter {
 
   /// Resolves one hit: the damage or heal, life steal, reflection, thorns, status effects, popups
   /// and splash. There need be no `projectile`.
-  virtual void ProcessAttack(DamageType damageType, Ref<ITargetable> attackTarget, Ref<ProjectileSO> projectile, float damageMult);
+  virtual void ProcessAttack(DamageType damageType, Ref<ITargetable> attackTarget,
+                             Ref<ProjectileSO> projectile, float damageMult);
   /// A plain hit on the current target.
   virtual void ProcessAttack(DamageType damageType);
 
   /// Shows a hit on the current target.
   void OnHitRaise(const HitReport& hit) { OnHitRaiseTarget(target, hit); }
   /// Shows a hit with this unit's effects and with popups.
-  void OnHitRaiseTarget(Ref<ITargetable> manualTarget, const HitReport& hit, HitPopupsType normalPopupOverride = HitPopupsType::Normal);
+  void OnHitRaiseTarget(Ref<ITargetable> manualTarget, const HitReport& hit,
+                        HitPopupsType normalPopupOverride = HitPopupsType::Normal);
   void RaiseOnCriticalHitProjectile() { OnCriticalHit.Raise(); }
 
   Event<> OnTaunted;
@@ -130,9 +134,11 @@ class AutoAttacker : public Component, public ITargeter {
   void UpdateTauntedState();
   void LogUnanswered(std::string_view moment) const;
 
-  int CalculateHitDamage(Ref<ITargetable> victim, Ref<ProjectileSO> projectile, float damageMult, bool isCritical) const;
+  int CalculateHitDamage(Ref<ITargetable> victim, Ref<ProjectileSO> projectile, float damageMult,
+                         bool isCritical) const;
   void StealLife(ITargetable& victim, HitReport& hit);
-  void SufferRetaliation(Ref<ITargetable> victim, DamageType damageType, int fullDamage, HitReport& hit);
+  void SufferRetaliation(Ref<ITargetable> victim, DamageType damageType, int fullDamage,
+                         HitReport& hit);
   void TriggerSplashDamage(Ref<ITargetable> hitTarget, int damage, bool isCritical, float aoE);
 
   DESIGNER_FIELDS(AutoAttacker, lookForTargetTimerMax, marginOffset, myRangeRadiusOffset)

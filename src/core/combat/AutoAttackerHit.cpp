@@ -2,8 +2,8 @@
 
 #include "core/combat/AutoAttacker.h"
 #include "core/combat/UtilsCombat.h"
-#include "core/health/HealthSystem.h"
 #include "core/data/ProjectileSO.h"
+#include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/util/AchievementsManager.h"
@@ -26,9 +26,12 @@ void LogDamage(const ITargeter& attacker, int damage, DamageSource hint) {
 
 }  // namespace
 
-void AutoAttacker::ProcessAttack(DamageType damageType) { ProcessAttack(damageType, target, nullptr, 1); }
+void AutoAttacker::ProcessAttack(DamageType damageType) {
+  ProcessAttack(damageType, target, nullptr, 1);
+}
 
-void AutoAttacker::ProcessAttack(DamageType damageType, Ref<ITargetable> attackTarget, Ref<ProjectileSO> projectile, float damageMult) {
+void AutoAttacker::ProcessAttack(DamageType damageType, Ref<ITargetable> attackTarget,
+                                 Ref<ProjectileSO> projectile, float damageMult) {
   const StatsSystem& targetStats = *attackTarget->GetUnitStats();
   const bool isCritical = UtilsCombat::WillCriticalHit(*stats, targetStats);
   const int damage = CalculateHitDamage(attackTarget, projectile, damageMult, isCritical);
@@ -49,26 +52,34 @@ void AutoAttacker::ProcessAttack(DamageType damageType, Ref<ITargetable> attackT
   hit.aoE = projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0;
   hit.aoE += stats->GetStat(Stat::AttackSplashDamageAoE);
   OnHitRaiseTarget(attackTarget, hit);
-  if (hit.aoE > 0 && damage >= 0) TriggerSplashDamage(attackTarget, hit.damage, isCritical, hit.aoE);
+  if (hit.aoE > 0 && damage >= 0)
+    TriggerSplashDamage(attackTarget, hit.damage, isCritical, hit.aoE);
 
   if (IsEnemy() && attackTarget->IsEnemy() && attackTarget->IsDead()) {
-    if (const auto achievements = FindOfType<AchievementsManager>()) achievements->EnemyKilledFriendlyFire();
+    if (const auto achievements = FindOfType<AchievementsManager>())
+      achievements->EnemyKilledFriendlyFire();
   }
 }
 
-int AutoAttacker::CalculateHitDamage(Ref<ITargetable> victim, Ref<ProjectileSO> projectile, float damageMult, bool isCritical) const {
+int AutoAttacker::CalculateHitDamage(Ref<ITargetable> victim, Ref<ProjectileSO> projectile,
+                                     float damageMult, bool isCritical) const {
   const StatsSystem& victimStats = *victim->GetUnitStats();
-  const int base = projectile ? UtilsCombat::CalculateAttackDamageProjectile(*stats, victimStats, isCritical, projectile->damageMultiplier) : UtilsCombat::CalculateAttackHealDamage(*stats, victimStats, isCritical);
+  const int base = projectile
+                       ? UtilsCombat::CalculateAttackDamageProjectile(
+                             *stats, victimStats, isCritical, projectile->damageMultiplier)
+                       : UtilsCombat::CalculateAttackHealDamage(*stats, victimStats, isCritical);
   const int damage = static_cast<int>(base * damageMult);
 
   const auto& specialStats = _targetSpecialStatsManager;
   if (!specialStats || !specialStats->ShouldApplyDistanceMod()) return damage;
-  const float boost = specialStats->GetDistanceModMultiplier(CalculateDistanceTo(victim), GetAttackRangeRadius());
+  const float boost =
+      specialStats->GetDistanceModMultiplier(CalculateDistanceTo(victim), GetAttackRangeRadius());
   return static_cast<int>(boost * damage);
 }
 
 void AutoAttacker::StealLife(ITargetable& victim, HitReport& hit) {
-  const int stolen = UtilsCombat::CalculateLifeStolen(*stats, *victim.GetUnitStats(), hit.damage, hit.isCriticalHit);
+  const int stolen = UtilsCombat::CalculateLifeStolen(*stats, *victim.GetUnitStats(), hit.damage,
+                                                      hit.isCriticalHit);
   const int missing = _myHealth->GetHealthAmountMax() - _myHealth->GetHealthAmount();
   hit.lifeSteal = std::min(stolen, missing);
   if (hit.lifeSteal > 0) myTarget->OnHealed(hit.lifeSteal);
@@ -81,7 +92,8 @@ void AutoAttacker::StealLife(ITargetable& victim, HitReport& hit) {
   }
 }
 
-void AutoAttacker::SufferRetaliation(Ref<ITargetable> victim, DamageType damageType, int fullDamage, HitReport& hit) {
+void AutoAttacker::SufferRetaliation(Ref<ITargetable> victim, DamageType damageType, int fullDamage,
+                                     HitReport& hit) {
   const StatsSystem& victimStats = *victim->GetUnitStats();
   const auto suffer = [this](int damage) {
     if (damage <= 0) return;
@@ -89,7 +101,8 @@ void AutoAttacker::SufferRetaliation(Ref<ITargetable> victim, DamageType damageT
     LogDamage(*this, damage, DamageSource::DamageReflection);
   };
 
-  hit.damageReflection = UtilsCombat::CalculateDamageReflected(*stats, victimStats, hit.damage, hit.isCriticalHit, damageType);
+  hit.damageReflection = UtilsCombat::CalculateDamageReflected(*stats, victimStats, hit.damage,
+                                                               hit.isCriticalHit, damageType);
   suffer(hit.damageReflection);
   hit.thornsDamage = static_cast<int>(victimStats.GetStat(Stat::Thorns) * fullDamage);
   suffer(hit.thornsDamage);
@@ -99,7 +112,8 @@ void AutoAttacker::SufferRetaliation(Ref<ITargetable> victim, DamageType damageT
   }
 }
 
-void AutoAttacker::TriggerSplashDamage(Ref<ITargetable> hitTarget, int damage, bool isCritical, float aoE) {
+void AutoAttacker::TriggerSplashDamage(Ref<ITargetable> hitTarget, int damage, bool isCritical,
+                                       float aoE) {
   const int splash = static_cast<int>(damage * kSplashShare);
   for (const auto& unit : UtilsClass::GetTargetsInArea(hitTarget->GetLocation(), aoE)) {
     if (unit == hitTarget || !unit->IsTargetableBy(*this) || unit->IsDead()) continue;

@@ -17,7 +17,8 @@ constexpr float kDefenseMultiplier = 3;
 constexpr int kLevelsPerStack = 100;
 
 float CriticalFactor(const StatsSystem& attacker, const StatsSystem& target, bool isCritical) {
-  return isCritical ? UtilsCombat::GetSEStatModTarget(attacker, target, Stat::CriticalMultiplier) : 1;
+  return isCritical ? UtilsCombat::GetSEStatModTarget(attacker, target, Stat::CriticalMultiplier)
+                    : 1;
 }
 
 const std::vector<Ref<StatusEffectSO>>& AllStatusEffects() {
@@ -26,32 +27,37 @@ const std::vector<Ref<StatusEffectSO>>& AllStatusEffects() {
 
 }  // namespace
 
-float UtilsCombat::GetSEStatModTarget(const StatsSystem& main, const StatsSystem& secondary, Stat stat) {
+float UtilsCombat::GetSEStatModTarget(const StatsSystem& main, const StatsSystem& secondary,
+                                      Stat stat) {
   const float value = main.GetStat(stat);
   const auto bonuses = main.GetComponent<TargetSEStatMods>();
   if (!bonuses) return value;
   // A tower cannot be targeted, and so has no status effects.
   const auto opponent = secondary.GetComponent<ITargetable>();
   if (!opponent) return value;
-  return (value + bonuses->GetSEAdditiveStatModTarget(*opponent, stat)) * (1 + bonuses->GetSEPercentageStatModTarget(*opponent, stat));
+  return (value + bonuses->GetSEAdditiveStatModTarget(*opponent, stat)) *
+         (1 + bonuses->GetSEPercentageStatModTarget(*opponent, stat));
 }
 
 bool UtilsCombat::WillCriticalHit(const StatsSystem& attacker, const StatsSystem& target) {
   return WillCriticalHitScaled(attacker, target, 1);
 }
 
-bool UtilsCombat::WillCriticalHitScaled(const StatsSystem& attacker, const StatsSystem& target, float heroCriticalChance) {
+bool UtilsCombat::WillCriticalHitScaled(const StatsSystem& attacker, const StatsSystem& target,
+                                        float heroCriticalChance) {
   const float chance = GetSEStatModTarget(attacker, target, Stat::CriticalChance);
   return Random::Value() < chance * heroCriticalChance;
 }
 
-float UtilsCombat::GetEffectiveArmorPct(const StatsSystem& attacker, const StatsSystem& target, bool isCritical) {
+float UtilsCombat::GetEffectiveArmorPct(const StatsSystem& attacker, const StatsSystem& target,
+                                        bool isCritical) {
   float penetration = GetSEStatModTarget(attacker, target, Stat::ArmorPenetration);
   if (isCritical) penetration += GetSEStatModTarget(attacker, target, Stat::CritArmorPenetration);
   return 1 - std::min(penetration, 1.0f);
 }
 
-int UtilsCombat::CalculateAttackDamage(const StatsSystem& attacker, const StatsSystem& target, bool isCritical, float extraRawDamage) {
+int UtilsCombat::CalculateAttackDamage(const StatsSystem& attacker, const StatsSystem& target,
+                                       bool isCritical, float extraRawDamage) {
   const float armor = GetSEStatModTarget(target, attacker, Stat::Armor);
   const float share = GetEffectiveArmorPct(attacker, target, isCritical);
   const float raw = GetSEStatModTarget(attacker, target, Stat::AttackPower) + extraRawDamage;
@@ -61,18 +67,24 @@ int UtilsCombat::CalculateAttackDamage(const StatsSystem& attacker, const StatsS
   return UtilsClass::NormalIntRounding(raw * critical / divisor * (1 + extra));
 }
 
-int UtilsCombat::CalculateAttackHealDamage(const StatsSystem& attacker, const StatsSystem& target, bool isCritical, float extraRawDamage) {
+int UtilsCombat::CalculateAttackHealDamage(const StatsSystem& attacker, const StatsSystem& target,
+                                           bool isCritical, float extraRawDamage) {
   const float raw = GetSEStatModTarget(attacker, target, Stat::AttackPower) + extraRawDamage;
   if (raw > 0) return CalculateAttackDamage(attacker, target, isCritical, extraRawDamage);
   return CalculateHealAmount(attacker, target, raw);
 }
 
-int UtilsCombat::CalculateAttackDamageProjectile(const StatsSystem& attacker, const StatsSystem& target, bool isCritical, float projectileDamageMultiplier) {
-  const int base = projectileDamageMultiplier > 0 ? CalculateAttackDamage(attacker, target, isCritical) : CalculateHealAmount(attacker, target);
+int UtilsCombat::CalculateAttackDamageProjectile(const StatsSystem& attacker,
+                                                 const StatsSystem& target, bool isCritical,
+                                                 float projectileDamageMultiplier) {
+  const int base = projectileDamageMultiplier > 0
+                       ? CalculateAttackDamage(attacker, target, isCritical)
+                       : CalculateHealAmount(attacker, target);
   return static_cast<int>(base * projectileDamageMultiplier);
 }
 
-int UtilsCombat::CalculateHealAmount(const StatsSystem& healer, const StatsSystem& target, float healRaw) {
+int UtilsCombat::CalculateHealAmount(const StatsSystem& healer, const StatsSystem& target,
+                                     float healRaw) {
   const float resistance = GetSEStatModTarget(target, healer, Stat::HealResistance);
   return UtilsClass::NormalIntRounding((1 - resistance) * healRaw);
 }
@@ -85,15 +97,19 @@ int UtilsCombat::CalculateSelfHealAmount(const StatsSystem& healer, int healAmou
   return UtilsClass::NormalIntRounding((1 - healer.GetStat(Stat::HealResistance)) * healAmount);
 }
 
-int UtilsCombat::CalculateLifeStolen(const StatsSystem& attacker, const StatsSystem& target, int damage, bool isCritical) {
+int UtilsCombat::CalculateLifeStolen(const StatsSystem& attacker, const StatsSystem& target,
+                                     int damage, bool isCritical) {
   const Stat stat = isCritical ? Stat::CritLifeSteal : Stat::LifeSteal;
   return CalculateHealAmount(attacker, target, GetSEStatModTarget(attacker, target, stat) * damage);
 }
 
-int UtilsCombat::CalculateDamageReflected(const StatsSystem& attacker, const StatsSystem& target, float damageDealt, bool isCritical, DamageType damageType) {
+int UtilsCombat::CalculateDamageReflected(const StatsSystem& attacker, const StatsSystem& target,
+                                          float damageDealt, bool isCritical,
+                                          DamageType damageType) {
   const float reflection = GetSEStatModTarget(target, attacker, GetReflectionStat(damageType));
   if (reflection <= 0) return 0;
-  const float raw = GetSEStatModTarget(attacker, target, Stat::AttackPower) * CriticalFactor(attacker, target, isCritical);
+  const float raw = GetSEStatModTarget(attacker, target, Stat::AttackPower) *
+                    CriticalFactor(attacker, target, isCritical);
   return static_cast<int>(reflection * (raw - damageDealt));
 }
 
@@ -108,14 +124,20 @@ Stat UtilsCombat::GetReflectionStat(DamageType damageType) {
   }
 }
 
-void UtilsCombat::TryToApplyStatusEffects(const StatsSystem& attacker, const StatsSystem& defender, ITargetable& target) {
+void UtilsCombat::TryToApplyStatusEffects(const StatsSystem& attacker, const StatsSystem& defender,
+                                          ITargetable& target) {
   for (const auto& effect : AllStatusEffects()) {
     TryToApplyStatusEffectsIndividualMultiplier(attacker, defender, target, *effect, 1);
   }
 }
 
-void UtilsCombat::TryToApplyStatusEffectsIndividualMultiplier(const StatsSystem& applier, const StatsSystem& defender, ITargetable& target, const StatusEffectSO& effect, float multiplier) {
-  int level = static_cast<int>(GetSEStatModTarget(applier, defender, effect.GetStat()) * multiplier);
+void UtilsCombat::TryToApplyStatusEffectsIndividualMultiplier(const StatsSystem& applier,
+                                                              const StatsSystem& defender,
+                                                              ITargetable& target,
+                                                              const StatusEffectSO& effect,
+                                                              float multiplier) {
+  int level =
+      static_cast<int>(GetSEStatModTarget(applier, defender, effect.GetStat()) * multiplier);
   if (level <= 0) return;
   level -= static_cast<int>(GetSEStatModTarget(defender, applier, effect.GetResisStat()));
   if (level <= 0) return;
@@ -123,10 +145,13 @@ void UtilsCombat::TryToApplyStatusEffectsIndividualMultiplier(const StatsSystem&
   if (stacks > 0) target.OnApplyStatusEffect(effect.GetStatusEffect(), stacks);
 }
 
-void UtilsCombat::TryToApplyStatusEffectsDefense(const StatsSystem& defender, const StatsSystem& attacker, ITargetable& attackerTarget, const TargetSpecialStatsManager& defenderSpecialStats) {
+void UtilsCombat::TryToApplyStatusEffectsDefense(
+    const StatsSystem& defender, const StatsSystem& attacker, ITargetable& attackerTarget,
+    const TargetSpecialStatsManager& defenderSpecialStats) {
   for (const auto& effect : AllStatusEffects()) {
     if (!defenderSpecialStats.ShouldApplyOnHitSE(effect->GetStatusEffect())) continue;
-    TryToApplyStatusEffectsIndividualMultiplier(defender, attacker, attackerTarget, *effect, kDefenseMultiplier);
+    TryToApplyStatusEffectsIndividualMultiplier(defender, attacker, attackerTarget, *effect,
+                                                kDefenseMultiplier);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace keepward {
 
 /// A once-per-scene component that keeps its state in the saved run. The save coordinator finds it.

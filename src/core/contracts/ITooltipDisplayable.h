@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Event.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Event.h"
 
 namespace keepward {
 

@@ -11,10 +11,12 @@ void CounterStatsMods::Start() {
 }
 
 void CounterStatsMods::HandleNewBuildingPlaced() {
-  if (!_counterLinearStatsDict.empty() || !_counterThresholdStatsDict.empty()) _stats->UpdateStats();
+  if (!_counterLinearStatsDict.empty() || !_counterThresholdStatsDict.empty())
+    _stats->UpdateStats();
 }
 
-void CounterStatsMods::AddCounterStat(Stat stat, CounterType counter, int nThreshold, float pctIncrease) {
+void CounterStatsMods::AddCounterStat(Stat stat, CounterType counter, int nThreshold,
+                                      float pctIncrease) {
   auto& bonuses = nThreshold > 0 ? _counterThresholdStatsDict : _counterLinearStatsDict;
   bonuses[stat].push_back({counter, nThreshold, pctIncrease});
   _stats->UpdateStats();

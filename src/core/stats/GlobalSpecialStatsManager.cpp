@@ -1,6 +1,5 @@
 #include "core/stats/GlobalSpecialStatsManager.h"
 
-
 namespace keepward {
 
 void GlobalSpecialStatsManager::Awake() {

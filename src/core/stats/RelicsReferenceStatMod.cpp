@@ -12,13 +12,15 @@ void RelicsReferenceStatMod::Awake() {
   }
 }
 
-void RelicsReferenceStatMod::AddAdditiveStatMod(Stat referenceStat, Target targetReference, Stat stat, float value) {
+void RelicsReferenceStatMod::AddAdditiveStatMod(Stat referenceStat, Target targetReference,
+                                                Stat stat, float value) {
   if (targetReference != Target::Hero) return;
   additiveStatModCreators.push_back({referenceStat, stat, value});
   Recompute();
 }
 
-void RelicsReferenceStatMod::AddPercentageStatMod(Stat referenceStat, Target targetReference, Stat stat, float value) {
+void RelicsReferenceStatMod::AddPercentageStatMod(Stat referenceStat, Target targetReference,
+                                                  Stat stat, float value) {
   if (targetReference != Target::Hero) return;
   percentageStatModCreators.push_back({referenceStat, stat, value});
   Recompute();

@@ -16,7 +16,9 @@ class RelicsReferenceStatMod final : public Component, public IStatsModifier {
   /// Forgets every gain, without telling the unit.
   void InitializeDictionaries();
 
-  float GetAdditiveModifiers(Stat stat) const override { return additiveStatMods.value_or(stat, 0); }
+  float GetAdditiveModifiers(Stat stat) const override {
+    return additiveStatMods.value_or(stat, 0);
+  }
   float GetPercentageModifiers(Stat) const override { return 0; }
 
  private:

@@ -7,7 +7,15 @@ namespace keepward {
 
 /// The numbers that describe a unit. Percentages are fractions: 0.25 is 25 %. The four powers and
 /// resistances count in hundredths of a stack.
-BOOST_DEFINE_ENUM_CLASS(Stat, HP, ExpToLevelUp, AttackPower, AttackSpeed, MovementSpeed, Armor, SetTargetRadius, AttackRangeRadius, HealthRegenPerSec, TimeToStartHealing, RespawnTime, CriticalMultiplier, CriticalChance, ExpBonus, ResourcesBonus, GoldBonus, SkillsCooldown, PoisonPower, BreakPower, BurnPower, FreezePower, PoisonResistance, BreakResistance, BurnResistance, FreezeResistance, ExtraDamageReceived, RerollDiscount, ShopDiscount, ExpProvided, DamageToCastle, NTargets, AreaOfEffectType, LifeSteal, CritLifeSteal, DamageReflection, ProjectileReflection, SpellReflection, ArmorPenetration, CritArmorPenetration, AttackSplashDamageAoE, HealResistance, Thorns)
+BOOST_DEFINE_ENUM_CLASS(Stat, HP, ExpToLevelUp, AttackPower, AttackSpeed, MovementSpeed, Armor,
+                        SetTargetRadius, AttackRangeRadius, HealthRegenPerSec, TimeToStartHealing,
+                        RespawnTime, CriticalMultiplier, CriticalChance, ExpBonus, ResourcesBonus,
+                        GoldBonus, SkillsCooldown, PoisonPower, BreakPower, BurnPower, FreezePower,
+                        PoisonResistance, BreakResistance, BurnResistance, FreezeResistance,
+                        ExtraDamageReceived, RerollDiscount, ShopDiscount, ExpProvided,
+                        DamageToCastle, NTargets, AreaOfEffectType, LifeSteal, CritLifeSteal,
+                        DamageReflection, ProjectileReflection, SpellReflection, ArmorPenetration,
+                        CritArmorPenetration, AttackSplashDamageAoE, HealResistance, Thorns)
 
 inline constexpr int kStatCount = static_cast<int>(Stat::Thorns) + 1;
 

@@ -19,7 +19,9 @@ class StatModifiers final : public Component, public IStatsModifier {
 
   // After these two, the caller calls `UpdateStats`.
   void AddAdditiveStatModifiers(Stat stat, float value) { totalAdditiveModsDict[stat] += value; }
-  void AddPercentageStatModifiers(Stat stat, float value) { totalPercentageModsDict[stat] += value; }
+  void AddPercentageStatModifiers(Stat stat, float value) {
+    totalPercentageModsDict[stat] += value;
+  }
 
   float GetAdditiveModifiers(Stat stat) const override { return totalAdditiveModsDict[stat]; }
   float GetPercentageModifiers(Stat stat) const override { return totalPercentageModsDict[stat]; }

@@ -35,7 +35,8 @@ void StatsSystem::Awake() {
   if (_baseStatsSO) {
     baseStats = _baseStatsSO.As<IBaseStatsHolder>();
     if (!baseStats) {
-      throw Failure(fmt::format("{}: {} holds no base stats", Owner().Path(), _baseStatsSO->AssetName()));
+      throw Failure(
+          fmt::format("{}: {} holds no base stats", Owner().Path(), _baseStatsSO->AssetName()));
     }
   } else if (!baseStats) {
     baseStats = GetComponent<IBaseStatsHolder>();
@@ -95,8 +96,10 @@ float StatsSystem::GetStatWithPercentage(Stat stat, float percentage) const {
   return GetStatWithAdditiveAndPercentage(stat, 0, percentage);
 }
 
-float StatsSystem::GetStatWithAdditiveAndPercentage(Stat stat, float additive, float percentage) const {
-  return (GetBaseStat(stat) + GetAdditiveModifier(stat) + additive) * (1 + GetPercentageModifier(stat) + percentage);
+float StatsSystem::GetStatWithAdditiveAndPercentage(Stat stat, float additive,
+                                                    float percentage) const {
+  return (GetBaseStat(stat) + GetAdditiveModifier(stat) + additive) *
+         (1 + GetPercentageModifier(stat) + percentage);
 }
 
 float StatsSystem::GetAdditiveWeaponStats(Stat stat) const {
@@ -134,7 +137,9 @@ void StatsSystem::OpenLevelUpChoice() {
   }
 }
 
-void StatsSystem::SaveState(const std::string& id) { SaveStore::Save(id + "_currentLevel", CurrentLevel); }
+void StatsSystem::SaveState(const std::string& id) {
+  SaveStore::Save(id + "_currentLevel", CurrentLevel);
+}
 
 void StatsSystem::LoadState(const std::string& id) {
   CurrentLevel = SaveStore::Load(id + "_currentLevel", CurrentLevel);

@@ -10,11 +10,19 @@ namespace keepward {
 /// Bonuses of a unit that count only against an opponent with a certain status effect.
 class TargetSEStatMods final : public Component {
  public:
-  void AddSEAdditiveStatMod(StatusEffect se, Stat stat, float value) { seAdditiveStatMods[se][stat] += value; }
-  void AddSEPercentageStatMod(StatusEffect se, Stat stat, float value) { sePercentageStatMods[se][stat] += value; }
+  void AddSEAdditiveStatMod(StatusEffect se, Stat stat, float value) {
+    seAdditiveStatMods[se][stat] += value;
+  }
+  void AddSEPercentageStatMod(StatusEffect se, Stat stat, float value) {
+    sePercentageStatMods[se][stat] += value;
+  }
 
-  float GetSEAdditiveStatModTarget(const ITargetable& target, Stat stat) const { return SumAgainst(seAdditiveStatMods, target, stat); }
-  float GetSEPercentageStatModTarget(const ITargetable& target, Stat stat) const { return SumAgainst(sePercentageStatMods, target, stat); }
+  float GetSEAdditiveStatModTarget(const ITargetable& target, Stat stat) const {
+    return SumAgainst(seAdditiveStatMods, target, stat);
+  }
+  float GetSEPercentageStatModTarget(const ITargetable& target, Stat stat) const {
+    return SumAgainst(sePercentageStatMods, target, stat);
+  }
 
  private:
   using Bonuses = OrderedMap<StatusEffect, StatTable>;

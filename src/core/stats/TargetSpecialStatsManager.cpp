@@ -1,6 +1,5 @@
 #include "core/stats/TargetSpecialStatsManager.h"
 
-
 namespace keepward {
 
 bool TargetSpecialStatsManager::ShouldApplyOnHitSE(StatusEffect effect) const {
@@ -18,7 +17,8 @@ bool TargetSpecialStatsManager::ShouldApplyOnHitSE(StatusEffect effect) const {
   }
 }
 
-float TargetSpecialStatsManager::GetDistanceModMultiplier(float targetDistance, float maxRange) const {
+float TargetSpecialStatsManager::GetDistanceModMultiplier(float targetDistance,
+                                                          float maxRange) const {
   const float boost = GetSpecialStatValue(SpecialStat::DistanceBoost);
   const float shareOfRange = maxRange > 0 ? targetDistance / maxRange : 1;
   return 1 + Lerp(-0.5f * boost, boost, shareOfRange);

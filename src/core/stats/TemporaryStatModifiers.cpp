@@ -1,6 +1,5 @@
 #include "core/stats/TemporaryStatModifiers.h"
 
-
 namespace keepward {
 namespace {
 
@@ -78,19 +77,28 @@ void TemporaryStatModifiers::RemoveTimedMod(Stat stat, float value, float timer,
   anyChangeFrame = true;
 }
 
-void TemporaryStatModifiers::RemoveTimedMods(Modifiers additive, Modifiers percentage, float removeTime) {
-  for (const auto& each : additive) ShortenNewest(timedAdditiveMods, each.stat, each.value, removeTime);
-  for (const auto& each : percentage) ShortenNewest(timedPercentageMods, each.stat, each.value, removeTime);
+void TemporaryStatModifiers::RemoveTimedMods(Modifiers additive, Modifiers percentage,
+                                             float removeTime) {
+  for (const auto& each : additive)
+    ShortenNewest(timedAdditiveMods, each.stat, each.value, removeTime);
+  for (const auto& each : percentage)
+    ShortenNewest(timedPercentageMods, each.stat, each.value, removeTime);
   anyChangeFrame = true;
 }
 
-void TemporaryStatModifiers::RemoveCloserTimedMod(Stat stat, float value, float timer, bool isAdditive) {
-  RemoveClosest(ListOf(isAdditive), stat, value, timer, isAdditive ? kAdditiveTolerance : kPercentageTolerance);
+void TemporaryStatModifiers::RemoveCloserTimedMod(Stat stat, float value, float timer,
+                                                  bool isAdditive) {
+  RemoveClosest(ListOf(isAdditive), stat, value, timer,
+                isAdditive ? kAdditiveTolerance : kPercentageTolerance);
   anyChangeFrame = true;
 }
 
-float TemporaryStatModifiers::GetAdditiveModifiers(Stat stat) const { return Sum(timedAdditiveMods, stat); }
+float TemporaryStatModifiers::GetAdditiveModifiers(Stat stat) const {
+  return Sum(timedAdditiveMods, stat);
+}
 
-float TemporaryStatModifiers::GetPercentageModifiers(Stat stat) const { return Sum(timedPercentageMods, stat); }
+float TemporaryStatModifiers::GetPercentageModifiers(Stat stat) const {
+  return Sum(timedPercentageMods, stat);
+}
 
 }  // namespace keepward

@@ -36,7 +36,9 @@ class TemporaryStatModifiers final : public Component, public IStatsModifier {
   void Awake() override { statsSystem = GetComponent<StatsSystem>(); }
   void Update() override;
 
-  std::vector<TimedStatModifier>& ListOf(bool isAdditive) { return isAdditive ? timedAdditiveMods : timedPercentageMods; }
+  std::vector<TimedStatModifier>& ListOf(bool isAdditive) {
+    return isAdditive ? timedAdditiveMods : timedPercentageMods;
+  }
 
   Ref<StatsSystem> statsSystem;
   std::vector<TimedStatModifier> timedAdditiveMods;

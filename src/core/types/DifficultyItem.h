@@ -5,6 +5,9 @@
 namespace keepward {
 
 /// The kinds of curse that make a map harder.
-BOOST_DEFINE_ENUM_CLASS(DifficultyItem, EnemyHP, EnemyDamage, EnemyMovementSpeed, EnemiesQuantity, EnemiesSpawnSpeed, HeroHPRegen, MapDifficulty, BuildingNode, ResourcesCollected, DrawingAid, ShopPrice, RerollPrice, MapExtraPaths, ExtraElite)
+BOOST_DEFINE_ENUM_CLASS(DifficultyItem, EnemyHP, EnemyDamage, EnemyMovementSpeed, EnemiesQuantity,
+                        EnemiesSpawnSpeed, HeroHPRegen, MapDifficulty, BuildingNode,
+                        ResourcesCollected, DrawingAid, ShopPrice, RerollPrice, MapExtraPaths,
+                        ExtraElite)
 
 }  // namespace keepward

@@ -5,6 +5,7 @@
 namespace keepward {
 
 /// The looks of the numbers that float over a unit.
-BOOST_DEFINE_ENUM_CLASS(HitPopupsType, Critical, Freeze, Burn, Poison, Break, Normal, Heal, DamageReflection, BurnDot, PoisonDot, SwordBeam, Thorns, LifeStealDamage)
+BOOST_DEFINE_ENUM_CLASS(HitPopupsType, Critical, Freeze, Burn, Poison, Break, Normal, Heal,
+                        DamageReflection, BurnDot, PoisonDot, SwordBeam, Thorns, LifeStealDamage)
 
 }  // namespace keepward

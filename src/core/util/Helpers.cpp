@@ -1,6 +1,5 @@
 #include "core/util/Helpers.h"
 
-
 namespace keepward {
 
 void Helpers::DeleteChildren(Ref<SceneObject> parent) {

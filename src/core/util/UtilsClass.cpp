@@ -4,7 +4,8 @@
 
 namespace keepward {
 
-Ref<SceneObject> UtilsClass::InstantiateWithGlobalScale(const Template& original, Ref<SceneObject> parent) {
+Ref<SceneObject> UtilsClass::InstantiateWithGlobalScale(const Template& original,
+                                                        Ref<SceneObject> parent) {
   const Ref<SceneObject> copy = Instantiate(original, parent);
   copy->SetLocalScale(copy->LocalScale() / parent->WorldScale());
   return copy;

@@ -39,7 +39,8 @@ Vec2 UtilsClass::GetRandomPositionWithinDistance(Vec2 origin, float maxDistance)
 
 std::vector<Vec2> UtilsClass::GetPointsAtScaledDistance(Vec2 origin, float distance, int n) {
   std::vector<Vec2> points;
-  for (int i = 0; i < n; ++i) points.push_back(PointOnGroundCircle(origin, distance, 360.0f / n * i));
+  for (int i = 0; i < n; ++i)
+    points.push_back(PointOnGroundCircle(origin, distance, 360.0f / n * i));
   return points;
 }
 
@@ -49,7 +50,10 @@ Vec2 UtilsClass::GetRandomDir() {
   return Normalized({x, y});
 }
 
-std::vector<Vec2> UtilsClass::SelectVectorsWithMaxDistanceToList(std::vector<Vec2> candidates, std::vector<Vec2> existing, int numberToAdd, bool duplicatesAllowed) {
+std::vector<Vec2> UtilsClass::SelectVectorsWithMaxDistanceToList(std::vector<Vec2> candidates,
+                                                                 std::vector<Vec2> existing,
+                                                                 int numberToAdd,
+                                                                 bool duplicatesAllowed) {
   if (!HasEnough(candidates, numberToAdd)) return existing;
 
   std::vector<Vec2> selected = std::move(existing);
@@ -58,7 +62,9 @@ std::vector<Vec2> UtilsClass::SelectVectorsWithMaxDistanceToList(std::vector<Vec
     if (!next) break;
     selected.push_back(*next);
     if (duplicatesAllowed) continue;
-    std::erase_if(candidates, [&](Vec2 candidate) { return SquaredLength(candidate - *next) < kSamePointSquaredDistance; });
+    std::erase_if(candidates, [&](Vec2 candidate) {
+      return SquaredLength(candidate - *next) < kSamePointSquaredDistance;
+    });
   }
   return selected;
 }
@@ -68,7 +74,8 @@ std::vector<Vec2> UtilsClass::SelectVectorsWithMaxDistance(std::vector<Vec2> can
   return SelectVectorsWithMaxDistanceToList(std::move(candidates), {}, m, true);
 }
 
-std::optional<Vec2> UtilsClass::GetNextVectorWithMaxDistance(std::span<const Vec2> candidates, std::span<const Vec2> selected) {
+std::optional<Vec2> UtilsClass::GetNextVectorWithMaxDistance(std::span<const Vec2> candidates,
+                                                             std::span<const Vec2> selected) {
   std::optional<Vec2> furthest;
   float largestDistance = 0;
   for (const Vec2 candidate : candidates) {

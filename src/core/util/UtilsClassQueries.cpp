@@ -26,7 +26,7 @@ template <class Visitor>
 void ForEachCandidate(Vec2 center, float radius, const ITargeter& searcher, Visitor visit) {
   auto& buffer = UtilsClass::_colliderBuffer;
   const int count = Physics::OverlapCircle(center, radius, buffer);
-  for (const auto& collider : std::span(buffer).first(count)) {
+  for (const Ref<Collider>& collider : std::span(buffer).first(count)) {
     if (!collider->IsTrigger()) continue;
     const auto unit = collider->GetComponent<ITargetable>();
     if (!unit || !unit->IsTargetableBy(searcher) || unit->IsDead()) continue;
@@ -43,13 +43,16 @@ int UtilsClass::OverlapCircleAllScaled(Vec2 center, float radius, std::span<Ref<
   const int count = Physics::OverlapCircle(center, radius, buffer);
   int kept = 0;
   for (const auto& collider : buffer.first(count)) {
-    if (collider->IsTrigger() && GroundDistanceTo(*collider, center) < radius) buffer[kept++] = collider;
+    if (collider->IsTrigger() && GroundDistanceTo(*collider, center) < radius)
+      buffer[kept++] = collider;
   }
   return kept;
 }
 
 std::vector<Ref<Collider>> UtilsClass::OverlapCircleAllScaledSorted(Vec2 center, float radius) {
-  const auto distanceOf = [&](const Ref<Collider>& each) { return GroundDistanceTo(*each, center); };
+  const auto distanceOf = [&](const Ref<Collider>& each) {
+    return GroundDistanceTo(*each, center);
+  };
   std::vector<Ref<Collider>> found = Physics::OverlapCircle(center, radius);
   std::erase_if(found, [&](const auto& collider) { return distanceOf(collider) >= radius; });
   std::ranges::stable_sort(found, {}, distanceOf);
@@ -65,13 +68,17 @@ TargetList UtilsClass::GetTargetsInArea(Vec2 center, float radius) {
   return units;
 }
 
-Ref<ITargetable> UtilsClass::GetCloserTargetInArea(Vec2 groundPosition, float radius, const ITargeter& searcher) {
+Ref<ITargetable> UtilsClass::GetCloserTargetInArea(Vec2 groundPosition, float radius,
+                                                   const ITargeter& searcher) {
   Nearest nearest;
-  ForEachCandidate(groundPosition, radius, searcher, [&](Ref<ITargetable> unit, float distance) { nearest.Offer(unit, distance); });
+  ForEachCandidate(groundPosition, radius, searcher,
+                   [&](Ref<ITargetable> unit, float distance) { nearest.Offer(unit, distance); });
   return nearest.unit;
 }
 
-Ref<ITargetable> UtilsClass::GetCloserTargetInAreaPrioNoSE(Vec2 groundPosition, float radius, const ITargeter& searcher, StatusEffect effect) {
+Ref<ITargetable> UtilsClass::GetCloserTargetInAreaPrioNoSE(Vec2 groundPosition, float radius,
+                                                           const ITargeter& searcher,
+                                                           StatusEffect effect) {
   Nearest withRoom;
   Nearest saturated;
   ForEachCandidate(groundPosition, radius, searcher, [&](Ref<ITargetable> unit, float distance) {
@@ -80,7 +87,8 @@ Ref<ITargetable> UtilsClass::GetCloserTargetInAreaPrioNoSE(Vec2 groundPosition, 
   return withRoom.unit ? withRoom.unit : saturated.unit;
 }
 
-Ref<ITargetable> UtilsClass::GetCloserTargetingMe(Vec2 groundPosition, float radius, const ITargeter& searcher, Ref<ITargetable> me) {
+Ref<ITargetable> UtilsClass::GetCloserTargetingMe(Vec2 groundPosition, float radius,
+                                                  const ITargeter& searcher, Ref<ITargetable> me) {
   Nearest nearest;
   ForEachCandidate(groundPosition, radius, searcher, [&](Ref<ITargetable> unit, float distance) {
     if (unit->IsTargeting(me)) nearest.Offer(unit, distance);

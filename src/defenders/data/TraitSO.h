@@ -16,7 +16,9 @@ class TraitSO final : public Definition {
 
  private:
   void OnLoaded() override;
-  bool Effects(Stat stat, ModifierType type) const { return traitDB.EffectStat == stat && traitDB.TraitModifierType == type; }
+  bool Effects(Stat stat, ModifierType type) const {
+    return traitDB.EffectStat == stat && traitDB.TraitModifierType == type;
+  }
 
   TraitsDB traitDB;
 

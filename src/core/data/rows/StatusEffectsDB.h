@@ -25,7 +25,8 @@ struct StatusEffectsDB {
   /// The splash radius of a tick.
   float AoE = 0;
 
-  DESIGNER_FIELDS(StatusEffectsDB, StatusEffectId, StatusEffect, Stat, ResisStat, MaxLevel, ChancePerLevel, IntensityPerStack, Duration, TimeBetweenTicks, AoE)
+  DESIGNER_FIELDS(StatusEffectsDB, StatusEffectId, StatusEffect, Stat, ResisStat, MaxLevel,
+                  ChancePerLevel, IntensityPerStack, Duration, TimeBetweenTicks, AoE)
 };
 
 }  // namespace keepward

@@ -25,7 +25,8 @@ struct TraitsDB {
   int MaxN = 0;
   int Cost = 0;
 
-  DESIGNER_FIELDS(TraitsDB, TraitId, DisplayName, TraitTarget, EffectStat, TraitModifierType, GainCommon, GainRare, GainEpic, GainLegendary, Active, MaxN, Cost)
+  DESIGNER_FIELDS(TraitsDB, TraitId, DisplayName, TraitTarget, EffectStat, TraitModifierType,
+                  GainCommon, GainRare, GainEpic, GainLegendary, Active, MaxN, Cost)
 };
 
 }  // namespace keepward
