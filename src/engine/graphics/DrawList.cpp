@@ -61,6 +61,7 @@ void DrawList::Reset(const Rect& view, float viewPixelsPerUnit) {
   figureOutlines.clear();
   materials.assign(1, {});
   clips.assign(1, view);
+  slantedEdges.clear();
   material = 0;
   highlight = 0;
   openFigures = 0;
@@ -194,10 +195,17 @@ void DrawList::AppendClipped(const Entry& entry, std::vector<Entry>& to) {
   const Rect bounds = BoundsOf(entry.quad);
   if (!bounds.Overlaps(Visible())) return;
   // The graphics card cuts at the edge of the view by itself.
-  if (clips.size() == 1 || bounds.Intersection(Visible()) == bounds) return to.push_back(entry);
+  const bool inside = clips.size() == 1 || bounds.Intersection(Visible()) == bounds;
+  if (inside && slantedEdges.empty()) return to.push_back(entry);
 
   std::vector<Quad> pieces;
   CutQuad(entry.quad, &QuadCorner::position, Visible(), pieces);
+  std::vector<Quad> kept;
+  for (const auto& [clip, edge] : slantedEdges) {
+    kept.clear();
+    for (const Quad& piece : pieces) CutQuad(piece, edge, kept);
+    pieces.swap(kept);
+  }
   for (const Quad& piece : pieces) to.emplace_back(entry).quad = piece;
 }
 
@@ -206,8 +214,29 @@ void DrawList::PushClip(const Rect& area) {
   clips.push_back({common.min, glm::max(common.min, common.max)});
 }
 
+void DrawList::PushClip(std::span<const Vec2> outline, const Affine& transform) {
+  std::vector<Vec2> corners;
+  for (const Vec2 corner : outline) corners.push_back(transform.Point(corner));
+  Rect bounds = corners.empty() ? Rect{} : Rect{corners[0], corners[0]};
+  Vec2 middle(0);
+  for (const Vec2 corner : corners) {
+    bounds = bounds.Union({corner, corner});
+    middle += corner / static_cast<float>(corners.size());
+  }
+  PushClip(bounds);
+
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 along = Normalized(corners[(i + 1) % corners.size()] - corners[i]);
+    if (along.x == 0 || along.y == 0) continue;
+    HalfPlane edge{corners[i], {-along.y, along.x}};
+    if (edge.DepthOf(middle) < 0) edge.inward = -edge.inward;
+    slantedEdges.emplace_back(clips.size() - 1, edge);
+  }
+}
+
 void DrawList::PopClip() {
   if (clips.size() > 1) clips.pop_back();
+  std::erase_if(slantedEdges, [this](const auto& edge) { return edge.first >= clips.size(); });
 }
 
 void DrawList::BeginFigure() {
@@ -224,6 +253,7 @@ void DrawList::EndFigure() {
 void DrawList::RestoreDefaults() {
   while (openFigures > 0) EndFigure();
   clips.erase(clips.begin() + 1, clips.end());
+  slantedEdges.clear();
   material = 0;
   highlight = 0;
 }

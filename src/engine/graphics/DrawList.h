@@ -74,8 +74,10 @@ class DrawList {
 
   /// Cuts what follows to `area` (in the list's own units) and to every clip before it.
   void PushClip(const Rect& area);
+  /// The same for a convex outline, wound either way and placed by `transform`.
+  void PushClip(std::span<const Vec2> outline, const Affine& transform);
   void PopClip();
-  /// The part of the view that is not clipped away.
+  /// The rectangle around the part of the view that is not clipped away.
   const Rect& Visible() const { return clips.back(); }
 
   /// The quads between these two calls are one figure, such as the limbs of a rig: their outlines
@@ -103,6 +105,8 @@ class DrawList {
   std::uint32_t material = 0;
   std::uint32_t highlight = 0;
   std::vector<Rect> clips;  ///< The first is the view.
+  /// The edges of the clips that do not run along an axis, each with the index of its clip.
+  std::vector<std::pair<std::size_t, HalfPlane>> slantedEdges;
   int openFigures = 0;
   std::size_t figureStart = 0;
   std::vector<Entry> figureOutlines;

@@ -32,6 +32,14 @@ Polygon Keep(const Polygon& polygon, const auto& depthOf) {
   return kept;
 }
 
+void AppendAsQuads(const Polygon& polygon, std::vector<Quad>& pieces) {
+  const auto& corners = polygon.corners;
+  for (std::size_t i = 1; i + 1 < polygon.count; i += 2) {
+    pieces.push_back(
+        {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
+  }
+}
+
 }  // namespace
 
 Quad MakeQuad(const Rect& rect, const Affine& transform, Color color, const Rect& uv) {
@@ -63,11 +71,16 @@ void CutQuad(const Quad& quad, Vec2 QuadCorner::*member, const Rect& limits,
     polygon =
         Keep(polygon, [&](const QuadCorner& corner) { return high - (corner.*member)[axis]; });
   }
-  const auto& corners = polygon.corners;
-  for (std::size_t i = 1; i + 1 < polygon.count; i += 2) {
-    pieces.push_back(
-        {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
-  }
+  AppendAsQuads(polygon, pieces);
+}
+
+void CutQuad(const Quad& quad, const HalfPlane& side, std::vector<Quad>& pieces) {
+  const auto depthOf = [&](const QuadCorner& corner) { return side.DepthOf(corner.position); };
+  const auto isInside = [&](const QuadCorner& corner) { return depthOf(corner) >= 0; };
+  if (std::ranges::all_of(quad, isInside)) return pieces.push_back(quad);
+  Polygon polygon;
+  for (const QuadCorner& corner : quad) polygon.corners[polygon.count++] = corner;
+  AppendAsQuads(Keep(polygon, depthOf), pieces);
 }
 
 }  // namespace keepward

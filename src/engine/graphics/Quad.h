@@ -35,4 +35,15 @@ Rect BoundsOf(const Quad& quad);
 void CutQuad(const Quad& quad, Vec2 QuadCorner::*member, const Rect& limits,
              std::vector<Quad>& pieces);
 
+/// One side of a line.
+struct HalfPlane {
+  Vec2 point{0, 0};
+  Vec2 inward{0, 0};
+
+  float DepthOf(Vec2 position) const { return glm::dot(position - point, inward); }
+};
+
+/// Appends what lies of `quad` on that side.
+void CutQuad(const Quad& quad, const HalfPlane& side, std::vector<Quad>& pieces);
+
 }  // namespace keepward

@@ -59,7 +59,7 @@ class ComponentBase : public Object {
 
   /// The object or one of its ancestors got another parent.
   virtual void OnParentChanged() {}
-  /// A child came, went, changed places or was switched on or off.
+  /// A child came, was doomed, went, changed places or was switched on or off.
   virtual void OnChildrenChanged() {}
   /// After `WatchTransform(true)`: the world transform or the layer changed since the transform
   /// was last read. Only take note here; reading it later brings the next notice.

@@ -72,8 +72,9 @@ void Lifecycle::Doom(Ref<SceneObject> object, float delay) {
   if (!object->scene) throw Failure("a template cannot be destroyed: " + object->Path());
   if (delay > 0) {
     delayed.push_back({object, Time::Now() + delay});
-  } else {
+  } else if (!std::exchange(object->doomed, true)) {
     doomedObjects.push_back(object);
+    if (object->parent) object->parent->NotifyChildrenChanged();
   }
 }
 

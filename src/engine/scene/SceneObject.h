@@ -41,6 +41,9 @@ class SceneObject final : public Object {
   /// Whether it and all its ancestors are active.
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool active);
+  /// Whether it was itself handed to `Destroy` in this frame. The interface no longer shows it, or
+  /// a list that is emptied and refilled would show both contents for a frame.
+  bool IsDoomed() const { return doomed; }
 
   // Hierarchy
 
@@ -183,6 +186,7 @@ class SceneObject final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool isSceneRoot = false;
+  bool doomed = false;
   bool dying = false;
   Layer layer;
   uint16_t transformWatchers = 0;
