@@ -6,6 +6,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/graphics/gl/Batch.h"
 #include "engine/platform/Screen.h"
 #include "support/PixelTest.h"
 
@@ -312,6 +313,21 @@ TEST_F(DrawingTest, AlternatingMaterialsShareDrawCallsAndLookTheSameWhenTheyDo) 
   row(-0.5f, 300);
   EXPECT_EQ(topHalf().CountDifferent(alone, 1), 0);
   EXPECT_LE(LastFrame().drawCalls, 20);
+}
+
+TEST(JoinBatchesTest, SparesTheLargeBatchesAndNeverCrossesATexture) {
+  using enum ShaderTier;
+  const std::array<Batch, 6> batches{{{1, Plain, 1, 2e6f},
+                                      {1, Outlined, 2, 500},
+                                      {1, Plain, 3, 900},
+                                      {1, Outlined, 4, 500},
+                                      {2, Plain, 5, 10},
+                                      {1, Plain, 6, 10}}};
+  using testing::_;
+  using testing::FieldsAre;
+  EXPECT_THAT(JoinBatches(batches, 1),
+              testing::ElementsAre(FieldsAre(1, Plain, 1, _), FieldsAre(1, Outlined, 9, _),
+                                   FieldsAre(2, Plain, 5, _), FieldsAre(1, Plain, 6, _)));
 }
 
 TEST_F(DrawingTest, HighlightDrawsOneLineAroundTheWholeFigure) {

@@ -46,7 +46,7 @@ std::vector<Batch> JoinBatches(std::span<const Batch> batches, std::size_t budge
   };
   for (std::size_t i = 0; i < links.size(); ++i) offer(i);
 
-  for (std::size_t left = links.size(); left > budget && !offers.empty();) {
+  for (std::size_t switches = offers.size(); switches > budget;) {
     const auto [waste, first, quadCount] = offers.top();
     offers.pop();
     Link& a = links[first];
@@ -60,7 +60,7 @@ std::vector<Batch> JoinBatches(std::span<const Batch> batches, std::size_t budge
     b.batch.quadCount = 0;
     a.next = b.next;
     if (a.next != kNone) links[a.next].previous = first;
-    --left;
+    --switches;
     offer(a.previous);
     offer(first);
   }

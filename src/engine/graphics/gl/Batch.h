@@ -17,8 +17,8 @@ struct Batch {
 };
 
 /// Joins neighbouring batches of one texture under the costlier of their two shaders, until no
-/// more than `budget` are left or none can be joined. The joins that waste the least go first, so
-/// a background never pays for the outline of a unit that stands on it.
+/// more than `budget` such neighbours are left. The joins that waste the least go first, so a
+/// background never pays for the outline of a unit that stands on it.
 std::vector<Batch> JoinBatches(std::span<const Batch> batches, std::size_t budget);
 
 }  // namespace keepward

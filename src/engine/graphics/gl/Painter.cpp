@@ -7,8 +7,8 @@
 namespace keepward {
 namespace {
 
-/// Draw calls that one list may spend on giving its quads the cheapest shader.
-constexpr std::size_t kBatchBudget = 20;
+/// Extra draw calls that one list may spend on giving its quads the cheapest shader.
+constexpr std::size_t kShaderSwitchBudget = 19;
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 /// OpenGL takes offsets into its buffers as pointers.
@@ -71,7 +71,7 @@ int Painter::Paint(const DrawList& list, const Surface& surface) {
   const Vec2 offset = -1.0f - list.View().min * scale;
   int drawCalls = 0;
   std::size_t firstIndex = 0;
-  for (const Batch& batch : JoinBatches(batches, kBatchBudget)) {
+  for (const Batch& batch : JoinBatches(batches, kShaderSwitchBudget)) {
     const unsigned program = ProgramOf(batch.tier);
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "view"), scale.x, scale.y, offset.x, offset.y);
