@@ -12,8 +12,8 @@ class StatusEffectHandler final : public Component {
  public:
   /// An effect, and how many stacks of it the unit now has.
   struct OnSEStacksArgs {
-    int totalStacks = 0;
-    StatusEffect statusEffect = StatusEffect::None;
+    int NStacks = 0;
+    keepward::StatusEffect StatusEffect = keepward::StatusEffect::None;
   };
 
   void ApplyStatusEffect(StatusEffect effect, int stacks);

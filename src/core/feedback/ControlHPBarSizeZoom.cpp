@@ -9,9 +9,13 @@ namespace keepward {
 void ControlHPBarSizeZoom::Awake() {
   _originalScale = Owner().LocalScale();
   _originalYPos = Owner().LocalPosition().y;
-  if (const auto zoom = FindOfType<CameraZoom>()) {
-    zoom->OnZoomInOut.Subscribe(this, &ControlHPBarSizeZoom::HandleZoom);
-  }
+  cameraZoom = FindOfType<CameraZoom>();
+  if (cameraZoom) cameraZoom->OnZoomInOut.Subscribe(this, &ControlHPBarSizeZoom::HandleZoom);
+}
+
+void ControlHPBarSizeZoom::Start() {
+  // A unit that arrives after the last zoom needs the same size of bar as those before it.
+  if (cameraZoom) HandleZoom();
 }
 
 float ControlHPBarSizeZoom::GetRightScaling(float orthographicSize) const {

@@ -4,6 +4,8 @@
 
 namespace keepward {
 
+class CameraZoom;
+
 /// Grows a health bar upwards as the camera zooms out, so that it stays readable.
 class ControlHPBarSizeZoom final : public Component {
  public:
@@ -11,6 +13,7 @@ class ControlHPBarSizeZoom final : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void HandleZoom();
@@ -21,6 +24,7 @@ class ControlHPBarSizeZoom final : public Component {
 
   Vec2 _originalScale{1};
   float _originalYPos = 0;
+  Ref<CameraZoom> cameraZoom;
 
   DESIGNER_FIELDS(ControlHPBarSizeZoom, scaleFactor, minZoom)
 };
