@@ -39,7 +39,7 @@ void SoundManager::PlaySound(Ref<AudioSource> source, float pitch) {
 }
 
 void SoundManager::PlaySoundLimited(Ref<AudioSource> source, float pitch) {
-  if (currentSimultaneousSounds >= maxSimultaneousSounds) {
+  if (!HasFreeSlot()) {
     CustomDebug::Log("Too many sounds playing at the same time");
     return;
   }

@@ -15,6 +15,7 @@ class SoundManager final : public Component {
   void PlaySound(Ref<AudioSource> source, float pitch);
   /// Drops the sound if too many limited sounds, of whatever clip, have only just begun.
   void PlaySoundLimited(Ref<AudioSource> source, float pitch);
+  bool HasFreeSlot() const { return currentSimultaneousSounds < maxSimultaneousSounds; }
   float CalculateVolume(float distance) const;
 
  protected:

@@ -18,7 +18,6 @@ class GlobalEventsFeedbacks final : public Component {
   void Start() override;
 
  private:
-  float HeroShare() const;
   void HandleHeroDamaged();
   void HandleHeroHealed();
   void HandleCastleDamaged();
