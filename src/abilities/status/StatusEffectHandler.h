@@ -7,7 +7,7 @@
 namespace keepward {
 
 /// Keeps the stacks of poison, break, burn and freeze on a unit.
-// TODO: Let stacks expire, hurt, weaken and slow; show their visuals; cleanse them at death.
+/// TODO: let stacks expire, hurt, weaken and slow; show their visuals; cleanse them at death.
 class StatusEffectHandler final : public Component {
  public:
   /// An effect, and how many stacks of it the unit now has.

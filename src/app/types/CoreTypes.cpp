@@ -1,6 +1,17 @@
 #include "app/ContentTypes.h"
 #include "core/data/DataContainer.h"
 #include "core/data/ProjectileSO.h"
+#include "core/data/SFXListSO.h"
+#include "core/feedback/AfterEffect.h"
+#include "core/feedback/ControlHPBarSizeZoom.h"
+#include "core/feedback/HealthBar.h"
+#include "core/feedback/PointerHover.h"
+#include "core/feedback/SEMaterialChangeColorIntensity.h"
+#include "core/feedback/SFXController.h"
+#include "core/feedback/SFXPoolManager.h"
+#include "core/feedback/SFXSOHolder.h"
+#include "core/feedback/SoundEffectsPlayer.h"
+#include "core/feedback/SpecialEffectsPlayer.h"
 #include "core/health/HealthSystem.h"
 #include "core/health/HideOnDie.h"
 #include "core/health/PassiveHeal.h"
@@ -15,6 +26,7 @@
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/stats/TemporaryStatModifiers.h"
 #include "core/util/AchievementsManager.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
@@ -26,6 +38,14 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,
             TargetSEStatMods>();
   types.Add<HealthSystem, PassiveHeal, HideOnDie, AchievementsManager>();
+  types.Add<SFXSO, SFXListSO, SFXPoolManager, SFXController, SFXSOHolder, DestroyAfterEffect,
+            DestroyParentAfterEffect, ReturnParentAfterEffect>();
+  types.Add<SpecialEffectsPlayer, SoundEffectsPlayer, SEMaterialChangeColorIntensity,
+            PointerHover>();
+  types.Add<HealthBar, ControlHPBarSizeZoom>();
+  types.AddAction("PlayOnHitSounds", &SoundEffectsPlayer::PlayOnHitSounds);
+  types.AddAction("PlayOnStepSound", &SoundEffectsPlayer::PlayOnStepSound);
+  types.AddAction("PlayOnAttackVoiceSound", &SoundEffectsPlayer::PlayOnAttackVoiceSound);
 }
 
 }  // namespace keepward

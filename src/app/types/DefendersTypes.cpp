@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "defenders/BuildingsMaster.h"
+#include "defenders/Castle.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/PlayerController.h"
 #include "defenders/WeaponManager.h"
@@ -10,6 +11,7 @@ namespace keepward {
 
 void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<PlayerController, HeroAttack, WeaponManager, BuildingsMaster, TraitSO>();
+  types.Add<Castle>();
 }
 
 }  // namespace keepward

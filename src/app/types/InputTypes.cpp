@@ -1,8 +1,10 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "input/camera/CameraController.h"
+#include "input/camera/CameraZoom.h"
 
 namespace keepward {
 
-void RegisterInputTypes(TypeRegistry& /*types*/) {}
+void RegisterInputTypes(TypeRegistry& types) { types.Add<CameraController, CameraZoom>(); }
 
 }  // namespace keepward

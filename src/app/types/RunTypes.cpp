@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "run/DifficultyManager.h"
+#include "run/LevelManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 
@@ -8,6 +9,7 @@ namespace keepward {
 
 void RegisterRunTypes(TypeRegistry& types) {
   types.Add<RunManager, DifficultyManager, RunDamageTracker>();
+  types.Add<LevelManager>();
 }
 
 }  // namespace keepward

@@ -5,7 +5,7 @@
 namespace keepward {
 
 /// The level's camera, which is also where the player hears from.
-// TODO: Frame the map, follow the hero, and scroll at the screen's edges and by dragging.
+/// TODO: frame the map, follow the hero, and scroll at the screen's edges and by dragging.
 class CameraController final : public Component {};
 
 }  // namespace keepward

@@ -5,7 +5,7 @@
 namespace keepward {
 
 /// Zooms the level's camera.
-// TODO: Zoom by wheel, keys and pinch, within the limits of the map.
+/// TODO: zoom by wheel, keys and pinch, within the limits of the map.
 class CameraZoom final : public Component {
  public:
   /// Raised after the player changed the camera's size.

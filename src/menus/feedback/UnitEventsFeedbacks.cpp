@@ -16,7 +16,8 @@ void UnitEventsFeedbacks::Awake() {
   const Ref<SceneObject> unit = Owner().Parent();
   const Ref<HealthSystem> health = unit ? unit->GetComponentInChildren<HealthSystem>() : nullptr;
   if (!health) return;
-  health->OnDamaged.Subscribe(this, [this] { PlayFirstSet(_activeOnHurtFeedbacks, onHurtFeedbacks); });
+  health->OnDamaged.Subscribe(this,
+                              [this] { PlayFirstSet(_activeOnHurtFeedbacks, onHurtFeedbacks); });
   health->OnDied.Subscribe(this, [this] { PlayFirstSet(_activeOnDieFeedbacks, onDieFeedbacks); });
   health->OnHealed.Subscribe(this, [this] { PlayFirstSet(onHealedFeedbacks); });
 }

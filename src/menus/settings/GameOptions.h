@@ -6,7 +6,7 @@
 namespace keepward {
 
 /// The two volume settings, which outlast every scene, and the curve that they are heard through.
-// TODO: Store the volumes in the preferences for the stand-alone volume sliders.
+/// TODO: store the volumes in the preferences for the stand-alone volume sliders.
 class GameOptions final : public System {
  public:
   static GameOptions& Get();

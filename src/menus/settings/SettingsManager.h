@@ -5,7 +5,7 @@
 namespace keepward {
 
 /// Answers what the player chose in the settings panel.
-// TODO: Keep one row for each setting, bound to its control and stored in the preferences.
+/// TODO: keep one row for each setting, bound to its control and stored in the preferences.
 class SettingsManager final : public Component {
  public:
   bool ShouldSpawnDamagePopups() const { return showDamagePopups; }
