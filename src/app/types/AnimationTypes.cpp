@@ -1,14 +1,16 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/DamageNumberPool.h"
 #include "engine/animation/FeedbackPlayer.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
-  types.Add<AnimationClip, AnimatorController, Rig, Skeleton>();
-  types.Add<Animator, FeedbackPlayer, SkeletonView>();
+  types.Add<AnimationClip, AnimatorController, DamageNumberPool, Rig, Skeleton>();
+  types.Add<Animator, FeedbackPlayer, SkeletonGraphic, SkeletonView>();
 
   types.AddAction("Play", &FeedbackPlayer::Play);
   types.AddAction("PlayForwards", &FeedbackPlayer::PlayForwards);

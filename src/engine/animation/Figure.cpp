@@ -95,7 +95,7 @@ void Figure::DrawFigure(DrawList& list, const Affine& placement, Color tint,
     const Color color = tint.WithAlpha(tint.a * bone.alpha);
     if (slot.plain) {
       list.SetMaterial(OpacityOf(properties));
-      list.AddRect(picture, picture.Bounds(), where, color);
+      list.AddUnhighlighted(picture, where, color);
     } else {
       if (worn[i].material) list.SetMaterial(properties.OverriddenBy(worn[i].material->properties));
       list.AddSprite(picture, where, color);

@@ -94,6 +94,12 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& transform, Color co
   if (sprite) AddRect(sprite, sprite.Bounds(), transform, color);
 }
 
+void DrawList::AddUnhighlighted(const Sprite& sprite, const Affine& transform, Color color) {
+  const std::uint32_t suspended = std::exchange(highlight, 0);
+  AddSprite(sprite, transform, color);
+  highlight = suspended;
+}
+
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& transform,
                          Color color, float unitLength) {
   if (!sprite) return AddRect(sprite, rect, transform, color);

@@ -64,6 +64,8 @@ class DrawList {
                const Rect& uv = kWholePicture);
   /// A sprite at its size in world units, with its pivot at the origin of `transform`.
   void AddSprite(const Sprite& sprite, const Affine& transform, Color color);
+  /// The same, but left out of any highlight, as the shadow under a figure must be.
+  void AddUnhighlighted(const Sprite& sprite, const Affine& transform, Color color);
   /// Nine-slices a sprite over `rect`, in whose units one SVG unit is `unitLength` long. The
   /// borders shrink when they do not fit.
   void AddSliced(const Sprite& sprite, const Rect& rect, const Affine& transform, Color color,
