@@ -7,6 +7,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
+#include "engine/text/Typesetter.h"
 
 namespace keepward {
 namespace {
@@ -53,21 +54,29 @@ void MeasureFrames(benchmark::State& state, World& world) {
   OffscreenView view;
   for (int frame = 0; frame < 20; ++frame) world.RunFrame(1.0f / 60);
   view.Draw();  // Loads the pictures and compiles the shaders.
+  const int shapedBefore = World::Get<Typesetter>().ShapingCount();
   for (auto _ : state) {
     world.RunFrame(1.0f / 60);
     view.Draw();
   }
+  const int reshaped = World::Get<Typesetter>().ShapingCount() - shapedBefore;
+  state.counters["texts_shaped_again"] = reshaped;
   state.counters["draw_calls"] = view.LastFrame().drawCalls;
   state.counters["quads"] = view.LastFrame().quads;
   if (view.LastFrame().drawCalls > kMostDrawCalls) state.SkipWithError("too many draw calls");
+  if (reshaped > 0) state.SkipWithError("unchanged text was shaped again");
 }
 
-void DrawMixedSprites(benchmark::State& state) {
+void DrawMixedSpritesAndText(benchmark::State& state) {
   World world(GamePlatformWithFixtures());
   Scatter(3000, SetUpField());
+  Instantiate(Template::Named("drawing/TextPanel"));
   MeasureFrames(state, world);
 }
-BENCHMARK(DrawMixedSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DrawMixedSpritesAndText)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 /// About as much as a busy battle shows.
 void DrawBusyField(benchmark::State& state) {
