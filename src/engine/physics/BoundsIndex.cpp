@@ -2,6 +2,10 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <array>
+#include <span>
+#include <utility>
+
 namespace keepward {
 namespace {
 
@@ -23,6 +27,12 @@ int HomeOf(const Rect& bounds) {
   if (bounds.Width() > kCellSize || bounds.Height() > kCellSize) return kInTree;
   const Vec2Int cell = CellAt(bounds.Center());
   return Wrap(cell.x, cell.y);
+}
+
+/// `Rect::Overlaps` without a branch.
+bool Meet(const Rect& first, const Rect& second) {
+  const Vec2 gap = glm::max(first.min - second.max, second.min - first.max);
+  return std::max(gap.x, gap.y) <= 0;
 }
 
 /// 0, 1, -1, 2, -2 and so on.
@@ -94,14 +104,24 @@ bool BoundsIndex::QueryGrid(const Rect& area, const Visitor& visit) const {
   const Vec2Int last = CellAt(area.max + overhang);
   const Vec2Int middle = first + (last - first) / 2;
   const Vec2Int span = glm::min(last - first + 1, kSide);
+
+  // Gathered in batches, because a branch on each item would be mispredicted half the time.
+  std::array<Collider*, 32> batch;
+  size_t count = 0;
+  const auto visitBatch = [&] {
+    return std::ranges::all_of(std::span(batch).first(std::exchange(count, 0)),
+                               [&](Collider* collider) { return visit(*collider); });
+  };
   for (int row = 0; row < span.y; ++row) {
     for (int column = 0; column < span.x; ++column) {
       for (const Item& item : cells[Wrap(middle.x + Outwards(column), middle.y + Outwards(row))]) {
-        if (item.bounds.Overlaps(area) && !visit(*item.collider)) return false;
+        batch[count] = item.collider;
+        count += Meet(item.bounds, area);
+        if (count == batch.size() && !visitBatch()) return false;
       }
     }
   }
-  return true;
+  return visitBatch();
 }
 
 }  // namespace keepward
