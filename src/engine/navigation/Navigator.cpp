@@ -76,11 +76,9 @@ void Navigator::MoveAgents() {
   for (size_t i = 0, count = agents.size(); i < count; ++i) {
     PathAgent& agent = *agents[i];
     const int number = agent.avoidsOthers ? member++ : -1;
-    if (!agent.IsActiveAndEnabled() || !(agent.IsWalking() || agent.IsPulled())) {
-      agent.velocity = Vec2(0);
-      continue;
-    }
-    const Vec2 pressure = number >= 0 ? crowd.PressureOn(number, agent.Heading()) : Vec2(0);
+    if (!agent.IsActiveAndEnabled() || !(agent.IsWalking() || agent.IsPulled())) continue;
+    const Vec2 pressure =
+        number >= 0 ? crowd.PressureOn(number, Normalized(agent.Stride())) : Vec2(0);
     Guarded([&] { agent.Move(CurrentGrid(), pressure, Time::Delta()); });
   }
 }

@@ -26,7 +26,7 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
   wantsPath |= follower.HasPath();
   follower.Stop();
-  velocity = drift = Vec2(0);
+  drift = Vec2(0);
 }
 
 void PathAgent::CheckContent() const {
@@ -52,12 +52,6 @@ void PathAgent::SearchPath() {
 void PathAgent::CancelPath() {
   wantsPath = false;
   follower.Stop();
-  velocity = Vec2(0);
-}
-
-void PathAgent::SetStopped(bool value) {
-  stopped = value;
-  if (stopped) velocity = Vec2(0);
 }
 
 void PathAgent::SetDrivesPosition(bool value) {
@@ -92,7 +86,6 @@ void PathAgent::Move(const NodeGrid& grid, Vec2 pressure, float deltaTime) {
   const bool arrived = IsWalking() && Walk(feet, terrain, pressure, deltaTime);
   if (IsPulled()) Drift(feet, terrain, pressure, deltaTime);
 
-  velocity = (feet - start) / deltaTime;
   simulatedPosition = SimulatedPosition() + (feet - start);
   if (drivesPosition) Owner().SetPosition(simulatedPosition);
   if (arrived) {

@@ -33,9 +33,10 @@ class PathAgent : public Component {
   void CancelPath();
   /// A stopped agent keeps its path but does not walk, and is not pushed aside.
   bool IsStopped() const { return stopped; }
-  void SetStopped(bool value);
-  /// How it moved itself in the last frame, per second.
-  Vec2 Velocity() const { return velocity; }
+  void SetStopped(bool value) { stopped = value; }
+  /// Its walking and drifting. The jostling of a crowd is left out, or whatever faces the way it
+  /// goes would flicker.
+  Vec2 Velocity() const { return Stride() + drift; }
 
   /// When false, only the simulated position moves and the object stays where it is.
   bool DrivesPosition() const { return drivesPosition; }
@@ -64,7 +65,7 @@ class PathAgent : public Component {
   bool Walk(Vec2& feet, const Terrain& terrain, Vec2 pressure, float deltaTime);
   void Drift(Vec2& feet, const Terrain& terrain, Vec2 pressure, float deltaTime);
   bool IsWalking() const { return !stopped && follower.HasPath(); }
-  Vec2 Heading() const { return IsWalking() ? follower.Heading() : Vec2(0); }
+  Vec2 Stride() const { return IsWalking() ? follower.Stride() : Vec2(0); }
   bool IsPulled() const { return gravity != Vec2(0) || drift != Vec2(0); }
 
   float maxSpeed = 1;
@@ -83,8 +84,7 @@ class PathAgent : public Component {
   Vec2 destination{0};
   Vec2 goal{0};  // The destination as of the last `SearchPath`.
   Vec2 gravity{0};
-  Vec2 drift{0};  // The velocity that gravity has built up.
-  Vec2 velocity{0};
+  Vec2 drift{0};              // The velocity that gravity has built up.
   Vec2 simulatedPosition{0};  // While it drives the object: where it last left it.
   float timeSincePlan = 0;
   bool stopped = false;

@@ -22,7 +22,8 @@ class PathFollower {
   void Follow(std::vector<Vec2> points, Vec2 feet, const Terrain& terrain);
   void Stop();
   bool HasPath() const { return next < path.size(); }
-  Vec2 Heading() const { return Normalized(stride); }
+  /// The velocity of its own walking, without giving way.
+  Vec2 Stride() const { return stride; }
 
   /// Moves `feet` by one step along the path, which it must have. `pressure` is the crowd's.
   Outcome Step(Vec2& feet, const Gait& gait, Vec2 pressure, float deltaTime,
@@ -36,7 +37,7 @@ class PathFollower {
   std::vector<Vec2> path;
   size_t next = 0;
   float legLimit = 0;  // The cost of the dearest ground on the present leg.
-  Vec2 stride{0};      // The velocity of its own walking.
+  Vec2 stride{0};
   Vec2 feltPressure{0};
 };
 
