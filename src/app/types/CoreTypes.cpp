@@ -15,6 +15,11 @@
 #include "core/health/HealthSystem.h"
 #include "core/health/HideOnDie.h"
 #include "core/health/PassiveHeal.h"
+#include "core/movement/AIPathfinding.h"
+#include "core/movement/ActionScheduler.h"
+#include "core/movement/Mover.h"
+#include "core/movement/Mover_old.h"
+#include "core/movement/PathFinding.h"
 #include "core/stats/CounterStatsMods.h"
 #include "core/stats/DifficultyStatsMods.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
@@ -33,6 +38,7 @@ namespace keepward {
 
 void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<DataContainer, ProjectileSO>();
+  types.Add<Mover, AIPathfinding, ActionScheduler, Mover_old, PathFinding>();
   types.Add<StatsSystem, StatModifiers, TemporaryStatModifiers, CounterStatsMods,
             DifficultyStatsMods, RelicsReferenceStatMod>();
   types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,
