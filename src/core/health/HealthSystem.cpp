@@ -1,11 +1,31 @@
 #include "core/health/HealthSystem.h"
 
 #include "core/stats/StatsSystem.h"
+#include "engine/devices/Devices.h"
+#include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
 
 namespace keepward {
+namespace {
+
+/// A developer's aid: T wounds everything that has hit points.
+class HurtKey final : public System {
+ public:
+  HurtKey() : System({Phase::Update}) {}
+
+ private:
+  static constexpr int kDamage = 5;
+
+  void Run(Phase) override {
+    if (!World::Get<Devices>().WasKeyPressed(Key::T)) return;
+    for (const auto& health : FindAllOfType<HealthSystem>()) health->Damage(kDamage);
+  }
+};
+
+}  // namespace
 
 void HealthSystem::Awake() {
+  if (World::IsEditor()) World::Get<HurtKey>();
   stats = GetComponent<StatsSystem>();
   if (stats) stats->OnStatChanged.Subscribe(this, &HealthSystem::FollowHPStat);
 }

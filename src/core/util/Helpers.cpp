@@ -1,9 +1,19 @@
 #include "core/util/Helpers.h"
 
+#include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/UiRect.h"
+
 namespace keepward {
 
 void Helpers::DeleteChildren(Ref<SceneObject> parent) {
   for (const auto& child : parent->Children()) Destroy(child);
+}
+
+Ref<Camera> Helpers::Camera() { return keepward::Camera::Main(); }
+
+Vec2 Helpers::GetWorldPositionCanvasElement(Ref<UiRect> element) {
+  return element->ScreenToLocal(World::Get<Devices>().PointerPosition());
 }
 
 }  // namespace keepward

@@ -4,6 +4,9 @@
 
 namespace keepward {
 
+class Camera;
+class UiRect;
+
 /// Small conveniences that every part of the game uses.
 class Helpers {
  public:
@@ -17,6 +20,10 @@ class Helpers {
   static bool IsDestroyed(const Ref<T>& object) {
     return !object;
   }
+
+  static Ref<keepward::Camera> Camera();
+  /// Where the pointer is in the rectangle's own coordinates.
+  static Vec2 GetWorldPositionCanvasElement(Ref<UiRect> element);
 };
 
 }  // namespace keepward

@@ -36,6 +36,7 @@ class UtilsClass {
   /// In degrees.
   static float GetAngleFromVector(Vec2 vector) { return AngleOf(vector); }
   static Vec2 GetRandomDir();
+  static Vec2 GetMouseWorldPosition();
 
   /// `existing` followed by `numberToAdd` candidates, each as far as can be from all before it.
   /// With too few candidates none is added; it stops early when no new point is left.

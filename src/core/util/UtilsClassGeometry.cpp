@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "core/util/UtilsClass.h"
+#include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
@@ -48,6 +50,10 @@ Vec2 UtilsClass::GetRandomDir() {
   const float x = Random::Range(-1.0f, 1.0f);
   const float y = Random::Range(-1.0f, 1.0f);
   return Normalized({x, y});
+}
+
+Vec2 UtilsClass::GetMouseWorldPosition() {
+  return Camera::Main()->ScreenToWorld(World::Get<Devices>().PointerPosition());
 }
 
 std::vector<Vec2> UtilsClass::SelectVectorsWithMaxDistanceToList(std::vector<Vec2> candidates,
