@@ -4,6 +4,7 @@
 #include "core/data/SFXListSO.h"
 #include "core/feedback/AfterEffect.h"
 #include "core/feedback/ControlHPBarSizeZoom.h"
+#include "core/feedback/DamagePopupsSpawner.h"
 #include "core/feedback/HealthBar.h"
 #include "core/feedback/PointerHover.h"
 #include "core/feedback/SEMaterialChangeColorIntensity.h"
@@ -31,6 +32,7 @@
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/stats/TemporaryStatModifiers.h"
 #include "core/util/AchievementsManager.h"
+#include "engine/animation/DamageNumberPool.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -48,7 +50,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
             DestroyParentAfterEffect, ReturnParentAfterEffect>();
   types.Add<SpecialEffectsPlayer, SoundEffectsPlayer, SEMaterialChangeColorIntensity,
             PointerHover>();
-  types.Add<HealthBar, ControlHPBarSizeZoom>();
+  types.Add<HealthBar, DamagePopupsSpawner, ControlHPBarSizeZoom>();
   types.AddAction("PlayOnHitSounds", &SoundEffectsPlayer::PlayOnHitSounds);
   types.AddAction("PlayOnStepSound", &SoundEffectsPlayer::PlayOnStepSound);
   types.AddAction("PlayOnAttackVoiceSound", &SoundEffectsPlayer::PlayOnAttackVoiceSound);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/types/HitPopupsType.h"
-#include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
 
-class RectTransform;
+class DamageNumberPool;
 class SettingsManager;
+class UiRect;
 
 /// Shows the floating numbers of hits, heals, spending and production.
 class DamagePopupsSpawner final : public Component {
@@ -17,31 +17,31 @@ class DamagePopupsSpawner final : public Component {
   /// Shows nothing if the player has switched damage numbers off; the others always show.
   void SpawnDamagePopup(Vec2 position, float number, HitPopupsType type);
   void SpawnResourcesSpent(Vec2 position, float value);
-  void SpawnGoldSpentUI(Ref<RectTransform> parent, Vec2 anchoredPosition, float value);
-  void SpawnResourcesCollected(Ref<RectTransform> parent, Vec2 anchoredPosition, float value);
+  void SpawnGoldSpentUI(Ref<UiRect> parent, Vec2 anchoredPosition, float value);
+  void SpawnResourcesCollected(Ref<UiRect> parent, Vec2 anchoredPosition, float value);
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  const Template& PopupFor(HitPopupsType type) const;
+  Ref<DamageNumberPool> PopupFor(HitPopupsType type) const;
 
-  Template damagePopupCrit;
-  Template damagePopupFreeze;
-  Template damagePopupBurn;
-  Template damagePopupPoison;
-  Template damagePopupBreak;
+  Ref<DamageNumberPool> damagePopupCrit;
+  Ref<DamageNumberPool> damagePopupFreeze;
+  Ref<DamageNumberPool> damagePopupBurn;
+  Ref<DamageNumberPool> damagePopupPoison;
+  Ref<DamageNumberPool> damagePopupBreak;
   /// Also stands in for any of the other hit popups that is not set.
-  Template damagePopupNormal;
-  Template damagePopupHeal;
-  Template damagePopupDmgReflection;
-  Template damagePopupSwordBeam;
-  Template damagePopupThorns;
-  Template damagePopupLifeStealDamage;
-  Template _woodSpentPopup;
-  Template _goldSpentPopup;
-  Template _woodCollectedUIPopup;
+  Ref<DamageNumberPool> damagePopupNormal;
+  Ref<DamageNumberPool> damagePopupHeal;
+  Ref<DamageNumberPool> damagePopupDmgReflection;
+  Ref<DamageNumberPool> damagePopupSwordBeam;
+  Ref<DamageNumberPool> damagePopupThorns;
+  Ref<DamageNumberPool> damagePopupLifeStealDamage;
+  Ref<DamageNumberPool> _woodSpentPopup;
+  Ref<DamageNumberPool> _goldSpentPopup;
+  Ref<DamageNumberPool> _woodCollectedUIPopup;
 
   Ref<SettingsManager> _settingsManager;
 
