@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EnabledComponent.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace keepward {
 namespace {
@@ -138,6 +139,8 @@ void Canvas::CollectHits(Vec2 worldPoint, std::vector<Ref<Graphic>>& hits) const
 void Canvas::OnEnable() {
   FitScreen();
   World::Get<CanvasRegistry>().Add(*this);
+  // Pointer notices flow from the first canvas on, whether or not it has any widgets.
+  World::Get<EventSystem>();
   if (IsOverlay()) {
     World::Get<Stage>().AddOverlay(this);
   } else {

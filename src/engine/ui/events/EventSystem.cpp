@@ -119,8 +119,8 @@ void EventSystem::FollowTouches(const Devices& devices) {
 void EventSystem::FollowNavigation(const Devices& devices) {
   const std::optional<MoveDirection> move = navigation.NextMove(devices);
   if (move && selected && selected->IsActiveInHierarchy()) {
-    const bool cursorRests = mouseInUse && !mouseInUse->IsNative() && !mouse.IsDown() &&
-                             mouseInUse->Delta() == Vec2(0);
+    const bool cursorRests =
+        mouseInUse && !mouseInUse->IsNative() && !mouse.IsDown() && mouseInUse->Delta() == Vec2(0);
     Notify(selected, &IMoveHandler::OnMove, *move);
     if (cursorRests) mouseInUse = {};
   }

@@ -26,13 +26,16 @@ void TooltipWindow::Initialize(std::string textDelimiter) {
     const std::string& pattern = text->GetText();
     if (Substitute(pattern, {}) != pattern) authoredTexts.push_back({text, pattern});
   }
-  for (const auto& [name, image] : pictures) authoredPictures.push_back({image, image->GetSprite()});
-  for (const auto& [name, part] : sections) authoredSections.push_back({part, part->IsActiveSelf()});
+  for (const auto& [name, image] : pictures)
+    authoredPictures.push_back({image, image->GetSprite()});
+  for (const auto& [name, part] : sections)
+    authoredSections.push_back({part, part->IsActiveSelf()});
 }
 
 void TooltipWindow::Prepare() {
   Hide();
-  if (const Ref<SceneObject> parent = Owner().Parent()) Owner().SetSiblingIndex(parent->ChildCount());
+  if (const Ref<SceneObject> parent = Owner().Parent())
+    Owner().SetSiblingIndex(parent->ChildCount());
 }
 
 void TooltipWindow::ResetFields() {
@@ -52,7 +55,8 @@ void TooltipWindow::Fill(const TooltipContent& content) {
     const Sprite& sprite = picture.replacement ? picture.replacement : picture.placeholder;
     if (found != pictures.end() && sprite) found->second->SetSprite(sprite);
   }
-  for (const auto& [name, image] : pictures) image->GetObject()->SetActive(bool(image->GetSprite()));
+  for (const auto& [name, image] : pictures)
+    image->GetObject()->SetActive(bool(image->GetSprite()));
   for (const TooltipSection& section : content.sections) {
     const auto found = sections.find(section.name);
     if (found != sections.end()) found->second->SetActive(section.isOn);

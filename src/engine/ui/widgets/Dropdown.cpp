@@ -87,7 +87,8 @@ void Dropdown::ShowValue() {
 
 void Dropdown::BuildRows() {
   for (int i = 0; i < std::ssize(options); ++i) {
-    const Ref<SceneObject> row = Instantiate(rowTemplate->GetObject(), list->Content()->GetObject());
+    const Ref<SceneObject> row =
+        Instantiate(rowTemplate->GetObject(), list->Content()->GetObject());
     row->GetComponentInChildren<Text>()->SetText(options[i]);
     row->SetActive(true);
     rows.push_back(row->GetComponent<Button>());
@@ -96,8 +97,8 @@ void Dropdown::BuildRows() {
   // The keys stay inside the list.
   for (size_t i = 0; i < rows.size(); ++i) {
     rows[i]->SetNavigation(NavigationMode::Explicit);
-    rows[i]->SetNeighbours({.up = i > 0 ? rows[i - 1] : nullptr,
-                            .down = i + 1 < rows.size() ? rows[i + 1] : nullptr});
+    rows[i]->SetNeighbours(
+        {.up = i > 0 ? rows[i - 1] : nullptr, .down = i + 1 < rows.size() ? rows[i + 1] : nullptr});
   }
 }
 
