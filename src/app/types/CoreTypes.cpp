@@ -1,4 +1,7 @@
 #include "app/ContentTypes.h"
+#include "core/combat/AnimationEvents.h"
+#include "core/combat/ExplodePassive.h"
+#include "core/combat/TauntForce.h"
 #include "core/data/DataContainer.h"
 #include "core/data/ProjectileSO.h"
 #include "core/data/SFXListSO.h"
@@ -37,6 +40,33 @@
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
+namespace {
+
+void RegisterAttackEvents(TypeRegistry& types) {
+  types.AddAction("OnHit", &AnimationEvents::OnHit);
+  types.AddAction("OnPreliminaryHit", &AnimationEvents::OnPreliminaryHit);
+  types.AddAction("OnShoot", &AnimationEvents::OnShoot);
+  types.AddAction("OnShootUp", &AnimationEvents::OnShootUp);
+  types.AddAction("OnShootDown", &AnimationEvents::OnShootDown);
+  types.AddAction("OnShootMid", &AnimationEvents::OnShootMid);
+  types.AddAction("OnShootPosition", &AnimationEvents::OnShootPosition);
+  types.AddAction("OnCastSpell", &AnimationEvents::OnCastSpell);
+  types.AddAction("OnCastAttack", &AnimationEvents::OnCastAttack);
+  types.AddAction("OnStartHitSound", &AnimationEvents::OnStartHitSound);
+  types.AddAction("OnStep", &AnimationEvents::OnStep);
+  types.AddAction("OnStartAttackVoice", &AnimationEvents::OnStartAttackVoice);
+
+  // For a unit whose animator sits beside its attacker.
+  types.AddAction("AutoHit", &AutoAttacker::AutoHit);
+  types.AddAction("CastAttack", &AutoAttacker::CastAttack);
+  types.AddAction("CastSpell", &AutoAttacker::CastSpell);
+  types.AddAction("Shoot", &AutoAttacker::Shoot);
+  types.AddAction("ShootUp", &AutoAttacker::ShootUp);
+  types.AddAction("ShootDown", &AutoAttacker::ShootDown);
+  types.AddAction("ShootMid", &AutoAttacker::ShootMid);
+}
+
+}  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<DataContainer, ProjectileSO>();
@@ -46,6 +76,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,
             TargetSEStatMods>();
   types.Add<HealthSystem, PassiveHeal, HideOnDie, AchievementsManager>();
+  types.Add<AnimationEvents, ExplodePassive, TauntForce>();
+  RegisterAttackEvents(types);
   types.Add<SFXSO, SFXListSO, SFXPoolManager, SFXController, SFXSOHolder, DestroyAfterEffect,
             DestroyParentAfterEffect, ReturnParentAfterEffect>();
   types.Add<SpecialEffectsPlayer, SoundEffectsPlayer, SEMaterialChangeColorIntensity,

@@ -1,5 +1,6 @@
 #include "core/combat/AutoAttacker.h"
 
+#include "core/feedback/SpecialEffectsPlayer.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/TargetSpecialStatsManager.h"
@@ -11,6 +12,7 @@ namespace keepward {
 void AutoAttacker::Awake() {
   stats = GetComponent<StatsSystem>();
   stats->OnStatChanged.Subscribe(this, &AutoAttacker::StatsSystem_OnStatsChanged);
+  specialEffectsPlayer = GetComponentInChildren<SpecialEffectsPlayer>();
   myTarget = GetComponent<ITargetable>();
   _targetSpecialStatsManager = GetComponent<TargetSpecialStatsManager>();
   _myHealth = GetComponent<HealthSystem>();

@@ -3,6 +3,8 @@
 #include "core/combat/AutoAttacker.h"
 #include "core/combat/UtilsCombat.h"
 #include "core/data/ProjectileSO.h"
+#include "core/feedback/DamagePopupsSpawner.h"
+#include "core/feedback/SpecialEffectsPlayer.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/TargetSpecialStatsManager.h"
@@ -22,6 +24,28 @@ DamageSource SourceOfAttack(bool isCritical) {
 
 void LogDamage(const ITargeter& attacker, int damage, DamageSource hint) {
   if (const auto tracker = RunDamageTracker::Instance) tracker->LogDamage(attacker, damage, hint);
+}
+
+HitPopupsType PopupKind(const ITargetable& victim, const HitReport& hit, HitPopupsType normal) {
+  if (hit.damage < 0) return HitPopupsType::Heal;
+  if (hit.isCriticalHit) return HitPopupsType::Critical;
+  switch (victim.GetMostIntenseStatusEffect()) {
+    case StatusEffect::Poison:
+      return HitPopupsType::Poison;
+    case StatusEffect::Break:
+      return HitPopupsType::Break;
+    case StatusEffect::Burn:
+      return HitPopupsType::Burn;
+    case StatusEffect::Freeze:
+      return HitPopupsType::Freeze;
+    default:
+      return normal;
+  }
+}
+
+void ShowNumber(Vec2 position, int number, HitPopupsType kind) {
+  const auto popups = DamagePopupsSpawner::Instance;
+  if (popups && number > 0) popups->SpawnDamagePopup(position, number, kind);
 }
 
 }  // namespace
@@ -124,7 +148,24 @@ void AutoAttacker::TriggerSplashDamage(Ref<ITargetable> hitTarget, int damage, b
   }
 }
 
-void AutoAttacker::OnHitRaiseTarget(Ref<ITargetable>, const HitReport& hit, HitPopupsType) {
+void AutoAttacker::OnHitRaiseTarget(Ref<ITargetable> manualTarget, const HitReport& hit,
+                                    HitPopupsType normalPopupOverride) {
+  const ITargetable& victim = *manualTarget;
+  if (specialEffectsPlayer) {
+    specialEffectsPlayer->PlayOnHitEffects(hit.isCriticalHit, MyCenterPosition(),
+                                           victim.GetLocation(), victim.GetGroundLocation(),
+                                           MyAttackPosition(), hit.aoE);
+  }
+
+  const Vec2 overVictim = victim.GetDamagePopupLocation();
+  ShowNumber(overVictim, std::abs(hit.damage), PopupKind(victim, hit, normalPopupOverride));
+  if (hit.lifeSteal > 0) {
+    ShowNumber(GetMyTargetDamagePopupLocation(), hit.lifeSteal, HitPopupsType::Heal);
+  }
+  ShowNumber(overVictim, hit.thornsDamage, HitPopupsType::Thorns);
+  ShowNumber(overVictim, hit.lifeStealDamage, HitPopupsType::LifeStealDamage);
+  ShowNumber(overVictim, hit.damageReflection, HitPopupsType::DamageReflection);
+
   if (hit.isCriticalHit) OnCriticalHit.Raise();
 }
 
