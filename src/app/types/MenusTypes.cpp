@@ -6,12 +6,22 @@
 #include "menus/feedback/LevelFeedbacks.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/layout/CenteredSpaceLayoutGroup.h"
+#include "menus/layout/CustomGridLayoutGroup.h"
+#include "menus/layout/DynamicPanelManager.h"
+#include "menus/layout/HorizontalFitLayout.h"
+#include "menus/layout/SortingGroupOrderer.h"
+#include "menus/layout/TweakMaterialProperty.h"
+#include "menus/layout/VerticalLayoutPanelManager.h"
 
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
+  types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
+            VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
+            TweakMaterialProperty>();
 }
 
 }  // namespace keepward

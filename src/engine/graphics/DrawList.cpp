@@ -209,7 +209,7 @@ void DrawList::AppendClipped(const Entry& entry, std::vector<Entry>& to) {
   std::vector<Quad> kept;
   for (const auto& [clip, edge] : slantedEdges) {
     kept.clear();
-    for (const Quad& piece : pieces) CutQuad(piece, edge, kept);
+    for (const Quad& piece : pieces) CutQuad(piece, edge, 1 / pixelsPerUnit, kept);
     pieces.swap(kept);
   }
   for (const Quad& piece : pieces) to.emplace_back(entry).quad = piece;
@@ -233,7 +233,7 @@ void DrawList::PushClip(std::span<const Vec2> outline, const Affine& transform) 
 
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 along = Normalized(corners[(i + 1) % corners.size()] - corners[i]);
-    if (along.x == 0 || along.y == 0) continue;
+    if (std::abs(along.x * along.y) < 1e-4f) continue;  // The bounds cut there already.
     HalfPlane edge{corners[i], {-along.y, along.x}};
     if (edge.DepthOf(middle) < 0) edge.inward = -edge.inward;
     slantedEdges.emplace_back(clips.size() - 1, edge);

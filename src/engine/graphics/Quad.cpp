@@ -74,13 +74,24 @@ void CutQuad(const Quad& quad, Vec2 QuadCorner::*member, const Rect& limits,
   AppendAsQuads(polygon, pieces);
 }
 
-void CutQuad(const Quad& quad, const HalfPlane& side, std::vector<Quad>& pieces) {
-  const auto depthOf = [&](const QuadCorner& corner) { return side.DepthOf(corner.position); };
-  const auto isInside = [&](const QuadCorner& corner) { return depthOf(corner) >= 0; };
-  if (std::ranges::all_of(quad, isInside)) return pieces.push_back(quad);
+void CutQuad(const Quad& quad, const HalfPlane& side, float softness, std::vector<Quad>& pieces) {
+  // 0 where the quad has faded out, 1 where it is whole.
+  const auto coverOf = [&](const QuadCorner& corner) {
+    return side.DepthOf(corner.position) / softness + 0.5f;
+  };
+  const auto isWhole = [&](const QuadCorner& corner) { return coverOf(corner) >= 1; };
+  if (std::ranges::all_of(quad, isWhole)) return pieces.push_back(quad);
+
   Polygon polygon;
   for (const QuadCorner& corner : quad) polygon.corners[polygon.count++] = corner;
-  AppendAsQuads(Keep(polygon, depthOf), pieces);
+  AppendAsQuads(Keep(polygon, [&](const QuadCorner& corner) { return coverOf(corner) - 1; }),
+                pieces);
+  Polygon rim =
+      Keep(Keep(polygon, coverOf), [&](const QuadCorner& corner) { return 1 - coverOf(corner); });
+  for (std::size_t i = 0; i < rim.count; ++i) {
+    rim.corners[i].color.a *= Clamp01(coverOf(rim.corners[i]));
+  }
+  AppendAsQuads(rim, pieces);
 }
 
 }  // namespace keepward

@@ -43,7 +43,7 @@ struct HalfPlane {
   float DepthOf(Vec2 position) const { return glm::dot(position - point, inward); }
 };
 
-/// Appends what lies of `quad` on that side.
-void CutQuad(const Quad& quad, const HalfPlane& side, std::vector<Quad>& pieces);
+/// Appends what lies of `quad` on that side, fading out over a width of `softness` around the line.
+void CutQuad(const Quad& quad, const HalfPlane& side, float softness, std::vector<Quad>& pieces);
 
 }  // namespace keepward

@@ -18,6 +18,10 @@ constexpr float kUnitsPerEm = kShapingPixels * PANGO_SCALE;
 // height and width so that counters do not wobble.
 constexpr const char* kFeatures = "liga=0,clig=0,lnum=1,tnum=1";
 
+// A step heavier than in print, to hold their own beside the art's outlines.
+constexpr PangoWeight kPlainWeight = PANGO_WEIGHT_MEDIUM;
+constexpr PangoWeight kBoldWeight = PANGO_WEIGHT_ULTRABOLD;
+
 // Lines have a height of our own, whatever font a glyph came from, with capitals in the middle.
 constexpr float kCapitalHeight = 0.7f;
 constexpr float kLineHeight = 1.2f;
@@ -55,14 +59,14 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), Families(request.typeface));
   pango_font_description_set_absolute_size(font.get(), kUnitsPerEm);
-  if (request.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+  pango_font_description_set_weight(font.get(), request.bold ? kBoldWeight : kPlainWeight);
   pango_layout_set_font_description(layout, font.get());
 
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_font_features_new(kFeatures));
   for (std::size_t i = 0; i < text.runs.size(); ++i) {
     if (!text.runs[i].bold) continue;
-    PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+    PangoAttribute* bold = pango_attr_weight_new(kBoldWeight);
     bold->start_index = static_cast<guint>(text.runs[i].begin);
     if (i + 1 < text.runs.size()) bold->end_index = static_cast<guint>(text.runs[i + 1].begin);
     pango_attr_list_insert(attributes.get(), bold);

@@ -3,7 +3,7 @@
 namespace keepward {
 namespace {
 
-constexpr int kSidesPerCorner = 12;
+constexpr int kSidesPerCorner = 8;
 
 }  // namespace
 

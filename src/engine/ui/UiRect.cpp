@@ -168,7 +168,16 @@ void UiRect::Refresh() {
 
 void UiRect::Place(const Rect& parent) {
   AdoptObjectPosition();
-  const bool parentResized = std::exchange(parentRect, parent).Size() != parent.Size();
+  const bool parentResized = parentRect.Size() != parent.Size();
+  // What a layout group has placed keeps its distance from the parent's top left corner.
+  const auto cornerToAnchor = [this] {
+    return AnchorPoint() - Vec2(parentRect.min.x, parentRect.max.y);
+  };
+  const Vec2 before = cornerToAnchor();
+  parentRect = parent;
+  for (const LayoutAxis axis : kLayoutAxes) {
+    if (laidOutSize[axis]) position[axis] += (before - cornerToAnchor())[axis];
+  }
   placedAt = AnchorPoint() + position + MarginShift();
   Owner().SetLocalPosition(placedAt);
 
