@@ -5,7 +5,6 @@
 #include "menus/feedback/GlobalEventsFeedbacks.h"
 #include "menus/feedback/LevelFeedbacks.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
-#include "menus/settings/SettingsManager.h"
 #include "menus/layout/CenteredSpaceLayoutGroup.h"
 #include "menus/layout/CustomGridLayoutGroup.h"
 #include "menus/layout/DynamicPanelManager.h"
@@ -13,6 +12,7 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/settings/SettingsManager.h"
 
 namespace keepward {
 

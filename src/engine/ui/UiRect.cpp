@@ -21,6 +21,10 @@ Rect AnchorsOf(Anchor preset) {
   return {{x, 0}, {x, 1}};
 }
 
+bool IsInInterface(const SceneObject& object) {
+  return object.GetComponentInParent<UiRect>() || object.GetComponentInParent<Canvas>();
+}
+
 }  // namespace
 
 Ref<UiRect> UiRect::Of(const Ref<SceneObject>& object) {
@@ -154,8 +158,7 @@ void UiRect::OnParentChanged() {
 void UiRect::Refresh() {
   if (following && IsActiveAndEnabled()) return;
   const Ref<SceneObject> parent = Owner().Parent();
-  const Ref<UiRect> outer = parent ? parent->GetComponent<UiRect>() : nullptr;
-  const Rect outerRect = outer ? outer->LocalRect() : Rect{};
+  const Rect outerRect = parent && IsInInterface(*parent) ? Of(parent)->LocalRect() : Rect{};
   if (!placed || placedUnder != parent) {
     // A position given by code is meant in the new parent's terms.
     parentRect = outerRect;

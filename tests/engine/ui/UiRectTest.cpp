@@ -41,6 +41,12 @@ TEST_F(UiRectTest, FollowsItsParentEvenWhileInactive) {
   EXPECT_THAT(BoxOf(corner), IsBox(560, 60, 20, 20));
 }
 
+TEST_F(UiRectTest, APlainObjectInBetweenFillsItsParent) {
+  const auto holder =
+      Make("children: {Corner: {components: {UiRect: {anchor: BottomRight, size: 20}}}}", parent);
+  EXPECT_EQ(holder->Find("Corner")->Position(), Vec2(300, -200));
+}
+
 TEST_F(UiRectTest, OffsetsMoveOneCornerAndSizesKeepTheAnchors) {
   const auto child = Child("anchor: Stretch, margin: [1, 2, 3, 4]");
   const auto rect = UiRect::Of(child);
