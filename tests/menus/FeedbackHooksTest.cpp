@@ -77,7 +77,7 @@ TEST_F(FeedbackHooksTest, TheWarningsFollowTheHerosHealth) {
     int health;
     bool half;
     bool low;
-  } course[] = {{50, false, false}, {40, true, false}, {20, true, true},   {24, true, true},
+  } course[] = {{50, false, false}, {40, true, false},  {20, true, true},  {24, true, true},
                 {25, true, false},  {55, false, false}, {10, false, true}, {0, false, false}};
   for (const auto& [health, half, low] : course) {
     SCOPED_TRACE(health);

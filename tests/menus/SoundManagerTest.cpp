@@ -1,5 +1,4 @@
 #include "menus/audio/SoundManager.h"
-
 #include "menus/settings/GameOptions.h"
 #include "support/Ear.h"
 #include "support/WorldTest.h"
@@ -32,7 +31,7 @@ TEST_F(SoundManagerTest, DistanceFadesAndOffsetPans) {
     Vec2 offset;
     float volume;
     float pan;
-  } cases[] = {{{0, 10}, 1, 0},       {{0, -20}, 0.5f, 0}, {{15, 0}, 0.75f, 0.5f},
+  } cases[] = {{{0, 10}, 1, 0},          {{0, -20}, 0.5f, 0}, {{15, 0}, 0.75f, 0.5f},
                {{-12, 16}, 0.5f, -0.4f}, {{0, 30}, 0, 0},     {{-45, 0}, 0, -1}};
   for (const auto& [offset, volume, pan] : cases) {
     const auto source = SourceFromCamera(offset);

@@ -10,6 +10,7 @@
 #include "core/feedback/DamagePopupsSpawner.h"
 #include "core/feedback/HealthBar.h"
 #include "core/feedback/PointerHover.h"
+#include "core/feedback/RKHealthBar.h"
 #include "core/feedback/SEMaterialChangeColorIntensity.h"
 #include "core/feedback/SFXController.h"
 #include "core/feedback/SFXPoolManager.h"
@@ -82,7 +83,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
             DestroyParentAfterEffect, ReturnParentAfterEffect>();
   types.Add<SpecialEffectsPlayer, SoundEffectsPlayer, SEMaterialChangeColorIntensity,
             PointerHover>();
-  types.Add<HealthBar, DamagePopupsSpawner, ControlHPBarSizeZoom>();
+  types.Add<HealthBar, RKHealthBar, DamagePopupsSpawner, ControlHPBarSizeZoom>();
   types.AddAction("PlayOnHitSounds", &SoundEffectsPlayer::PlayOnHitSounds);
   types.AddAction("PlayOnStepSound", &SoundEffectsPlayer::PlayOnStepSound);
   types.AddAction("PlayOnAttackVoiceSound", &SoundEffectsPlayer::PlayOnAttackVoiceSound);

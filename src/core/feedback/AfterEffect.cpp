@@ -18,7 +18,11 @@ void AfterEffect::Update() {
   if (!effect->IsAlive()) Finish();
 }
 
-void DestroyAfterEffect::Finish() { Destroy(targetToDestroy ? targetToDestroy : GetObject()); }
+void DestroyAfterEffect::Finish() {
+  Destroy(targetToDestroy ? targetToDestroy : GetObject());
+  // Once the target is gone it would read as not set.
+  SetEnabled(false);
+}
 
 void DestroyParentAfterEffect::Finish() { Destroy(Owner().Parent()); }
 

@@ -1,5 +1,4 @@
 #include "core/feedback/DamagePopupsSpawner.h"
-
 #include "engine/animation/DamageNumberPool.h"
 #include "engine/ui/UiRect.h"
 #include "support/DeviceTest.h"
@@ -12,7 +11,9 @@ using testing::ElementsAre;
 class DamagePopupsSpawnerTest : public DeviceTest {
  protected:
   static Ref<DamagePopupsSpawner> MakeSpawner(std::string_view fields = {}) {
-    Make(fmt::format("{{extends: feedback/BattleFeedback, components: {{DamagePopupsSpawner: {{{}}}}}}}", fields));
+    Make(fmt::format(
+        "{{extends: feedback/BattleFeedback, components: {{DamagePopupsSpawner: {{{}}}}}}}",
+        fields));
     return DamagePopupsSpawner::Instance;
   }
   static std::vector<float> Showing(const std::string& kind) {

@@ -1,8 +1,8 @@
 #include "core/feedback/HealthBar.h"
-
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "input/camera/CameraZoom.h"
 #include "support/FeedbackTest.h"
 
@@ -50,6 +50,18 @@ TEST_F(HealthBarTest, WithoutAHealthSystemItShowsTheHerosOnAnImage) {
   EXPECT_EQ(bar->GetComponentInChildren<Image>()->FillAmount(), 0.25f);
   HealthOf(hero)->Damage(75);
   EXPECT_TRUE(bar->IsActiveSelf());
+}
+
+TEST_F(HealthBarTest, TheHerosPanelShowsTheNumbersToo) {
+  const auto hero = MakeUnit("tag: Player");
+  const auto panel =
+      Make("extends: feedback/HeroHealthPanel", Make("components: {UiRect: {}, Canvas: {}}"));
+  RunFrames();
+  HealthOf(hero)->SetHealthAmountMax(120);
+  HealthOf(hero)->Damage(75);
+  RunSeconds(1);
+  EXPECT_EQ(panel->GetComponentInChildren<Text>()->GetText(), "45 / 120");
+  EXPECT_EQ(panel->Find("HealthBar")->GetComponent<Image>()->FillAmount(), 0.375f);
 }
 
 TEST_F(HealthBarTest, SeparatorsMarkEveryTenHitPoints) {

@@ -1,6 +1,5 @@
-#include "core/feedback/SFXPoolManager.h"
-
 #include "core/data/SFXListSO.h"
+#include "core/feedback/SFXPoolManager.h"
 #include "support/FeedbackTest.h"
 
 namespace keepward {

@@ -49,12 +49,13 @@ TEST_F(UnitFeedbackTest, EachHitEffectLandsWhereItsDefinitionSays) {
   EXPECT_TRUE(player->GetComponent<FeedbackPlayer>()->IsPlaying());
 
   player->PlayOnHitEffects(false, {1, 0}, {2, 0}, {3, 0}, {4, 0}, 5);
-  EXPECT_THAT(TakeEffects(), ElementsAre("Slash at 2, 1", "Splash at 3, 5", "Spark at 1, 1",
-                                         "ArrowHit at 4, 1"));
+  EXPECT_THAT(TakeEffects(),
+              ElementsAre("Slash at 2, 1", "Splash at 3, 5", "Spark at 1, 1", "ArrowHit at 4, 1"));
 }
 
 TEST_F(UnitFeedbackTest, HealsLevelsAndTauntsShowOnTheUnit) {
-  const auto unit = MakeUnit("position: [7, 0]\nchildren: {Effects: {extends: feedback/HeroEffects}}");
+  const auto unit =
+      MakeUnit("position: [7, 0]\nchildren: {Effects: {extends: feedback/HeroEffects}}");
   HealthOf(unit)->Damage(10);
   HealthOf(unit)->Heal(5);
   EXPECT_THAT(TakeEffects(), ElementsAre("Heal at 7, 1"));
@@ -105,7 +106,8 @@ TEST_F(UnitFeedbackTest, SoundsStartFromTheirAuthoredVolumeAndOnlyAWeaponsIgnore
 
 TEST_F(UnitFeedbackTest, AUnitWithoutASoundStaysSilentAndTakesNoSlot) {
   Make("components: {SoundManager: {maxSimultaneousSounds: 1}}");
-  const auto unit = MakeUnit("children: {Sounds: {children: {DieSound: remove, HitSound: remove}}}");
+  const auto unit =
+      MakeUnit("children: {Sounds: {children: {DieSound: remove, HitSound: remove}}}");
   unit->GetComponentInChildren<SoundEffectsPlayer>()->PlayOnHitSounds();
   HealthOf(unit)->Damage(100);
   EXPECT_TRUE(SoundManager::Instance->HasFreeSlot());
@@ -119,7 +121,8 @@ TEST_F(UnitFeedbackTest, TheDyeFollowsPoisonAndBurn) {
   const auto status = unit->GetComponent<StatusEffectHandler>();
   const auto dye = [&] {
     const auto& shown = unit->Find("CharacterGFX")->GetComponent<Renderer>()->properties;
-    return std::pair(shown.Get(MaterialColor::FadeBurn), shown.Get(MaterialFloat::FadeBurnTransition));
+    return std::pair(shown.Get(MaterialColor::FadeBurn),
+                     shown.Get(MaterialFloat::FadeBurnTransition));
   };
   status->ApplyStatusEffect(StatusEffect::Freeze, 5);
   status->ApplyStatusEffect(StatusEffect::Poison, 10);
