@@ -36,7 +36,7 @@ bool EventSystem::IsHovered(const SceneObject& object) const {
 }
 
 bool EventSystem::IsPressed(const SceneObject& object) const {
-  return AnyPointer([&](const PointerTracker& pointer) { return pointer.Pressed() == &object; });
+  return AnyPointer([&](const PointerTracker& pointer) { return pointer.IsPressing(object); });
 }
 
 void EventSystem::SetSelected(Ref<SceneObject> object) {

@@ -33,6 +33,10 @@ bool PointerTracker::IsOver(const SceneObject& object) const {
   return std::ranges::any_of(hovered, [&](const auto& each) { return each == &object; });
 }
 
+bool PointerTracker::IsPressing(const SceneObject& object) const {
+  return pressed == &object || clickTarget == &object;
+}
+
 void PointerTracker::MoveTo(Vec2 position, Ref<SceneObject> hit) {
   const bool moved = std::exchange(event.position, position) != position;
   Hover(hit);

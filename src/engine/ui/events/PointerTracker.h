@@ -17,8 +17,8 @@ class PointerTracker {
   int Id() const { return event.pointerId; }
   Ref<SceneObject> Hit() const { return event.hit; }
   bool IsDown() const { return down; }
-  /// The object that the current press belongs to.
-  Ref<SceneObject> Pressed() const { return pressed; }
+  /// Whether the object took the current press, or stands to get its click.
+  bool IsPressing(const SceneObject& object) const;
   bool IsOver(const SceneObject& object) const;
 
   /// Called in every frame, because things also come and go under a pointer at rest.

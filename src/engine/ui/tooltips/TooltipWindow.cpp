@@ -47,7 +47,7 @@ void TooltipWindow::ResetFields() {
 void TooltipWindow::Fill(const TooltipContent& content) {
   for (const auto& [text, pattern] : authoredTexts) {
     text->SetText(Substitute(pattern, content.texts));
-    text->GetObject()->SetActive(!text->GetText().empty());
+    if (!IsSection(text->GetObject())) text->GetObject()->SetActive(!text->GetText().empty());
     LimitWidth(*text->GetObject(), content);
   }
   for (const TooltipPicture& picture : content.pictures) {
@@ -78,6 +78,10 @@ void TooltipWindow::Show(Ref<ITooltipSource> forSource) {
 
 void TooltipWindow::CheckContent() const {
   if (!GetComponent<CanvasGroup>()) throw Failure("a TooltipWindow needs a CanvasGroup to fade");
+}
+
+bool TooltipWindow::IsSection(const Ref<SceneObject>& object) const {
+  return std::ranges::any_of(sections, [&](const auto& entry) { return entry.second == object; });
 }
 
 /// One pass over the pattern, so that a delimiter inside a value ("+10%") means nothing.

@@ -47,6 +47,7 @@ class TooltipWindow final : public UiComponent {
     Value value;
   };
 
+  bool IsSection(const Ref<SceneObject>& object) const;
   std::string Substitute(std::string_view pattern, const std::vector<TooltipText>& values) const;
   Routine FadeIn();
 

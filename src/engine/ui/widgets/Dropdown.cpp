@@ -3,6 +3,7 @@
 #include "engine/content/Template.h"
 #include "engine/platform/Failure.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace keepward {
@@ -57,7 +58,16 @@ void Dropdown::OnSubmit() {
 
 void Dropdown::OnCancel() { Leave(); }
 
+void Dropdown::OnMove(MoveDirection direction) {
+  if (IsExpanded()) {
+    rows[value]->Select();
+  } else {
+    Selectable::OnMove(direction);
+  }
+}
+
 void Dropdown::Awake() {
+  World::Get<EventSystem>().OnSelectionChanged.Subscribe(this, &Dropdown::FollowSelection);
   backdrop->OnClick.Subscribe(this, &Dropdown::Leave);
   ShowValue();
 }
@@ -118,6 +128,16 @@ void Dropdown::PlaceList() {
   rect->SetPivot({0.5f, 1 - edge});
   rect->SetAnchoredPosition({0, 0});
   rect->SetHeight(std::min(wanted, above ? roomAbove : roomBelow));
+}
+
+/// An open list always has the selection, so that the keys can close it.
+void Dropdown::FollowSelection(Ref<SceneObject> selected) {
+  if (!IsExpanded()) return;
+  if (!selected) {
+    Select();
+  } else if (!selected->IsUnder(Owner())) {
+    Collapse();
+  }
 }
 
 void Dropdown::Choose(int index) {

@@ -37,6 +37,7 @@ class Dropdown final : public Selectable,
   void OnPointerClick(const PointerEvent& event) override;
   void OnSubmit() override;
   void OnCancel() override;
+  void OnMove(MoveDirection direction) override;
 
  protected:
   void Awake() override;
@@ -48,6 +49,7 @@ class Dropdown final : public Selectable,
   void ShowValue();
   void BuildRows();
   void PlaceList();
+  void FollowSelection(Ref<SceneObject> selected);
   void Choose(int index);
   /// Closes the list and takes the selection back from it.
   void Leave();
@@ -60,7 +62,7 @@ class Dropdown final : public Selectable,
   Ref<PopupBackdrop> backdrop;
   /// Inactive, in the list's content. It has a `Text` under it, and a child "Check" for the chosen.
   Ref<Button> rowTemplate;
-  float maxListHeight = 420;
+  float maxListHeight = 408;
 
   std::vector<Ref<Button>> rows;
 
