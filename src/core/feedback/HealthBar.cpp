@@ -25,6 +25,8 @@ void HealthBar::Start() {
   healthSystem->OnRevived.Subscribe(this, &HealthBar::Refresh);
   healthSystem->OnHealthAmountMaxChanged.Subscribe(this, &HealthBar::Refresh);
   healthSystem->OnDied.Subscribe(this, &HealthBar::UpdateHealthBarVisible);
+  // Or a wounded enemy that reached the castle would leave its pool with its old bar showing.
+  healthSystem->OnManualKilled.Subscribe(this, &HealthBar::UpdateHealthBarVisible);
   Refresh();
 }
 

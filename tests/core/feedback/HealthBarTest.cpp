@@ -24,6 +24,9 @@ TEST_F(HealthBarTest, AnEnemysShowsOnlyWhileItIsHurtAndAlive) {
   EXPECT_FALSE(bar->IsActiveSelf());
   HealthOf(unit)->Revive(0.5f);
   EXPECT_TRUE(bar->IsActiveSelf());
+  HealthOf(unit)->ManualKill();
+  HealthOf(unit)->Revive();
+  EXPECT_FALSE(bar->IsActiveSelf()) << "fresh from its pool";
 }
 
 TEST_F(HealthBarTest, OnScreenItEmptiesFromTheRight) {

@@ -3,6 +3,7 @@
 #include "core/feedback/SFXPoolManager.h"
 #include "core/feedback/SoundEffectsPlayer.h"
 #include "core/feedback/SpecialEffectsPlayer.h"
+#include "enemies/EnemyAttack.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "menus/audio/SoundManager.h"
 #include "support/FeedbackTest.h"
@@ -74,6 +75,16 @@ TEST_F(UnitFeedbackTest, HealsLevelsAndTauntsShowOnTheUnit) {
   EXPECT_EQ(mark->color.a, 1);
   unit->GetComponentInChildren<SpecialEffectsPlayer>()->ResetAllFeedbackStates();
   EXPECT_EQ(mark->color.a, 0);
+}
+
+TEST_F(UnitFeedbackTest, OnlyAnEnemyMarksItsNewTarget) {
+  Register<EnemyAttack>();
+  for (bool isEnemy : {false, true}) {
+    const auto unit =
+        MakeUnit(isEnemy ? "components: {TestAttacker: remove, EnemyAttack: {}}" : "");
+    unit->GetComponent<AutoAttacker>()->OnNewTarget.Raise();
+    EXPECT_EQ(Chain(unit, "Effects/NewTarget")->IsPlaying(), isEnemy);
+  }
 }
 
 TEST_F(UnitFeedbackTest, SoundsStartFromTheirAuthoredVolumeAndOnlyAWeaponsIgnoresTheLimit) {
