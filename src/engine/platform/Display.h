@@ -29,8 +29,8 @@ class Display final : public System {
 
   /// What the monitor offers, largest first, each once.
   const std::vector<Resolution>& Resolutions() const { return resolutions; }
-  /// The monitor's mode when exclusive, and the window's size when windowed; the two other modes
-  /// fill the desktop whatever it is. Empty until the game chooses.
+  /// The monitor's mode when exclusive, the size when windowed, and for a full window the pixels
+  /// that are drawn and then enlarged. A maximised window ignores it. Empty until the game chooses.
   const std::optional<Resolution>& ChosenResolution() const { return chosen; }
   void SetResolution(Resolution wanted) { chosen = wanted; }
 

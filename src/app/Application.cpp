@@ -1,0 +1,73 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/graphics/FrameRenderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/window/Window.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+
+namespace keepward {
+namespace {
+
+constexpr int kIconSize = 128;
+
+using ClockSeconds = std::chrono::duration<double>;
+
+double Now() { return ClockSeconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+bool ContentIsSound() {
+  const std::vector<std::string> problems = Content().LoadEverything();
+  for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+  return problems.empty();
+}
+
+/// While the window is minimised the game stands still, so that no castle falls unwatched.
+void RunFrames(World& world, Window& window) {
+  FrameRenderer renderer;
+  FramePacer pacer;
+  const auto& display = World::Get<Display>();
+  bool paused = false;
+  while (!world.IsQuitRequested()) {
+    const float elapsed = pacer.BeginFrame(
+        Now(), {display.FrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
+    window.Update();
+    if (paused != window.IsMinimized()) {
+      paused = !paused;
+      world.NotifyPause(paused);
+    }
+    if (!paused) {
+      renderer.SetFramebuffer(window.Framebuffer());
+      world.RunFrame(elapsed);
+      window.Present();
+    }
+    std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
+  }
+}
+
+}  // namespace
+
+int RunApplication(LaunchOptions options) try {
+  World world(std::move(options.platform));
+  if (!ContentIsSound()) return EXIT_FAILURE;
+  Scenes().Load(options.firstScene);
+
+  Window window({.title = "Keepward",
+                 .icon = Sprite::Load("app/icon").Pixels(kIconSize, kIconSize),
+                 .size = options.windowSize});
+  Audio().OpenSpeakers();
+  RunFrames(world, window);
+  world.NotifyQuit();
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "keepward: {}\n", error.what());
+  return EXIT_FAILURE;
+}
+
+}  // namespace keepward

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/platform/Platform.h"
+
+namespace keepward {
+
+/// What the command line decides.
+struct LaunchOptions {
+  Platform platform;
+  std::string firstScene = "MainMenu";
+  std::optional<Vec2Int> windowSize;
+};
+
+/// Checks the content, opens the window and the speakers, and plays until the game is told to
+/// quit. Gives the exit status, having printed what went wrong if it is not 0.
+int RunApplication(LaunchOptions options);
+
+}  // namespace keepward

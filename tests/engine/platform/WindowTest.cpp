@@ -1,0 +1,89 @@
+#include <SDL.h>
+
+#include "engine/graphics/FrameRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/window/Window.h"
+#include "support/DeviceTest.h"
+#include "support/VirtualDesktop.h"
+
+namespace keepward {
+namespace {
+
+class WindowTest : public DeviceTest {
+ protected:
+  /// Runs frames in the window until the condition holds.
+  bool PlayUntil(const std::function<bool()>& condition) {
+    return Eventually([&] {
+      window.Update();
+      renderer.SetFramebuffer(window.Framebuffer());
+      RunFrames();
+      window.Present();
+      return condition();
+    });
+  }
+  bool ScreenBecomes(Vec2Int size) {
+    return PlayUntil([=] { return Screen::Size() == size; });
+  }
+
+  VirtualDesktop desktop{{1280, 720}, dataDir};
+  Window window{{.title = "Test"}};
+  FrameRenderer renderer;
+};
+
+TEST_F(WindowTest, TheScreenFollowsTheChosenResolutionAndThePlayersResizing) {
+  auto& display = World::Get<Display>();
+  EXPECT_THAT(display.Resolutions(), testing::ElementsAre(Resolution{1280, 720, 60}));
+  display.SetResolution({800, 450, 60});
+  ASSERT_TRUE(ScreenBecomes({800, 450}));
+
+  desktop.Do({"search", "--name", "^Test$", "windowsize", "700", "500"});
+  ASSERT_TRUE(ScreenBecomes({700, 500}));
+  display.SetResolution({800, 450, 60});
+  window.Update();
+  EXPECT_EQ(Screen::SafeArea(), (Rect{{0, 0}, {700, 500}}));
+}
+
+TEST_F(WindowTest, AFullWindowAtALowerResolutionStillFillsTheDesktop) {
+  Make("components: {Camera: {background: '#ff0000'}}");
+  Make("components: {Camera: {background: '#0000ff', depth: 1, viewport: [0.5, 0.5, 1, 1]}}");
+  World::Get<Display>().SetMode(DisplayMode::FullWindow);
+  World::Get<Display>().SetResolution({640, 360, 60});
+  ASSERT_TRUE(PlayUntil([&] {
+    return desktop.ColorAt({1, 718}) == 0xff0000 && desktop.ColorAt({1278, 1}) == 0x0000ff;
+  }));
+  EXPECT_EQ(Screen::Size(), Vec2Int(640, 360));
+
+  desktop.Do({"mousemove", "1000", "120"});
+  EXPECT_TRUE(PlayUntil([] { return Distance(Hardware().PointerPosition(), {500, 300}) < 1; }));
+
+  World::Get<Display>().SetMode(DisplayMode::Windowed);
+  EXPECT_TRUE(PlayUntil([&] {
+    return desktop.ColorAt({1, 718}) == 0 && desktop.ColorAt({958, 181}) == 0x0000ff;
+  }));
+}
+
+TEST_F(WindowTest, TheCursorFollowsTheGameAndALockedMouseIsStillHeard) {
+  auto& cursor = World::Get<HardwareCursor>();
+  desktop.Do({"search", "--name", "^Test$", "windowfocus", "mousemove", "400", "300"});
+  ASSERT_TRUE(PlayUntil([] { return SDL_GetKeyboardFocus() && SDL_GetMouseFocus(); }));
+
+  cursor.SetPicture(Bitmap(32, 32, {255, 0, 0, 255}), {32, 32});
+  cursor.SetVisible(false);
+  cursor.SetLockMode(CursorLockMode::Confined);
+  window.Update();
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_THAT(desktop.Do({"mousemove", "0", "0", "getmouselocation"}),
+              testing::Not(testing::StartsWith("x:0 y:0")));
+
+  cursor.SetLockMode(CursorLockMode::Locked);
+  ASSERT_TRUE(PlayUntil([] { return SDL_GetRelativeMouseMode(); }));
+  const float before = Hardware().PointerPosition().x;
+  EXPECT_TRUE(PlayUntil([&] {
+    desktop.Do({"mousemove_relative", "20", "0"});
+    return Hardware().PointerPosition().x > before;
+  }));
+}
+
+}  // namespace
+}  // namespace keepward
