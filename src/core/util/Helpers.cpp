@@ -3,6 +3,7 @@
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace keepward {
 
@@ -11,6 +12,12 @@ void Helpers::DeleteChildren(Ref<SceneObject> parent) {
 }
 
 Ref<Camera> Helpers::Camera() { return keepward::Camera::Main(); }
+
+bool Helpers::IsPositionOverUI(Vec2 screenPosition) {
+  return EventSystem::IsOverInterface(screenPosition);
+}
+
+bool Helpers::IsMouseOverUI() { return IsPositionOverUI(World::Get<Devices>().PointerPosition()); }
 
 Vec2 Helpers::GetWorldPositionCanvasElement(Ref<UiRect> element) {
   return element->ScreenToLocal(World::Get<Devices>().PointerPosition());

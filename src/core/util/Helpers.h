@@ -22,6 +22,8 @@ class Helpers {
   }
 
   static Ref<keepward::Camera> Camera();
+  static bool IsPositionOverUI(Vec2 screenPosition);
+  static bool IsMouseOverUI();
   /// Where the pointer is in the rectangle's own coordinates.
   static Vec2 GetWorldPositionCanvasElement(Ref<UiRect> element);
 };
