@@ -151,9 +151,15 @@ void MappedAction::Advance() {
 void MappedAction::CheckInitialState() {
   std::vector<std::pair<Ref<Device>, int>> actuated;
   for (const Ref<Device>& device : World::Get<Devices>().All()) {
+    // Where a finger once was is no sign that the player is using the touchscreen.
+    if (device->Kind() == DeviceKind::Touchscreen && !device->IsPressed(controls::kTouchPress)) {
+      continue;
+    }
     for (int index = 0; index < std::ssize(wires); ++index) {
       for (const auto [kind, control] : wires[index].places) {
-        if (Listens(index, *device, control) && Read(*device, control) != Vec2{}) {
+        const bool alreadyHeard =
+            driver.device == device && driver.control == control && IsPressed();
+        if (!alreadyHeard && Listens(index, *device, control) && Read(*device, control) != Vec2{}) {
           actuated.emplace_back(device, control);
         }
       }
@@ -161,9 +167,7 @@ void MappedAction::CheckInitialState() {
   }
   const Ref self(this);
   for (const auto& [device, control] : actuated) {
-    if (self && !(driver.device == device && driver.control == control && IsPressed())) {
-      HandleControlChanged(device, control);
-    }
+    if (self) HandleControlChanged(device, control);
   }
 }
 

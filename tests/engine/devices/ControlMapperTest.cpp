@@ -116,6 +116,8 @@ TEST_F(ControlMapperTest, AHeldStickNavigatesOnceAndAFlickIsNotLost) {
 
 TEST_F(ControlMapperTest, PassThroughForwardsEachChangeOfAVirtualMouseOnce) {
   player->Disable();
+  Send(TouchEvent{TouchPhase::Began, {5, 5}});
+  Send(TouchEvent{TouchPhase::Ended, {5, 5}});
   ui->Enable();
   Send(MouseMoveEvent{{900, 900}});
   const Ref<Device> mouse = Hardware().AddDevice(DeviceKind::Mouse, "VirtualMouse");

@@ -21,6 +21,10 @@ class WindowTest : public DeviceTest {
       return condition();
     });
   }
+  /// Runs enough frames for the desktop's answers to arrive.
+  void Settle() {
+    PlayUntil([frames = 0]() mutable { return ++frames == 5; });
+  }
   bool ScreenBecomes(Vec2Int size) {
     return PlayUntil([=] { return Screen::Size() == size; });
   }
@@ -76,12 +80,20 @@ TEST_F(WindowTest, TheCursorFollowsTheGameAndALockedMouseIsStillHeard) {
   EXPECT_THAT(desktop.Do({"mousemove", "0", "0", "getmouselocation"}),
               testing::Not(testing::StartsWith("x:0 y:0")));
 
-  cursor.SetLockMode(CursorLockMode::Locked);
-  ASSERT_TRUE(PlayUntil([] { return SDL_GetRelativeMouseMode(); }));
-  const float before = Hardware().PointerPosition().x;
+  cursor.Warp({300, 200});
+  Settle();
+  const Vec2 resting = Hardware().PointerPosition();
+  EXPECT_LT(Distance(resting, {300, 200}), 1);
+  // Locking must not pass for a move, which would bring the hidden cursor straight back.
+  for (const auto mode : {CursorLockMode::Locked, CursorLockMode::None, CursorLockMode::Locked}) {
+    cursor.SetLockMode(mode);
+    Settle();
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), mode == CursorLockMode::Locked);
+    EXPECT_EQ(Hardware().PointerPosition(), resting);
+  }
   EXPECT_TRUE(PlayUntil([&] {
     desktop.Do({"mousemove_relative", "20", "0"});
-    return Hardware().PointerPosition().x > before;
+    return Hardware().PointerPosition().x > resting.x;
   }));
 }
 
