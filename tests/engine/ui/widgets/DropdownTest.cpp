@@ -103,5 +103,16 @@ TEST_F(DropdownTest, TheListEscapesAMaskStaysOnScreenAndClosesWithItsPanel) {
   EXPECT_THAT(EventSystem::RayCast({5, 5}), IsEmpty());
 }
 
+TEST_F(DropdownTest, TheSceneMayEndWithTheListOpenAndAFingerOnIt) {
+  hand.Tap(object);
+  hand.Touch(TouchPhase::Began, Row(1));
+  const Hand::Spot finger = Row(1);
+  LoadScene("WidgetSample");
+  hand.Touch(TouchPhase::Ended, finger);
+  EXPECT_FALSE(dropdown);
+  EXPECT_FALSE(Selected());
+  EXPECT_THAT(changes, IsEmpty());
+}
+
 }  // namespace
 }  // namespace keepward
