@@ -11,6 +11,8 @@ void RegisterContentTypes(TypeRegistry& types) {
   RegisterCanvasTypes(types);
   RegisterWidgetTypes(types);
   RegisterCoreTypes(types);
+  RegisterProjectileTypes(types);
+  RegisterSceneFlowTypes(types);
   RegisterRunTypes(types);
   RegisterEnemiesTypes(types);
   RegisterDefendersTypes(types);

@@ -16,6 +16,8 @@ void RegisterDeviceTypes(TypeRegistry& types);
 void RegisterCanvasTypes(TypeRegistry& types);
 void RegisterWidgetTypes(TypeRegistry& types);
 void RegisterCoreTypes(TypeRegistry& types);
+void RegisterProjectileTypes(TypeRegistry& types);
+void RegisterSceneFlowTypes(TypeRegistry& types);
 void RegisterRunTypes(TypeRegistry& types);
 void RegisterEnemiesTypes(TypeRegistry& types);
 void RegisterDefendersTypes(TypeRegistry& types);

@@ -14,6 +14,9 @@ class BuildingsMaster final : public Component {
 
   static inline Ref<BuildingsMaster> Instance;
 
+  /// Takes note of the building nodes of the chosen map.
+  void TrackAllBuildingNodes() {}
+
   int _towerCount = 0;
   /// Towers differ by type and by upgrades.
   int _distinctTowerCount = 0;

@@ -11,6 +11,14 @@ class RunManager final : public Component {
  public:
   static inline Ref<RunManager> Instance;
 
+  /// A save waits until this is over, so that it never holds half a map.
+  bool IsGeneratingMaps() const { return mapsBeingGenerated > 0; }
+
+  Event<> OnStartLevelPhase;
+
+  int mapsBeingGenerated = 0;
+  /// The scene has a single map, and is never restored.
+  bool IsUniqueMap = false;
   int Act = 1;
   /// Counted from 1 within the act.
   int MapN = 1;

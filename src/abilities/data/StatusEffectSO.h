@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/rows/StatusEffectsDB.h"
+#include "core/master_data/AbilityRows.h"
 #include "engine/content/Definition.h"
 
 namespace keepward {

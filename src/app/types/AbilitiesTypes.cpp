@@ -1,3 +1,7 @@
+#include "abilities/RelicsCollection.h"
+#include "abilities/SkillsStore.h"
+#include "abilities/data/RelicSO.h"
+#include "abilities/data/SkillSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
@@ -9,6 +13,7 @@ namespace keepward {
 void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
   types.Add<StatusEffectHandler>();
+  types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
 }
 
 }  // namespace keepward

@@ -1,12 +1,17 @@
 #include "app/ContentTypes.h"
+#include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ShopUI.h"
+#include "battle_ui/ShowDropObtainedUI.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
 void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI>();
+  types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
 }
 
 }  // namespace keepward

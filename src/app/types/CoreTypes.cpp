@@ -2,7 +2,6 @@
 #include "core/combat/AnimationEvents.h"
 #include "core/combat/ExplodePassive.h"
 #include "core/combat/TauntForce.h"
-#include "core/data/DataContainer.h"
 #include "core/data/ProjectileSO.h"
 #include "core/data/SFXListSO.h"
 #include "core/feedback/AfterEffect.h"
@@ -20,6 +19,7 @@
 #include "core/health/HealthSystem.h"
 #include "core/health/HideOnDie.h"
 #include "core/health/PassiveHeal.h"
+#include "core/master_data/DataContainer.h"
 #include "core/movement/AIPathfinding.h"
 #include "core/movement/ActionScheduler.h"
 #include "core/movement/Mover.h"
@@ -70,8 +70,9 @@ void RegisterAttackEvents(TypeRegistry& types) {
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
-  types.Add<DataContainer, ProjectileSO>();
+  types.Add<DataContainer>();
   types.Add<Mover, AIPathfinding, ActionScheduler, Mover_old, PathFinding>();
+  types.Add<DataContainer>();
   types.Add<StatsSystem, StatModifiers, TemporaryStatModifiers, CounterStatsMods,
             DifficultyStatsMods, RelicsReferenceStatMod>();
   types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,

@@ -4,12 +4,13 @@
 #include "run/LevelManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 
 namespace keepward {
 
 void RegisterRunTypes(TypeRegistry& types) {
   types.Add<RunManager, DifficultyManager, RunDamageTracker>();
-  types.Add<LevelManager>();
+  types.Add<LevelManager, StartRunDecisions>();
 }
 
 }  // namespace keepward

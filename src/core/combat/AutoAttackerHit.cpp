@@ -1,6 +1,7 @@
 // How an `AutoAttacker` resolves a hit and shows it.
 
 #include "core/combat/AutoAttacker.h"
+#include "core/combat/PopupKind.h"
 #include "core/combat/UtilsCombat.h"
 #include "core/data/ProjectileSO.h"
 #include "core/feedback/DamagePopupsSpawner.h"
@@ -24,23 +25,6 @@ DamageSource SourceOfAttack(bool isCritical) {
 
 void LogDamage(const ITargeter& attacker, int damage, DamageSource hint) {
   if (const auto tracker = RunDamageTracker::Instance) tracker->LogDamage(attacker, damage, hint);
-}
-
-HitPopupsType PopupKind(const ITargetable& victim, const HitReport& hit, HitPopupsType normal) {
-  if (hit.damage < 0) return HitPopupsType::Heal;
-  if (hit.isCriticalHit) return HitPopupsType::Critical;
-  switch (victim.GetMostIntenseStatusEffect()) {
-    case StatusEffect::Poison:
-      return HitPopupsType::Poison;
-    case StatusEffect::Break:
-      return HitPopupsType::Break;
-    case StatusEffect::Burn:
-      return HitPopupsType::Burn;
-    case StatusEffect::Freeze:
-      return HitPopupsType::Freeze;
-    default:
-      return normal;
-  }
 }
 
 void ShowNumber(Vec2 position, int number, HitPopupsType kind) {
@@ -158,7 +142,8 @@ void AutoAttacker::OnHitRaiseTarget(Ref<ITargetable> manualTarget, const HitRepo
   }
 
   const Vec2 overVictim = victim.GetDamagePopupLocation();
-  ShowNumber(overVictim, std::abs(hit.damage), PopupKind(victim, hit, normalPopupOverride));
+  ShowNumber(overVictim, std::abs(hit.damage),
+             PopupKind(victim, hit.damage, hit.isCriticalHit, normalPopupOverride));
   if (hit.lifeSteal > 0) {
     ShowNumber(GetMyTargetDamagePopupLocation(), hit.lifeSteal, HitPopupsType::Heal);
   }

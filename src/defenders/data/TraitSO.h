@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/rows/TraitsDB.h"
+#include "core/master_data/ItemRows.h"
 #include "engine/content/Definition.h"
 
 namespace keepward {

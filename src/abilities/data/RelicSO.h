@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/master_data/AbilityRows.h"
+#include "engine/content/Definition.h"
+
+namespace keepward {
+
+class StatsSystem;
+
+/// A relic or a skill upgrade. Each row with its id is one of its modifiers.
+/// TODO: its effects, texts, picture and price, and obtaining it.
+class RelicSO : public Definition {
+ public:
+  /// The id of the skill that a skill upgrade belongs to.
+  const std::string& GetRequiredSkill() const { return relicDB.front()->RequiredSkill; }
+  /// How much use the hero can make of it, from 0 to 1.
+  float GetRequirementValue(const std::vector<RelicRequirement>& metRequirements,
+                            const StatsSystem& heroStats) const;
+
+  std::string relicId;
+
+ private:
+  void OnLoaded() override;
+
+  std::vector<const RelicsDB*> relicDB;
+
+  DESIGNER_FIELDS(RelicSO, relicId)
+};
+
+}  // namespace keepward

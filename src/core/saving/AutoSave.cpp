@@ -1,0 +1,57 @@
+#include "core/saving/AutoSave.h"
+
+#include "battle_ui/ChooseRelicUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ShopUI.h"
+#include "battle_ui/ShowDropObtainedUI.h"
+#include "core/saving/SaveManager.h"
+#include "core/scenes/LevelInitializer.h"
+#include "core/stats/StatsSystem.h"
+#include "engine/scene/Find.h"
+#include "input/UIManager.h"
+#include "run/RunManager.h"
+
+namespace keepward {
+
+void AutoSave::Awake() {
+  if (const auto screen = FindOfType<ChooseWaveRewardUI>()) {
+    screen->OnCloseChooseUI.Subscribe(this, &AutoSave::RequestSave);
+  }
+  if (const auto screen = FindOfType<ChooseRelicUI>()) {
+    screen->OnCloseChooseUI.Subscribe(this, &AutoSave::RequestSave);
+  }
+  if (const auto popup = FindOfType<ShowDropObtainedUI>()) {
+    popup->OnCloseUI.Subscribe(this, &AutoSave::HandleItemPopupClosed);
+  }
+  if (const auto shop = FindOfType<ShopUI>()) {
+    shop->OnCloseShopUI.Subscribe(this, &AutoSave::RequestSave);
+    shop->OnSaleItemsUpdated.Subscribe(this, [] { SaveManager::Instance->Save(); });
+  }
+  managerUI = FindOfType<UIManager>();
+  if (const auto hero = FindWithTag("Player")) heroStats = hero->GetComponent<StatsSystem>();
+}
+
+void AutoSave::Start() {
+  RunManager::Instance->OnStartLevelPhase.Subscribe(this, &AutoSave::HandleStartLevelPhase);
+}
+
+void AutoSave::Update() {
+  if (!isTryingToSave || heroStats->IsPendingLevelup || managerUI->IsInUI()) return;
+  isTryingToSave = false;
+  SaveManager::Instance->Save();
+}
+
+void AutoSave::HandleItemPopupClosed() {
+  if (!SaveManager::Instance->IsNewLoad()) RequestSave();
+}
+
+void AutoSave::HandleStartLevelPhase() { StartRoutine(SaveOnceInitialized()); }
+
+Routine AutoSave::SaveOnceInitialized() {
+  // A fresh run announces its level while the scene is still starting up. Saving then would fill
+  // the slot, and start-up would restore a level that never began.
+  co_await Until([] { return LevelInitializer::Instance->IsInitialized; });
+  SaveManager::Instance->Save();
+}
+
+}  // namespace keepward
