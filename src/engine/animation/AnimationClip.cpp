@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/platform/Failure.h"
 
 namespace keepward {
@@ -48,6 +50,22 @@ void AnimationClip::OnLoaded() {
     SortByTime(track.color, track.sprite, track.active);
   }
   for (auto& [slot, variants] : slots) SortByTime(variants);
+}
+
+void AnimationClip::CheckContent() const {
+  const auto require = [](bool exists, std::string_view kind, const std::string& named) {
+    if (!exists) throw Failure(fmt::format("there is no {} '{}'", kind, named));
+  };
+  for (const ClipEvent& event : events) {
+    require(!Content().Types().ActionsNamed(event.name).empty(), "action", event.name);
+  }
+  if (!skeleton) return;
+  for (const auto& [bone, track] : bones) {
+    require(skeleton->FindBone(bone) != Skeleton::kNone, "bone", bone);
+  }
+  for (const auto& [slot, variants] : slots) {
+    require(skeleton->FindSlot(slot) != Skeleton::kNone, "slot", slot);
+  }
 }
 
 }  // namespace keepward

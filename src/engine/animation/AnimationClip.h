@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Keys.h"
-#include "engine/content/Definition.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 
 namespace keepward {
@@ -76,9 +76,12 @@ class AnimationClip final : public Definition {
 
  protected:
   void OnLoaded() override;
+  void CheckContent() const override;
 
  private:
   std::string name;
+  /// Only for checking the names of the bones and slots.
+  Ref<Skeleton> skeleton;
   float length = 1;
   bool loop = false;
   std::vector<ClipEvent> events;
@@ -86,7 +89,7 @@ class AnimationClip final : public Definition {
   OrderedMap<std::string, Keys<std::string>> slots;
   OrderedMap<std::string, ObjectTrack> objects;
 
-  DESIGNER_FIELDS(AnimationClip, name, length, loop, events, bones, slots, objects)
+  DESIGNER_FIELDS(AnimationClip, name, skeleton, length, loop, events, bones, slots, objects)
 };
 
 /// A moment of a clip. With no clip, everything is at rest.

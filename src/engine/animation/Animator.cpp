@@ -126,6 +126,10 @@ void Animator::Advance(float seconds) {
   TakeTransition(false);
   while (const AnimationClip* clip = State().clip.Get()) {
     if (!RaiseDueEvents()) return;
+    if (clip->Loops() && time >= clip->Length()) {
+      Rewind();
+      continue;
+    }
     const float speed = Speed();
     if (seconds <= 0 || speed <= 0 || time >= clip->Length()) break;
 
@@ -138,7 +142,7 @@ void Animator::Advance(float seconds) {
     if (time < stop) return;
 
     if (!RaiseDueEvents()) return;
-    if (!TakeTransition(true) && clip->Loops() && time >= clip->Length()) Rewind();
+    TakeTransition(true);
   }
   fadeLeft -= seconds;
 }

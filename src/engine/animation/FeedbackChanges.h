@@ -71,6 +71,8 @@ struct Replacement {
   virtual ~Replacement() = default;
   void Show(SceneObject& object, float amount);
   void Restore(SceneObject& object);
+  /// Throws if the object has no such value.
+  void Check(const SceneObject& object) const { Get(object); }
 
   std::optional<Value> from;
   Value to{};

@@ -8,8 +8,9 @@
 
 namespace keepward {
 
-void SoundCue::Fire(SceneObject& /*object*/) const {
-  if (clips.empty()) return;
+void SoundCue::Fire(SceneObject& /*object*/) {
+  // Twice in one frame, as when a button is hovered and so selected, would only sound louder.
+  if (clips.empty() || std::exchange(lastFrame, Time::Frame()) == Time::Frame()) return;
   RandomGenerator& random = Random::Cosmetic();
   const AudioClip& clip = clips[random.Range(0, static_cast<int>(clips.size()))];
   Audio().PlayOneShot(clip, {.volume = volume * FeedbackPlayer::EffectsVolume(),

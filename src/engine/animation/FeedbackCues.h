@@ -12,13 +12,16 @@ namespace keepward {
 
 /// Plays one of its clips at the effects volume. The sound outlives the object.
 struct SoundCue {
-  void Fire(SceneObject& object) const;
+  void Fire(SceneObject& object);
 
   std::vector<AudioClip> clips;
   float volume = 1;
   float pitch = 1;
   /// How far the pitch strays, up or down.
   float pitchSpread = 0.06f;
+
+ private:
+  int64_t lastFrame = -1;
 
   DESIGNER_FIELDS(SoundCue, clips, volume, pitch, pitchSpread)
 };

@@ -76,6 +76,10 @@ void FeedbackPlayer::OnDisable() {
   if (playing) RestoreInitialValues();
 }
 
+void FeedbackPlayer::CheckContent() const {
+  for (const FeedbackStep& step : steps) step.Check();
+}
+
 void FeedbackPlayer::Tick() {
   const float delta = gameTime ? Time::Delta() : Time::RealDelta();
   const float duration = Duration();

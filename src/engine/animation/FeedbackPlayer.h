@@ -50,6 +50,7 @@ class FeedbackPlayer final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CheckContent() const override;
 
   bool WantsTick() const { return playing; }
   void Tick();

@@ -72,6 +72,13 @@ void FeedbackStep::RemapRefs(const CloneMap& clones) {
   VisitEffect(effect, [&](auto& own) { RemapField(own, clones); });
 }
 
+void FeedbackStep::Check() const {
+  if (!target || !find.empty()) return;
+  VisitEffect(effect, [&](const auto& own) {
+    if constexpr (requires { own.Check(*target); }) own.Check(*target);
+  });
+}
+
 void FeedbackStep::Arm(const SceneObject& owner, float time, FeedbackDirection direction) {
   if (!find.empty() && !shownProgress) target = owner.Find(find);
   armed = direction == FeedbackDirection::Forwards ? at >= time : at <= time;
@@ -80,7 +87,7 @@ void FeedbackStep::Arm(const SceneObject& owner, float time, FeedbackDirection d
 void FeedbackStep::Reach(float time, FeedbackDirection direction) {
   if (!target) return;
   if (std::holds_alternative<Change>(effect)) {
-    Show(time);
+    Show(time, direction);
   } else {
     FireIfDue(time, direction);
   }
@@ -96,8 +103,11 @@ void FeedbackStep::Restore() {
   std::visit([&](auto& change) { change.Restore(*target); }, std::get<Change>(effect));
 }
 
-void FeedbackStep::Show(float time) {
-  const float progress = time >= End() ? 1 : InverseLerp(at, End(), time);
+void FeedbackStep::Show(float time, FeedbackDirection direction) {
+  // A change that takes no time is made on reaching it forwards, and undone on reaching it
+  // backwards.
+  const bool whole = direction == FeedbackDirection::Forwards ? time >= End() : time > End();
+  const float progress = whole ? 1 : InverseLerp(at, End(), time);
   if (std::exchange(shownProgress, progress) == progress) return;
   std::visit([&](auto& change) { change.Show(*target, Eased(ease, progress)); },
              std::get<Change>(effect));
@@ -107,7 +117,7 @@ void FeedbackStep::FireIfDue(float time, FeedbackDirection direction) {
   if (!armed || (direction == FeedbackDirection::Forwards ? time < at : time > at)) return;
   armed = false;
   if (direction == when) {
-    std::visit([&](const auto& cue) { cue.Fire(*target); }, std::get<Cue>(effect));
+    std::visit([&](auto& cue) { cue.Fire(*target); }, std::get<Cue>(effect));
   } else if (direction == FeedbackDirection::Backwards) {
     Stop();
   }

@@ -17,6 +17,9 @@ class FeedbackStep {
   static FeedbackStep FromContent(const ContentNode& node, const ContentReader& reader);
   void RemapRefs(const CloneMap& clones);
 
+  /// Throws if the target lacks what the step changes.
+  void Check() const;
+
   float End() const { return at + seconds; }
 
   /// Gets ready for a play by the player on `owner`.
@@ -32,7 +35,7 @@ class FeedbackStep {
       std::variant<ScaleChange, MoveChange, RotateChange, ColorChange, FadeChange, MaterialChange>;
   using Cue = std::variant<SoundCue, ParticlesCue, ShakeCue, CallCue>;
 
-  void Show(float time);
+  void Show(float time, FeedbackDirection direction);
   void FireIfDue(float time, FeedbackDirection direction);
 
   std::variant<Change, Cue> effect;
