@@ -22,7 +22,7 @@ TEST(EaseTest, EveryEaseRunsFromEndToEndWithoutAJump) {
 
 TEST_F(TweenerTest, OnlyRealTimeMovesWhileTheGameIsPaused) {
   const auto card = SceneObject::Create("Card");
-  const auto coin = SceneObject::Create("Coin", card);
+  const auto coin = SceneObject::Create("Coin", Make("{position: [3, 4], scale: 2}"));
   Time::SetScale(0);
   Tweener::Play(Tween::MoveLocal(card, {100, 0}, 0.5f, Ease::OutQuad), TweenClock::Real);
   Tweener::Play(Tween::Move(coin, {0.1f, 7}, 0.5f));
@@ -31,7 +31,7 @@ TEST_F(TweenerTest, OnlyRealTimeMovesWhileTheGameIsPaused) {
   EXPECT_EQ(card->LocalPosition(), Vec2(75, 0));
   RunSeconds(1);
   EXPECT_EQ(card->LocalPosition(), Vec2(100, 0));
-  EXPECT_EQ(coin->Position(), Vec2(0));
+  EXPECT_EQ(coin->Position(), Vec2(3, 4));
 
   Time::SetScale(1);
   RunSeconds(0.6f);
