@@ -12,6 +12,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/window/SdlSurface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window unloads the graphics driver, whose own tables would then pass for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace keepward {
 namespace {
 
