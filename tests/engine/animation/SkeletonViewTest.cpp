@@ -72,7 +72,7 @@ TEST_F(SkeletonViewTest, SkinsMergeAndWhatTheyLeaveOutReturnsToTheSetupPose) {
   EXPECT_TRUE(Drawn(*figure, "Warrior/head"));
 
   figure->SetRig(Content().Find<Rig>("Goblin"));
-  EXPECT_EQ(figure->SlotPicture("WEAPON").Name(), "characters/Goblin/weapon");
+  EXPECT_EQ(figure->SlotPicture("WEAPON").Name(), "Enemies/sheets/Goblin/weapon");
 }
 
 TEST_F(SkeletonViewTest, ASlotsMaterialLiesOverTheFiguresAndNeitherTouchesTheShadow) {
