@@ -66,7 +66,8 @@ void AutoAttacker::Taunt(Ref<ITargetable> taunter, float time, float distance) {
 
 void AutoAttacker::UpdateTauntedState() {
   if (!isTaunted) return;
-  if (tauntedTime > 0 && IsInTauntRangeOffset(target) && IsTargetAlive() && !IsDead()) return;
+  const bool ownDeath = IsDead() || (_myHealth && _myHealth->IsDead());
+  if (tauntedTime > 0 && IsInTauntRangeOffset(target) && IsTargetAlive() && !ownDeath) return;
 
   isTaunted = false;
   lookForTargetTimer = 0;

@@ -102,7 +102,7 @@ class AutoAttacker : public Component, public ITargeter {
   /// Keeps the target while it will do, and otherwise takes the nearest.
   virtual void LookForTargets();
   virtual void RaiseOnSetNewTarget() { OnNewTarget.Raise(); }
-  virtual void RaiseOnNoNewTargets() {}
+  virtual void RaiseOnNoNewTargets() { LogUnanswered("RaiseOnNoNewTargets"); }
 
   /// The unit's feet; for one that cannot be targeted, its centre.
   Vec2 MyGroundPosition() const;

@@ -60,8 +60,7 @@ void AutoAttacker::ProcessAttack(DamageType damageType, Ref<ITargetable> attackT
   hit.aoE = projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0;
   hit.aoE += stats->GetStat(Stat::AttackSplashDamageAoE);
   OnHitRaiseTarget(attackTarget, hit);
-  if (hit.aoE > 0 && damage >= 0)
-    TriggerSplashDamage(attackTarget, hit.damage, isCritical, hit.aoE);
+  if (hit.aoE != 0) TriggerSplashDamage(attackTarget, hit.damage, isCritical, hit.aoE);
 
   if (IsEnemy() && attackTarget->IsEnemy() && attackTarget->IsDead()) {
     if (const auto achievements = FindOfType<AchievementsManager>())
@@ -123,6 +122,8 @@ void AutoAttacker::SufferRetaliation(Ref<ITargetable> victim, DamageType damageT
 void AutoAttacker::TriggerSplashDamage(Ref<ITargetable> hitTarget, int damage, bool isCritical,
                                        float aoE) {
   const int splash = static_cast<int>(damage * kSplashShare);
+  // A heal, or a blow too weak to share, splashes nobody.
+  if (splash <= 0) return;
   for (const auto& unit : UtilsClass::GetTargetsInArea(hitTarget->GetLocation(), aoE)) {
     if (unit == hitTarget || !unit->IsTargetableBy(*this) || unit->IsDead()) continue;
     unit->OnAttacked(splash, false);

@@ -30,14 +30,16 @@ Routine ExplodePassive::ExplodeInTime(float delay) {
 
   ShowExploPreview(false);
   const Vec2 center = myTarget->GetGroundLocation();
-  RaiseExplodeEffects(center);
+  RaiseExplodeEffectsDebug(center);
   DamageArea(center);
   if (onExplosionFeedback) onExplosionFeedback->Play();
 }
 
 void ExplodePassive::ShowExploPreview(bool show) { marker->SetActive(show); }
 
-void ExplodePassive::RaiseExplodeEffects(Vec2 position) {
+void ExplodePassive::RaiseExplodeEffects(Vec2 position) { RaiseExplodeEffectsDebug(position); }
+
+void ExplodePassive::RaiseExplodeEffectsDebug(Vec2 position) {
   if (!SFXPoolManager::Instance || !explosionEffect) {
     CustomDebug::LogBug("{} explodes unseen: it has no effect, or no pool", Owner().Name());
     return;

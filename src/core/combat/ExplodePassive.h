@@ -14,6 +14,9 @@ class ExplodePassive final : public Component {
   Routine ExplodeInTime(float delay);
   void ShowExploPreview(bool show);
   void RaiseExplodeEffects(Vec2 position);
+  /// The blast's picture from the effect pool. Without one it is only logged: the blast still
+  /// hurts.
+  void RaiseExplodeEffectsDebug(Vec2 position);
 
   void DamageArea(Vec2 centerExplosion);
   bool IsValidTarget(Ref<ITargetable> unit) const;

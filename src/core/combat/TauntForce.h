@@ -18,6 +18,7 @@ class TauntForce final : public Component {
   /// The further pull for each point of movement speed.
   float _msForce = 5;
 
+  bool _isTaunted = false;
   Ref<ITargetable> _tauntSource;
   bool _isApplyingForce = false;
   Ref<AutoAttacker> attacker;

@@ -65,8 +65,8 @@ void HealthBar::ConstructHealthBarSeparators() {
   const int maximum = healthSystem->GetHealthAmountMax();
   for (int i = 1; i < maximum / kHealthPerSeparator; ++i) {
     const Ref<SceneObject> mark = Instantiate(separatorTemplate, separatorContainer);
-    const float x =
-        kBarWidth / static_cast<float>(maximum) * static_cast<float>(i * kHealthPerSeparator);
+    const float x = kBarWidth / static_cast<float>(maximum) * static_cast<float>(i) *
+                    static_cast<float>(kHealthPerSeparator);
     mark->SetLocalPosition({x, mark->LocalPosition().y});
     mark->SetActive(true);
   }

@@ -32,6 +32,11 @@ class PendingLevelUp {
 
 void StatsSystem::Awake() {
   CurrentLevel = startingLevel;
+  if (GetComponent<PlayerController>()) {
+    chooseSkillUI = FindOfType<ChooseSkillUI>(Inactive::Include);
+    chooseSkillUpgradeUI = FindOfType<ChooseSkillUpgradeUI>(Inactive::Include);
+  }
+
   if (_baseStatsSO) {
     baseStats = _baseStatsSO.As<IBaseStatsHolder>();
     if (!baseStats) {
@@ -40,11 +45,6 @@ void StatsSystem::Awake() {
     }
   } else if (!baseStats) {
     baseStats = GetComponent<IBaseStatsHolder>();
-  }
-
-  if (GetComponent<PlayerController>()) {
-    chooseSkillUI = FindOfType<ChooseSkillUI>(Inactive::Include);
-    chooseSkillUpgradeUI = FindOfType<ChooseSkillUpgradeUI>(Inactive::Include);
   }
 }
 

@@ -20,8 +20,9 @@ bool TargetSpecialStatsManager::ShouldApplyOnHitSE(StatusEffect effect) const {
 float TargetSpecialStatsManager::GetDistanceModMultiplier(float targetDistance,
                                                           float maxRange) const {
   const float boost = GetSpecialStatValue(SpecialStat::DistanceBoost);
-  const float shareOfRange = maxRange > 0 ? targetDistance / maxRange : 1;
-  return 1 + Lerp(-0.5f * boost, boost, shareOfRange);
+  const float shareOfRange = maxRange > 0 ? Clamp01(targetDistance / maxRange) : 1;
+  const float pointBlank = -0.5f * boost;
+  return 1 + pointBlank + shareOfRange * (boost - pointBlank);
 }
 
 int TargetSpecialStatsManager::ApplyNRandomSE() const {

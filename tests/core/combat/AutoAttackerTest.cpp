@@ -55,6 +55,16 @@ TEST_F(AutoAttackerTest, SearchesKeepTheirRhythmThroughLongFrames) {
   const auto counter = Make("components: {StatsSystem: }")->AddComponent<SearchCounter>();
   for (int i = 0; i < 49; ++i) world->RunFrame(0.2f);
   EXPECT_EQ(counter->searches, 20);
+
+  // Every half second, in frames of 0.3 s: after the frames that end at 0.3, 0.6 and 1.2 s.
+  const auto slow = Make("components: {StatsSystem: }")->AddComponent<SearchCounter>();
+  Time::SetScale(2);
+  std::vector<int> counts;
+  for (int i = 0; i < 4; ++i) {
+    world->RunFrame(0.15f);
+    counts.push_back(slow->searches);
+  }
+  EXPECT_THAT(counts, ElementsAre(1, 2, 2, 3));
 }
 
 TEST_F(AutoAttackerTest, RangesGrowByTheOffsetAndTheMargin) {
@@ -126,11 +136,15 @@ TEST_F(AutoAttackerTest, ATauntHoldsUntilItsTimeItsReachOrTheTaunterEnds) {
 }
 
 TEST_F(AutoAttackerTest, ItsOwnDeathEndsATauntAtOnce) {
-  const auto guard = Guard();
-  guard.attacker->Taunt(TestUnit::Enemy().target, 5, 5);
-  guard.health->KillRaise();
-  EXPECT_FALSE(guard.attacker->IsTaunted());
-  EXPECT_FALSE(guard.attacker->GetTarget());
+  // The second kind of attacker knows of the death only from its unit's hit points.
+  for (const auto* kind : {"", "TestAttacker: remove, HeroAttack: {}"}) {
+    const auto guard = TestUnit::Hero({}, Vec2(0), kind);
+    const auto attacker = guard.Get<AutoAttacker>();
+    attacker->Taunt(TestUnit::Enemy().target, 5, 5);
+    guard.health->KillRaise();
+    EXPECT_FALSE(attacker->IsTaunted()) << kind;
+    EXPECT_FALSE(attacker->GetTarget()) << kind;
+  }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(HitTest, EachScalingTruncatesInTurn) {
   EXPECT_EQ(criticals, 1);
 }
 
-TEST_F(HitTest, AHealRollsNoEffectsAndDoesNotSplash) {
+TEST_F(HitTest, AHealRollsNoEffectsAndNeitherItNorAGrazeSplashes) {
   const auto healer =
       TestUnit::Enemy({{AttackPower, -8}, {PoisonPower, 100}, {AttackSplashDamageAoE, 2}});
   const auto patient = TestUnit::Enemy();
@@ -102,6 +102,12 @@ TEST_F(HitTest, AHealRollsNoEffectsAndDoesNotSplash) {
   Hit(healer, patient);
   EXPECT_EQ(patient.Health(), 58);
   EXPECT_THAT(patient.target->stacks, IsEmpty());
+  EXPECT_THAT(bystander.target->stacks, IsEmpty());
+
+  // Half of 1 is nothing, so the bystander is not splashed, nor poisoned by a splash.
+  Hit(TestUnit::Hero({{AttackPower, 1}, {PoisonPower, 100}, {AttackSplashDamageAoE, 2}}), patient);
+  EXPECT_EQ(patient.Health(), 57);
+  EXPECT_THAT(patient.target->stacks, ElementsAre(Pair(StatusEffect::Poison, 1)));
   EXPECT_THAT(bystander.target->stacks, IsEmpty());
 }
 

@@ -84,19 +84,24 @@ TEST_F(UtilsCombatTest, ReflectionReturnsAShareOfWhatWasNotTaken) {
 TEST_F(UtilsCombatTest, ChancesComeTrueAsOftenAsTheySay) {
   const auto& target = With({});
   const auto& lucky = With({{CriticalChance, 0.3f}});
-  int never = 0, critical = 0, scaled = 0, stacks = 0, whole = 0;
+  int never = 0, critical = 0, scaled = 0, stacks = 0, whole = 0, nearlyOne = 0;
+  std::map<int, int> fromTwoAndAHalf;
   for (int i = 0; i < 10000; ++i) {
     never += UtilsCombat::WillCriticalHit(target, target);
     critical += UtilsCombat::WillCriticalHit(lucky, target);
     scaled += UtilsCombat::WillCriticalHitScaled(lucky, target, 0.5f);
     stacks += UtilsCombat::CalculateAppliedStacks(230);
     whole += UtilsCombat::CalculateAppliedStacks(100);
+    nearlyOne += UtilsCombat::CalculateAppliedStacks(99);
+    ++fromTwoAndAHalf[UtilsCombat::CalculateAppliedStacks(250)];
   }
   EXPECT_EQ(never, 0);
   EXPECT_NEAR(critical, 3000, 200);
   EXPECT_NEAR(scaled, 1500, 200);
   EXPECT_NEAR(stacks, 23000, 200);
   EXPECT_EQ(whole, 10000);
+  EXPECT_NEAR(nearlyOne, 9900, 40);
+  EXPECT_THAT(fromTwoAndAHalf, ElementsAre(Pair(2, testing::Gt(4700)), Pair(3, testing::Gt(4700))));
 }
 
 TEST_F(UtilsCombatTest, EachEffectIsRolledAgainstItsOwnResistance) {

@@ -53,6 +53,9 @@ TEST_F(HealthBarTest, WithoutAHealthSystemItShowsTheHerosOnAnImage) {
   EXPECT_EQ(bar->GetComponentInChildren<Image>()->FillAmount(), 0.25f);
   HealthOf(hero)->Damage(75);
   EXPECT_TRUE(bar->IsActiveSelf());
+
+  HealthOf(hero)->SetHealthAmountMax(0);
+  EXPECT_EQ(bar->GetComponentInChildren<Image>()->FillAmount(), 1);
 }
 
 TEST_F(HealthBarTest, TheHerosPanelShowsTheNumbersToo) {

@@ -40,6 +40,10 @@ TEST_F(SpecialStatsTest, TheRunKeepsItsFirstTable) {
   EXPECT_FALSE(second);
   EXPECT_EQ(GlobalSpecialStatsManager::Instance->GetSEExtraDuration(StatusEffect::Burn), 2);
   EXPECT_EQ(table->GetSEExtraDuration(StatusEffect::Freeze), 0);
+  table->AddSpecialStat(SpecialStat::PoisonExtraDuration, 3);
+  EXPECT_EQ(table->GetSEExtraDuration(StatusEffect::Poison), 3);
+  EXPECT_EQ(table->GetSEExtraDuration(StatusEffect::Taunt), 0);
+  EXPECT_EQ(table->GetSEExtraDuration(StatusEffect::None), 0);
   EXPECT_FALSE(table->ShouldApplySEPrio());
 }
 

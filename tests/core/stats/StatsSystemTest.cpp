@@ -68,6 +68,7 @@ TEST_F(StatsSystemTest, CountsTheModifiersThatAreOnTheObjectNow) {
 TEST_F(StatsSystemTest, OnlySpeedsAndRespawnTimeHaveFloors) {
   const auto stats = Make("components: {StatsSystem: }")->GetComponent<StatsSystem>();
   EXPECT_EQ(stats->GetStat(Stat::HP), 0);
+  EXPECT_EQ(stats->GetStat(Stat::RespawnTime), 1);
 
   stats->GetObject()->AddComponent<FlatModifier>(3, -2);
   EXPECT_EQ(stats->GetStat(Stat::AttackSpeed), 0);
