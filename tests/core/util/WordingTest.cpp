@@ -1,6 +1,7 @@
 #include "core/master_data/DataContainer.h"
 #include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
+#include "engine/ui/tooltips/TooltipStyle.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -30,6 +31,21 @@ TEST_F(WordingTest, EveryStatTargetAndRarityHasItsWords) {
   for (Target target : EnumValues<Target>()) all += UtilsClass::LocalizeTarget(target);
   for (Rarity rarity : EnumValues<Rarity>()) all += UtilsClass::GetLocalizedRarityName(rarity);
   EXPECT_THAT(all, testing::Not(testing::ContainsRegex("missing text|[{]")));
+}
+
+TEST_F(WordingTest, EachRarityAboveCommonHasATooltipStyleWithAndWithoutItsTitle) {
+  const auto style = [](Rarity rarity, bool withTitle) {
+    return UtilsClass::GetTooltipStyleRarity(rarity, withTitle)->AssetName();
+  };
+  for (bool withTitle : {true, false}) {
+    SCOPED_TRACE(withTitle);
+    const std::string variant = withTitle ? "Displayable" : "DisplayableBodyOnly";
+    EXPECT_EQ(style(Rarity::None, withTitle), "TraitsRelicsSkillsDescription");
+    EXPECT_EQ(style(Rarity::Common, withTitle), "TraitsRelicsSkillsDescription");
+    EXPECT_EQ(style(Rarity::Rare, withTitle), "Rare" + variant);
+    EXPECT_EQ(style(Rarity::Epic, withTitle), "Epic" + variant);
+    EXPECT_EQ(style(Rarity::Legendary, withTitle), "Legendary" + variant);
+  }
 }
 
 TEST_F(WordingTest, NumbersAreFormatted) {
