@@ -244,6 +244,8 @@ class UtilsClass {
   /// A copy under `parent` that keeps its own size whatever the parent's scale.
   static Ref<SceneObject> InstantiateWithGlobalScale(const Template& original,
                                                      Ref<SceneObject> parent);
+  static Ref<SceneObject> InstantiateWithGlobalScale(Ref<SceneObject> original,
+                                                     Ref<SceneObject> parent);
 
  private:
   static std::vector<int> SpinRoulette(size_t nItems, std::vector<float> weights, int n,
