@@ -89,8 +89,20 @@ TEST_F(WordingTest, StatValuesAreRoundedAndGivenTheirUnits) {
        "<b><color=#573105>Hero</color></b> <b><color=#000000>Health</color></b>"
        "<color=#000000> +20</color>.\n"},
       {UtilsStats::StatModifierFormat(HP, false, 0, "Gain"), ""},
+      {UtilsStats::StatModifierFormat(Armor, false, -5, "Towers lose"),
+       "Towers lose <b><color=#000000>Armour</color></b><color=#FD0000> -5</color>.\n"},
+      {UtilsStats::GetStatValueUnitString(CriticalMultiplier, 1.25f, 0, 1), "1.2x"},
+      {UtilsStats::GetStatValueUnitString(CriticalChance, 0.1234f, 1, 0), "12.3%"},
+      {UtilsStats::GetStatValueUnitString(ExpToLevelUp, 250, 0, 0), "250Exp"},
       {UtilsStats::StatTotalFormat(RespawnTime, 7.25f, "- "), "- <b>Revival Time</b>: 7.2s.\n"},
   });
+}
+
+TEST_F(WordingTest, LowerWaitsAreImprovementsAndSoAreHigherValuesOfOtherStats) {
+  EXPECT_TRUE(UtilsStats::IsPositiveValueStat(SkillsCooldown, 0, 0.9f));
+  EXPECT_FALSE(UtilsStats::IsPositiveValueStat(SkillsCooldown, 1, 1));
+  EXPECT_TRUE(UtilsStats::IsPositiveValueStat(HP, 0, 1.1f));
+  EXPECT_FALSE(UtilsStats::IsPositiveValueStat(HP, -1, 1));
 }
 
 TEST_F(WordingTest, HeroLevelColumnsAreReadByTheirStatsNames) {
