@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "abilities/status/StatusEffectHandler.h"
+#include "core/util/CustomDebug.h"
 #include "engine/graphics/Renderer.h"
 
 namespace keepward {
@@ -58,7 +59,10 @@ void SEMaterialChangeColorIntensity::ApplyIntensity() {
                      _statusEffectHandler->GetStatusEffectStacks(StatusEffect::Poison);
   const float intensity =
       Lerp(_minIntensity, _maxIntensity, static_cast<float>(stacks) / kStacksForFullDye);
-  BoundRenderer()->properties.SetFloat(_propertyNameIntensity, std::min(intensity, 1.0f));
+  const float value = std::min(intensity, 1.0f);
+  // A renderer has one set of properties for all of its slots.
+  CustomDebug::Log("Setting intensity in {} - {} - {}", Owner().Name(), 1, value);
+  BoundRenderer()->properties.SetFloat(_propertyNameIntensity, value);
 }
 
 }  // namespace keepward

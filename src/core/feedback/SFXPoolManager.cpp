@@ -33,7 +33,7 @@ Ref<SceneObject> SFXPoolManager::GetSFX(Ref<SFXSO> sfx, Vec2 position, float sca
   effect->SetActive(true);
   const auto controller = effect->GetComponent<SFXController>();
   if (!controller) {
-    CustomDebug::Log("The effect {} has no SFXController", effect->Name());
+    CustomDebug::Log("CUIDAAAO!!! SFXController not found in {}", effect->Name());
     return effect;
   }
   controller->Setup(sfx, position, scale);
@@ -45,8 +45,11 @@ Ref<SceneObject> SFXPoolManager::TakeOrCreate(Ref<SFXSO> sfx) {
   const auto [entry, isNew] = sfxPool.try_emplace(sfx);
   std::deque<Ref<SceneObject>>& queue = entry->second;
   if (queue.empty()) {
-    CustomDebug::Log("Making an effect {}: {}", sfx->sfxId,
-                     isNew ? "it had no pool" : "none is parked");
+    if (isNew) {
+      CustomDebug::Log("CUIDAAAO!!! NO SFX with this ID {} found. Adding it", sfx->sfxId);
+    } else {
+      CustomDebug::Log("CUIDAAAO!!! Pool is at max (False): {}", sfx->sfxId);
+    }
     return Instantiate(sfx->effectTemplate, GetObject());
   }
   const Ref<SceneObject> oldest = queue.front();

@@ -1,6 +1,7 @@
 #include "core/feedback/SoundEffectsPlayer.h"
 
 #include "core/health/HealthSystem.h"
+#include "core/util/CustomDebug.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "menus/audio/SoundManager.h"
 
@@ -41,12 +42,13 @@ void SoundEffectsPlayer::RestoreVolume(Ref<AudioSource> source) {
 void SoundEffectsPlayer::PlayLimited(Ref<AudioSource> source) {
   if (!source || !SoundManager::Instance) return;
   // If this play is dropped, one that is still sounding must not jump to the full volume.
-  if (!SoundManager::Instance->HasFreeSlot()) return;
-  RestoreVolume(source);
+  if (SoundManager::Instance->HasFreeSlot()) RestoreVolume(source);
   SoundManager::Instance->PlaySoundLimited(source, kNaturalPitch);
 }
 
 void SoundEffectsPlayer::PlayOnHitSounds() {
+  CustomDebug::Log("Playing sound? {} & {}", audioSourceHit ? "True" : "False",
+                   onHitSound ? "True" : "False");
   if (!onHitSound) {
     PlayLimited(audioSourceHit);
   } else if (audioSourceHit && SoundManager::Instance) {
@@ -56,6 +58,7 @@ void SoundEffectsPlayer::PlayOnHitSounds() {
 }
 
 void SoundEffectsPlayer::PlayOnStepSound() {
+  CustomDebug::Log("OnStep Played?");
   if (onRunFeedbacks) onRunFeedbacks->Play();
 }
 

@@ -5,6 +5,7 @@
 #include "core/movement/ActionScheduler.h"
 #include "core/movement/IChaser.h"
 #include "core/stats/StatsSystem.h"
+#include "core/util/CustomDebug.h"
 
 namespace keepward {
 
@@ -31,10 +32,12 @@ void Mover::OnDisable() {
 bool Mover::MoveTo(Vec2 point) {
   _pathFinding->StartPathFinding(point);
   isMoving = true;
+  CustomDebug::Log("Start Move TO  ? True");
   return isMoving;
 }
 
 bool Mover::StartOnClickMoveAction(Vec2 point) {
+  CustomDebug::Log("Start Move Action - Mover");
   actionScheduler->StartAction(this);
   const bool moving = MoveTo(point);
   if (_heroAttack) _heroAttack->SetCanChase(false);
@@ -43,6 +46,7 @@ bool Mover::StartOnClickMoveAction(Vec2 point) {
 
 void Mover::StopMoving() {
   if (!isMoving) return;
+  CustomDebug::Log("Canceling Move - Mover");
   _pathFinding->CancelPathFinding();
   isMoving = false;
 }
@@ -58,7 +62,10 @@ void Mover::HandleStatChanged() {
   _pathFinding->SetMaxSpeed(speed);
 }
 
+void Mover::Cancel() { CustomDebug::Log("Canceling Move - Mover DO NOTHING"); }
+
 void Mover::HandleArrival() {
+  CustomDebug::Log("On Arrive to Target - Mover");
   isMoving = false;
   if (!_heroAttack) return;
   _heroAttack->SetCanChangeTarget(true);

@@ -26,7 +26,7 @@ class Mover final : public Component, public IAction {
   void AddGravityForce(Vec2 direction, float force);
 
   /// A walk outlasts its place as the current action: whoever needs it ended stops it.
-  void Cancel() override {}
+  void Cancel() override;
 
  private:
   void Awake() override;

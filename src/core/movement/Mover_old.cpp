@@ -4,6 +4,7 @@
 #include "core/movement/ActionScheduler.h"
 #include "core/movement/PathFinding.h"
 #include "core/stats/StatsSystem.h"
+#include "core/util/CustomDebug.h"
 
 namespace keepward {
 
@@ -38,6 +39,8 @@ bool Mover_old::StartMoveAction(Vec2 point) {
 void Mover_old::StopMoving() {
   if (isMoving) _pathFinding->CancelMoveToTarget();
 }
+
+void Mover_old::Cancel() { CustomDebug::Log("Canceling Move - Mover DO NOTHING"); }
 
 Vec2 Mover_old::GetMovingDirection() const { return _pathFinding->Velocity(); }
 

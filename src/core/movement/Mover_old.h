@@ -21,7 +21,7 @@ class Mover_old final : public Component, public IAction {
   Vec2 GetMovingDirection() const;
 
   /// As with `Mover`, the walk goes on.
-  void Cancel() override {}
+  void Cancel() override;
 
  private:
   void Awake() override;

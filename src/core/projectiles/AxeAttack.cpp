@@ -8,11 +8,16 @@ void AxeAttack::Awake() {
   _initialScale = _rotateTransform->LocalScale();
 }
 
-void AxeAttack::RotateTransform(Vec2 moveDir) {
+void AxeAttack::Mirror(Vec2 moveDir) {
   const float side = moveDir.x < 0 ? -1 : 1;
   _rotateTransform->SetLocalScale({_initialScale.x * side, _initialScale.y});
-  _rotateTransform->SetLocalRotation(_rotateTransform->LocalRotation() -
-                                     side * _turnsPerSecond * 360 * Time::Delta());
+}
+
+void AxeAttack::RotateTransform(Vec2 moveDir) {
+  Mirror(moveDir);
+  // Clockwise when it flies to the right, and the mirror image of that to the left.
+  const float turn = (moveDir.x < 0 ? 1 : -1) * _turnsPerSecond * 360 * Time::Delta();
+  _rotateTransform->SetLocalRotation(_rotateTransform->LocalRotation() + turn);
 }
 
 }  // namespace keepward

@@ -10,8 +10,12 @@ class AxeAttack final : public ProjectileAttack {
   void Awake() override;
   void OnEnable() override { _rotateTransform->SetLocalRotation(0); }
   void RotateTransform(Vec2 moveDir) override;
+  /// It starts upright, and only faces the side it flies to.
+  void FaceFlightDirection(Vec2 moveDir) override { Mirror(moveDir); }
 
  private:
+  void Mirror(Vec2 moveDir);
+
   float _turnsPerSecond = 1.5f;
   /// What spins; the whole projectile if none is named.
   Ref<SceneObject> _rotateTransform;

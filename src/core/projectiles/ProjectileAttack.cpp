@@ -67,7 +67,7 @@ void ProjectileAttack::Setup(const Shot& shot) {
   // It is drawn once before it first moves, and may arrive without moving at all.
   _lastMoveDir =
       Normalized(_lastTargetPosition - shot.startPosition + Vec2(0, 4 * shot.curveHeight));
-  RotateTransform(_lastMoveDir);
+  FaceFlightDirection(_lastMoveDir);
 }
 
 void ProjectileAttack::Update() {
@@ -132,7 +132,8 @@ void ProjectileAttack::OnTriggerBegin(Collider& other) {
 
 void ProjectileAttack::ProcessAttack(Ref<ITargetable> unit) {
   if (Helpers::IsDestroyed(projectileShooter) || Helpers::IsDestroyed(shooterStats)) return;
-  CustomDebug::Log("{} hits {}", projectile->projectileName, ObjectOf(unit)->Name());
+  CustomDebug::Log("ProjectileAttack: {} hits {}", ObjectOf(projectileShooter)->Name(),
+                   ObjectOf(unit)->Name());
 
   const Vec2 impact = Position();
   projectileShooter.As<AutoAttacker>()->ProcessAttack(DamageType::Ranged, unit, projectile, 1);
@@ -175,7 +176,9 @@ void ProjectileAttack::ProcessDamage(ITargetable& unit, int damage, bool isCriti
     }
   };
   const auto show = [](const ITargetable& over, int amount, HitPopupsType type) {
-    DamagePopupsSpawner::Instance->SpawnDamagePopup(over.GetDamagePopupLocation(), amount, type);
+    if (const auto popups = DamagePopupsSpawner::Instance) {
+      popups->SpawnDamagePopup(over.GetDamagePopupLocation(), amount, type);
+    }
   };
 
   if (damage > 0) {

@@ -50,6 +50,8 @@ class ProjectileAttack : public Component, public IContactListener {
   void CheckContent() const override;
 
   virtual void RotateTransform(Vec2 moveDir);
+  /// How it looks before its first move: by default, turned as `RotateTransform` turns it.
+  virtual void FaceFlightDirection(Vec2 moveDir) { RotateTransform(moveDir); }
   /// Deals half the damage around a hit, for a kind that splashes by itself. The shooter's own
   /// splash needs no such call.
   virtual void TriggerAfterHitEffects(Ref<ITargetable> hitTarget, int damage, bool isCritical);

@@ -7,10 +7,16 @@
 namespace keepward {
 
 Ref<ProjectileAttack> ProjectilePoolManager::GetProjectile(const Shot& shot) {
-  auto& idle = projectilePools[shot.projectile];
+  const auto [pool, isNewKind] = projectilePools.try_emplace(shot.projectile);
+  auto& idle = pool->second;
   Ref<ProjectileAttack> projectile;
   if (idle.empty()) {
-    CustomDebug::Log("The pool of {} grows", shot.projectile->projectileName);
+    if (isNewKind) {
+      CustomDebug::Log("CUIDAAAO!!! New Enemy in Pool is at max or new enemy type (True): {}",
+                       shot.projectile->projectileName);
+    } else {
+      CustomDebug::Log("CUIDAAAO!!! Pool is at max (False): {}", shot.projectile->projectileName);
+    }
     projectile = Instantiate(shot.projectile->projectileTemplate, shot.startPosition, GetObject())
                      ->GetComponent<ProjectileAttack>();
   } else {

@@ -4,11 +4,23 @@
 
 namespace keepward {
 
-Ref<SceneObject> UtilsClass::InstantiateWithGlobalScale(const Template& original,
-                                                        Ref<SceneObject> parent) {
-  const Ref<SceneObject> copy = Instantiate(original, parent);
+namespace {
+
+Ref<SceneObject> KeepOwnSize(Ref<SceneObject> copy, Ref<SceneObject> parent) {
   copy->SetLocalScale(copy->LocalScale() / parent->WorldScale());
   return copy;
+}
+
+}  // namespace
+
+Ref<SceneObject> UtilsClass::InstantiateWithGlobalScale(const Template& original,
+                                                        Ref<SceneObject> parent) {
+  return KeepOwnSize(Instantiate(original, parent), parent);
+}
+
+Ref<SceneObject> UtilsClass::InstantiateWithGlobalScale(Ref<SceneObject> original,
+                                                        Ref<SceneObject> parent) {
+  return KeepOwnSize(Instantiate(original, parent), parent);
 }
 
 }  // namespace keepward

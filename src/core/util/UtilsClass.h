@@ -93,6 +93,15 @@ class UtilsClass {
 
   // Offers (UtilsClassOffers.cpp)
 
+  /// How much the drawing aid favours what suits the player's build, by kind of offer.
+  static constexpr float _wAidRelics = 60;
+  static constexpr float _wAidTraits = 4;
+  static constexpr float _wAidSkills = 1;
+  static constexpr float _wAidWeapons = 2;
+  static constexpr float _wAidSkillUpgrade = 2;
+  /// The share of its weight that a relic keeps when the hero has no use for it.
+  static constexpr float _wRequirementPenaltyMin = 0.05f;
+
   /// Draws offers, favouring the cheap, those that suit the player's build, and relics that the
   /// hero can make use of.
   static std::vector<Ref<IDisplayable>> DrawDropTypesWeights(
@@ -234,6 +243,8 @@ class UtilsClass {
   static int NormalIntRounding(float value) { return static_cast<int>(std::lround(value)); }
   /// A copy under `parent` that keeps its own size whatever the parent's scale.
   static Ref<SceneObject> InstantiateWithGlobalScale(const Template& original,
+                                                     Ref<SceneObject> parent);
+  static Ref<SceneObject> InstantiateWithGlobalScale(Ref<SceneObject> original,
                                                      Ref<SceneObject> parent);
 
  private:

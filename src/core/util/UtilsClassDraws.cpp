@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
 #include "engine/platform/Log.h"
 
@@ -40,6 +41,10 @@ std::vector<int> UtilsClass::SpinRoulette(size_t nItems, std::vector<float> weig
 }
 
 std::vector<int> UtilsClass::DrawPositions(size_t count, int n) {
+  if (count == 0) {
+    CustomDebug::Log("There is nothing to draw from");
+    return {};
+  }
   std::vector<int> positions = PositionsUpTo(count);
   const int size = static_cast<int>(count);
   n = std::clamp(n, 0, size);

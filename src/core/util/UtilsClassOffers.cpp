@@ -14,14 +14,6 @@
 namespace keepward {
 namespace {
 
-constexpr float _wAidRelics = 60;
-constexpr float _wAidTraits = 4;
-constexpr float _wAidSkills = 1;
-constexpr float _wAidWeapons = 2;
-constexpr float _wAidSkillUpgrade = 2;
-/// The share of its weight that a relic keeps when the hero has no use for it.
-constexpr float _wRequirementPenaltyMin = 0.05f;
-
 using RequirementSources = std::map<std::string_view, RelicRequirement>;
 using enum RelicRequirement;
 
@@ -101,6 +93,7 @@ std::vector<RelicRequirement> UtilsClass::CheckRelicRequirements() {
   for (const auto& relic : hero->GetComponent<RelicsCollection>()->_relicsCollectionList) {
     note(kRelicSources, relic->relicId);
   }
+  CustomDebug::Log("Relic requirements met: {}", fmt::join(met, ", "));
   return met;
 }
 

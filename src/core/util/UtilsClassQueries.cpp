@@ -1,4 +1,5 @@
 #include "core/combat/ITargetable.h"
+#include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
 #include "engine/physics/Physics.h"
 
@@ -91,7 +92,11 @@ Ref<ITargetable> UtilsClass::GetCloserTargetingMe(Vec2 groundPosition, float rad
                                                   const ITargeter& searcher, Ref<ITargetable> me) {
   Nearest nearest;
   ForEachCandidate(groundPosition, radius, searcher, [&](Ref<ITargetable> unit, float distance) {
-    if (unit->IsTargeting(me)) nearest.Offer(unit, distance);
+    if (!unit->IsTargeting(me)) return;
+    CustomDebug::Log("Targeting me: {} at {}", ObjectOf(unit)->Name(), distance);
+    const Ref<ITargetable> held = nearest.unit;
+    nearest.Offer(unit, distance);
+    if (nearest.unit != held) CustomDebug::Log("Closer: {}", ObjectOf(unit)->Name());
   });
   return nearest.unit;
 }

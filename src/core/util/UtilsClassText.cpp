@@ -43,7 +43,10 @@ std::string UtilsClass::GetLocalizedSentenceKeywords(std::string text,
 }
 
 std::string UtilsClass::ReplacePlaceholders(std::string text, const Replacements& replacements) {
-  for (const auto& [placeholder, value] : replacements) ReplaceAll(text, placeholder, value);
+  for (const auto& [placeholder, value] : replacements) {
+    CustomDebug::Log("Replacing {} with {}", placeholder, value);
+    ReplaceAll(text, placeholder, value);
+  }
   return text;
 }
 

@@ -1,6 +1,8 @@
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Template.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "support/DeviceTest.h"
@@ -44,6 +46,47 @@ TEST_F(HelpersTest, TheDebugLogTakesTextAsItStandsAndMarksBugs) {
   CustomDebug::Log(std::string("{Stat.HP}"));
   CustomDebug::LogBug("{} is lost", "Goblin");
   EXPECT_THAT(lines, testing::ElementsAre("{Stat.HP}", "-- BUGASO -- Goblin is lost"));
+}
+
+TEST_F(HelpersTest, ACopyUnderAScaledParentKeepsItsOwnSize) {
+  const auto parent = Make("scale: [2, -0.5]");
+  const auto original = Make("scale: [1.5, 1]");
+  Content().AddFile("templates/test/Mark.yaml", "scale: [1.5, 1]");
+  for (const auto& copy :
+       {UtilsClass::InstantiateWithGlobalScale(original, parent),
+        UtilsClass::InstantiateWithGlobalScale(Template::Named("test/Mark"), parent)}) {
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_EQ(copy->WorldScale(), Vec2(1.5f, 1));
+  }
+}
+
+TEST_F(HelpersTest, ClipLengthsAreFoundByNameOrKeywordAndAreZeroWhenMissing) {
+  std::vector<std::string> lines;
+  Object reader;
+  Log::OnAnyLine().Subscribe(&reader, [&](const LogEntry& line) {
+    if (line.type == LogType::Warning || line.text.starts_with("-- BUGASO --"))
+      lines.push_back(line.text);
+  });
+  const auto animator =
+      Make("components: {Animator: {controller: Enemy}}")->GetComponent<Animator>();
+  const AnimatorController& controller = *animator->Controller();
+  const float death = Content().Find<AnimationClip>("humanoid/Death")->Length();
+  const float attack = Content().Find<AnimationClip>("humanoid/Attack")->Length();
+  ASSERT_GT(death, 0);
+
+  EXPECT_EQ(UtilsClass::GetAnimationClipDuration(*animator, "Death"), death);
+  EXPECT_EQ(UtilsClass::GetAnimationClipDuration(controller, "Death"), death);
+  EXPECT_EQ(UtilsClass::GetStateDuration(*animator, "Death"), death);
+  EXPECT_EQ(UtilsClass::GetAnimationClipDurationContainingKeyword(controller, "ttac"), attack);
+  EXPECT_TRUE(lines.empty());
+
+  EXPECT_EQ(UtilsClass::GetAnimationClipDuration(*animator, "Dead"), 0);
+  EXPECT_EQ(UtilsClass::GetAnimationClipDuration(controller, "Dead"), 0);
+  EXPECT_EQ(UtilsClass::GetAnimationClipDurationContainingKeyword(controller, "Dance"), 0);
+  EXPECT_EQ(UtilsClass::GetStateDuration(*animator, "Dead"), 0);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Animation clip 'Dead' not found.");
+  EXPECT_EQ(UtilsClass::GetCurrentAnimationDuration({}), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/master_data/DataContainer.h"
 #include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
+#include "engine/ui/tooltips/TooltipStyle.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -30,6 +31,21 @@ TEST_F(WordingTest, EveryStatTargetAndRarityHasItsWords) {
   for (Target target : EnumValues<Target>()) all += UtilsClass::LocalizeTarget(target);
   for (Rarity rarity : EnumValues<Rarity>()) all += UtilsClass::GetLocalizedRarityName(rarity);
   EXPECT_THAT(all, testing::Not(testing::ContainsRegex("missing text|[{]")));
+}
+
+TEST_F(WordingTest, EachRarityAboveCommonHasATooltipStyleWithAndWithoutItsTitle) {
+  const auto style = [](Rarity rarity, bool withTitle) {
+    return UtilsClass::GetTooltipStyleRarity(rarity, withTitle)->AssetName();
+  };
+  for (bool withTitle : {true, false}) {
+    SCOPED_TRACE(withTitle);
+    const std::string variant = withTitle ? "Displayable" : "DisplayableBodyOnly";
+    EXPECT_EQ(style(Rarity::None, withTitle), "TraitsRelicsSkillsDescription");
+    EXPECT_EQ(style(Rarity::Common, withTitle), "TraitsRelicsSkillsDescription");
+    EXPECT_EQ(style(Rarity::Rare, withTitle), "Rare" + variant);
+    EXPECT_EQ(style(Rarity::Epic, withTitle), "Epic" + variant);
+    EXPECT_EQ(style(Rarity::Legendary, withTitle), "Legendary" + variant);
+  }
 }
 
 TEST_F(WordingTest, NumbersAreFormatted) {
@@ -73,8 +89,20 @@ TEST_F(WordingTest, StatValuesAreRoundedAndGivenTheirUnits) {
        "<b><color=#573105>Hero</color></b> <b><color=#000000>Health</color></b>"
        "<color=#000000> +20</color>.\n"},
       {UtilsStats::StatModifierFormat(HP, false, 0, "Gain"), ""},
+      {UtilsStats::StatModifierFormat(Armor, false, -5, "Towers lose"),
+       "Towers lose <b><color=#000000>Armour</color></b><color=#FD0000> -5</color>.\n"},
+      {UtilsStats::GetStatValueUnitString(CriticalMultiplier, 1.25f, 0, 1), "1.2x"},
+      {UtilsStats::GetStatValueUnitString(CriticalChance, 0.1234f, 1, 0), "12.3%"},
+      {UtilsStats::GetStatValueUnitString(ExpToLevelUp, 250, 0, 0), "250Exp"},
       {UtilsStats::StatTotalFormat(RespawnTime, 7.25f, "- "), "- <b>Revival Time</b>: 7.2s.\n"},
   });
+}
+
+TEST_F(WordingTest, LowerWaitsAreImprovementsAndSoAreHigherValuesOfOtherStats) {
+  EXPECT_TRUE(UtilsStats::IsPositiveValueStat(SkillsCooldown, 0, 0.9f));
+  EXPECT_FALSE(UtilsStats::IsPositiveValueStat(SkillsCooldown, 1, 1));
+  EXPECT_TRUE(UtilsStats::IsPositiveValueStat(HP, 0, 1.1f));
+  EXPECT_FALSE(UtilsStats::IsPositiveValueStat(HP, -1, 1));
 }
 
 TEST_F(WordingTest, HeroLevelColumnsAreReadByTheirStatsNames) {
