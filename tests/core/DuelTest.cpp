@@ -3,6 +3,7 @@
 #include "core/feedback/SFXController.h"
 #include "core/projectiles/AxeAttack.h"
 #include "core/projectiles/ProjectilePoolManager.h"
+#include "core/scenes/LevelInitializer.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
 #include "engine/animation/Animator.h"
@@ -35,25 +36,38 @@ struct Fighter {
   Vec2 Centre() const { return object->GetComponent<TestTarget>()->GetLocation(); }
 };
 
-/// The scene "Duel", entered as the game enters a level.
+/// The scene "Duel", entered as the game enters a level. The two arrive when the level starts.
 class DuelTest : public PixelTest {
  protected:
   DuelTest() {
     RegisterTestUnitTypes(Content().Types());
     Screen::SetSize({1280, 720});
+    Scenes().OnSceneLoaded.Subscribe(&listener, [this](Ref<Scene> scene) {
+      if (scene->Name() != "Duel") return;
+      LevelInitializer::Instance->OnLevelInitialized.Subscribe(&listener, [this] {
+        Bring(swordsman, "duel/Swordsman", "SwordsmanPost");
+        Bring(archer, "duel/OrcArcher", "ArcherPost");
+      });
+    });
     Loader::Load("Duel");
     RunFrames();
     EXPECT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }));
-    Watch(swordsman, "Swordsman");
-    Watch(archer, "Archer");
+    EXPECT_TRUE(swordsman.object && archer.object);
   }
 
-  void Watch(Fighter& fighter, std::string_view name) {
-    fighter.object = FindByName(name);
+  void Bring(Fighter& fighter, std::string_view kind, std::string_view post) {
+    const Vec2 place = FindByName(post)->Position();
+    fighter.object =
+        Make(fmt::format("{{extends: {}, position: [{}, {}]}}", kind, place.x, place.y));
+    Watch(fighter);
+  }
+
+  void Watch(Fighter& fighter) {
     fighter.health = fighter.object->GetComponent<HealthSystem>();
     fighter.animator = fighter.object->GetComponentInChildren<Animator>();
-    int before = fighter.health->GetHealthAmount();
-    fighter.health->OnDamaged.Subscribe(&listener, [this, &fighter, before]() mutable {
+    // Nobody heals in the duel. The health is not known until the unit starts.
+    fighter.health->OnDamaged.Subscribe(&listener, [this, &fighter, before = -1]() mutable {
+      if (before < 0) before = fighter.health->GetHealthAmountMax();
       const int now = fighter.health->GetHealthAmount();
       fighter.losses.push_back(before - now);
       before = now;

@@ -2,7 +2,6 @@
 
 #include "core/movement/Mover.h"
 #include "core/projectiles/ProjectileAttack.h"
-#include "core/scenes/LevelInitializer.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 
@@ -97,8 +96,7 @@ void TestFighter::StatsSystem_OnStatsChanged() {
 }
 
 void TestFighter::LateUpdate() {
-  const auto level = LevelInitializer::Instance;
-  if (IsDead() || (level && !level->IsInitialized)) return;
+  if (IsDead()) return;
   TestAttacker::LateUpdate();
   if (mover) FollowTarget();
 }

@@ -93,10 +93,10 @@ class TestAttacker : public AutoAttacker {
 class Animator;
 class Mover;
 
-/// A `TestAttacker` that fights as the game's units do, once the level has started. It walks up to
-/// its target with its `Mover`, when it has one. An attack sets the "OnAttack" trigger of the
-/// animator among its children, whose clip lands the blow through `AutoHit` or, given a
-/// `projectile`, looses it through `Shoot`. Being hurt and dying set "OnDamaged" and "IsDead".
+/// A `TestAttacker` that fights as the game's units do. It walks up to its target with its `Mover`,
+/// when it has one. An attack sets the "OnAttack" trigger of the animator among its children, whose
+/// clip lands the blow through `AutoHit` or, given a `projectile`, looses it through `Shoot`. Being
+/// hurt and dying set "OnDamaged" and "IsDead", where the controller has them.
 class TestFighter final : public TestAttacker {
  public:
   Vec2 MyAttackPosition() const override { return Position() + attackPoint; }

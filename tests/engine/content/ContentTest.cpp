@@ -2,7 +2,6 @@
 #include "engine/content/LocalizedString.h"
 #include "engine/content/Table.h"
 #include "engine/math/OrderedMap.h"
-#include "support/TestUnit.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -218,7 +217,6 @@ TEST_F(ContentTest, StringsFollowTheLanguageAndFallBackOnEnglish) {
 using GameContentTest = WorldTest;
 
 TEST_F(GameContentTest, FixturesAreSoundToo) {
-  RegisterTestUnitTypes(Content().Types());
   EXPECT_THAT(Content().LoadEverything(), ElementsAre());
 }
 
