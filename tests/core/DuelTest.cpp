@@ -49,20 +49,19 @@ class DuelTest : public PixelTest {
         Bring(archer, "duel/OrcArcher", "ArcherPost");
       });
     });
+  }
+
+  void SetUp() override {
     Loader::Load("Duel");
     RunFrames();
-    EXPECT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }));
-    EXPECT_TRUE(swordsman.object && archer.object);
+    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }));
+    ASSERT_TRUE(swordsman.object && archer.object);
   }
 
   void Bring(Fighter& fighter, std::string_view kind, std::string_view post) {
     const Vec2 place = FindByName(post)->Position();
     fighter.object =
         Make(fmt::format("{{extends: {}, position: [{}, {}]}}", kind, place.x, place.y));
-    Watch(fighter);
-  }
-
-  void Watch(Fighter& fighter) {
     fighter.health = fighter.object->GetComponent<HealthSystem>();
     fighter.animator = fighter.object->GetComponentInChildren<Animator>();
     // Nobody heals in the duel. The health is not known until the unit starts.
