@@ -1,5 +1,8 @@
 #include "support/TestUnit.h"
 
+#include "core/movement/Mover.h"
+#include "core/projectiles/ProjectileAttack.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 
 namespace keepward {
@@ -77,8 +80,62 @@ void TestAttacker::PreliminaryHit(DamageType damageType) {
   if (!IsDead() && IsTargetAlive() && IsInAttackRangeOffset(target)) ProcessAttack(damageType);
 }
 
+void TestFighter::Awake() {
+  TestAttacker::Awake();
+  animator = GetComponentInChildren<Animator>();
+  mover = GetComponent<Mover>();
+  OnAttack.Subscribe(this, [this] { Raise("OnAttack"); });
+  _myHealth->OnDamaged.Subscribe(this, [this] { Raise("OnDamaged"); });
+  _myHealth->OnDied.Subscribe(this, [this] { Raise("IsDead"); });
+}
+
+void TestFighter::StatsSystem_OnStatsChanged() {
+  TestAttacker::StatsSystem_OnStatsChanged();
+  // An attack's clip lasts a second, so that it keeps pace with the cooldown.
+  if (animator) animator->SetFloat("AttackSpeed", stats->GetStat(Stat::AttackSpeed));
+}
+
+void TestFighter::LateUpdate() {
+  if (IsDead()) return;
+  TestAttacker::LateUpdate();
+  if (mover) FollowTarget();
+}
+
+void TestFighter::FollowTarget() {
+  if (IsTargetAlive() && !IsInAttackRange(target)) {
+    // A new walk only when the target has stepped away from the end of this one.
+    const Vec2 feet = target->GetGroundLocation();
+    if (!mover->IsMoving() || Length(feet - destination) > 0.1f) mover->MoveTo(destination = feet);
+  } else if (mover->IsMoving()) {
+    mover->StopMoving();
+  }
+  if (animator) animator->SetBool("Moving", mover->IsMoving());
+}
+
+void TestFighter::Shoot() {
+  if (!projectile || IsDead() || !IsTargetAlive()) return;
+  ProjectileAttack::Create({.projectile = projectile,
+                            .target = target,
+                            .shooterStats = stats,
+                            .shooter = Ref<ITargeter>(this),
+                            .startPosition = MyAttackPosition(),
+                            .curveHeight = curveHeight});
+}
+
+void TestFighter::Raise(std::string_view parameter) {
+  if (!animator || !animator->Controller()) return;
+  const auto& machine = animator->Controller()->Machine();
+  const int index = machine.FindParameter(parameter);
+  if (index == StateMachine::kNone) return;
+  if (machine.parameters[index].kind == StateMachine::Kind::Bool) {
+    animator->SetBool(parameter, true);
+  } else {
+    animator->SetTrigger(parameter);
+  }
+}
+
 void RegisterTestUnitTypes(TypeRegistry& types) {
-  if (!types.Find("TestTarget")) types.Add<TestBaseStats, TestTarget, TestAttacker>();
+  if (!types.Find("TestTarget")) types.Add<TestBaseStats, TestTarget, TestAttacker, TestFighter>();
 }
 
 TestUnit TestUnit::Make(StatusEffectSource side, const Stats& values, Vec2 position,

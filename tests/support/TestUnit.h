@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/combat/AutoAttacker.h"
+#include "core/data/ProjectileSO.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "engine/content/TypeRegistry.h"
@@ -89,7 +90,42 @@ class TestAttacker : public AutoAttacker {
   DESIGNER_FIELDS(TestAttacker, hitsAtOnce)
 };
 
-/// Lets content name the three classes above.
+class Animator;
+class Mover;
+
+/// A `TestAttacker` that fights as the game's units do. It walks up to its target with its `Mover`,
+/// when it has one. An attack sets the "OnAttack" trigger of the animator among its children, whose
+/// clip lands the blow through `AutoHit` or, given a `projectile`, looses it through `Shoot`. Being
+/// hurt and dying set "OnDamaged" and "IsDead", where the controller has them.
+class TestFighter final : public TestAttacker {
+ public:
+  Vec2 MyAttackPosition() const override { return Position() + attackPoint; }
+  void Shoot() override;
+
+  /// None for a fighter who strikes.
+  Ref<ProjectileSO> projectile;
+  /// Where a blow lands or a shot leaves, from the feet.
+  Vec2 attackPoint{0};
+  float curveHeight = 0;
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void StatsSystem_OnStatsChanged() override;
+
+ private:
+  /// Sets a trigger, or a flag, if the controller has it.
+  void Raise(std::string_view parameter);
+  void FollowTarget();
+
+  Ref<Animator> animator;
+  Ref<Mover> mover;
+  Vec2 destination{0};
+
+  DESIGNER_FIELDS(TestFighter, projectile, attackPoint, curveHeight)
+};
+
+/// Lets content name the classes above.
 void RegisterTestUnitTypes(TypeRegistry& types);
 
 /// A whole unit made of them, with the components that tests reach for.
