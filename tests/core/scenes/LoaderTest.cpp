@@ -6,6 +6,7 @@
 #include "core/scenes/LoadingScreen.h"
 #include "core/scenes/MainMenuController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "run/LevelManager.h"
 #include "run/StartRunDecisions.h"
 #include "support/WorldTest.h"
@@ -138,6 +139,19 @@ objects:
   Arrive();
   EXPECT_EQ(Scenes().Active()->Name(), "Tutorial");
   EXPECT_TRUE(SaveManager::Instance->GetCurrentFilePath().empty());
+}
+
+TEST_F(LoaderTest, TheLoadingScreenShowsOneOfItsTipsInFull) {
+  std::set<std::string> shown;
+  for (int i = 0; i < 8; ++i) {
+    LoadScene("LoadingScreen");
+    RunFrames();
+    shown.insert(FindByName("Board/Tip")->GetComponent<Text>()->GetText());
+  }
+  EXPECT_GT(shown.size(), 1u);
+  for (const std::string& tip : shown) {
+    EXPECT_THAT(tip, testing::EndsWith(".")) << "a sentence, not a key";
+  }
 }
 
 }  // namespace
