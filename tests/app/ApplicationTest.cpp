@@ -44,6 +44,34 @@ TEST_F(ApplicationTest, AClickInTheRealWindowChangesThePictureAndSigtermEndsItCl
   EXPECT_EQ(game.Terminate(), 0) << game.Output();
 }
 
+TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign) {
+  const VirtualDesktop desktop({640, 360}, dataDir);
+  ChildProcess game = Launch({"--size", "640x360"});
+  // The middle of the start button, and a point of the title's ribbon.
+  const Vec2Int button(320, 181);
+  const Vec2Int ribbon(225, 78);
+  const auto isGolden = [](uint32_t color) { return (color >> 16) > 200 && (color & 0xff) < 120; };
+  const auto isBlue = [](uint32_t color) { return (color & 0xff) > ((color >> 16) & 0xff) + 60; };
+  const auto isGrass = [](uint32_t color) {
+    const uint32_t red = color >> 16, green = (color >> 8) & 0xff, blue = color & 0xff;
+    return green > red + 30 && green > blue + 30;
+  };
+
+  ASSERT_TRUE(Eventually([&] { return game.HasEnded() || isGolden(desktop.ColorAt(button)); }) &&
+              !game.HasEnded())
+      << game.Output();
+  EXPECT_TRUE(isBlue(desktop.ColorAt(ribbon)));
+
+  desktop.Do({"mousemove", std::to_string(button.x), std::to_string(button.y), "click", "1"});
+  EXPECT_TRUE(Eventually([&] {
+                return game.HasEnded() ||
+                       (isGrass(desktop.ColorAt(button)) && isGrass(desktop.ColorAt(ribbon)));
+              }) &&
+              !game.HasEnded())
+      << game.Output();
+  EXPECT_EQ(game.Terminate(), 0) << game.Output();
+}
+
 TEST_F(ApplicationTest, WithoutADisplayOrOpenGlItSaysSoInOneLine) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER"}, "no display"},

@@ -72,7 +72,6 @@ void RegisterAttackEvents(TypeRegistry& types) {
 void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<DataContainer>();
   types.Add<Mover, AIPathfinding, ActionScheduler, Mover_old, PathFinding>();
-  types.Add<DataContainer>();
   types.Add<StatsSystem, StatModifiers, TemporaryStatModifiers, CounterStatsMods,
             DifficultyStatsMods, RelicsReferenceStatMod>();
   types.Add<TargetSpecialStatsManager, GlobalSpecialStatsManager, ProvideSpecialStat,

@@ -7,6 +7,7 @@
 #include "core/saving/SaveManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
+#include "core/util/CustomDebug.h"
 #include "engine/scene/Find.h"
 #include "input/UIManager.h"
 #include "run/RunManager.h"
@@ -32,11 +33,18 @@ void AutoSave::Awake() {
 }
 
 void AutoSave::Start() {
-  RunManager::Instance->OnStartLevelPhase.Subscribe(this, &AutoSave::HandleStartLevelPhase);
+  if (RunManager::Instance) {
+    RunManager::Instance->OnStartLevelPhase.Subscribe(this, &AutoSave::HandleStartLevelPhase);
+  }
 }
 
 void AutoSave::Update() {
-  if (!isTryingToSave || heroStats->IsPendingLevelup || managerUI->IsInUI()) return;
+  if (!isTryingToSave) return;
+  const bool levelUpPending = heroStats && heroStats->IsPendingLevelup;
+  // The tower menu changes nothing until a card is chosen, so it does not hold a save back.
+  const bool panelOpen = managerUI && managerUI->IsInRealUI();
+  CustomDebug::Log("A save waits: level-up pending {}, panel open {}", levelUpPending, panelOpen);
+  if (levelUpPending || panelOpen) return;
   isTryingToSave = false;
   SaveManager::Instance->Save();
 }

@@ -15,6 +15,8 @@ void DontDestroyOnLoadManager::MarkAsDontDestroyOnLoad(Ref<SceneObject> object) 
 }
 
 void DontDestroyOnLoadManager::ClearDontDestroyOnLoadObjects() {
+  CustomDebug::Log("Destroying the {} objects kept across scenes",
+                   _dontDestroyOnLoadObjects.size());
   std::vector<Ref<SceneObject>> destroyed;
   for (const Ref<SceneObject>& object : std::exchange(_dontDestroyOnLoadObjects, {})) {
     if (!object || std::ranges::count(destroyed, object)) {

@@ -18,6 +18,7 @@ void LevelInitializer::InitialiseLevel() {
   FindOfType<LevelManager>()->InitialiseLevel();
   IsInitialized = true;
   OnLevelInitialized.Raise();
+  CustomDebug::Log("The level has started");
 }
 
 }  // namespace keepward

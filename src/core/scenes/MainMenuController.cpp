@@ -20,7 +20,7 @@ void MainMenuController::LoadSelectedMode() {
 
 void MainMenuController::LoadTutorial() {
   SaveManager::Instance->UnassignSavePath();
-  FindOfType<StartRunDecisions>()->ResetDecisions();
+  if (const auto decisions = FindOfType<StartRunDecisions>()) decisions->ResetDecisions();
   Loader::Load("Tutorial");
 }
 

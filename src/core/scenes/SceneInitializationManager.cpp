@@ -37,6 +37,7 @@ Routine SceneInitializationManager::InitializeScene(int totalSteps) {
   };
 
   co_await NextFrame();
+  CustomDebug::Log("Initialising the scene (0/{})", totalSteps);
   for (const Ref<SceneObject>& object : initializationOrder) {
     if (!object) continue;
     CustomDebug::Log("Initialising {} ({}/{})", object->Name(), completed, totalSteps);
@@ -52,7 +53,8 @@ Routine SceneInitializationManager::InitializeScene(int totalSteps) {
 
 void SceneInitializationManager::StartOrRestoreLevel() {
   const bool isUniqueMap = RunManager::Instance && RunManager::Instance->IsUniqueMap;
-  if (!isUniqueMap && !SaveManager::Instance->IsNewLoad()) {
+  // Without a coordinator there is nothing to restore.
+  if (!isUniqueMap && SaveManager::Instance && !SaveManager::Instance->IsNewLoad()) {
     SaveManager::Instance->Load();
   } else if (const auto initializer = FindOfType<LevelInitializer>()) {
     initializer->InitialiseLevel();

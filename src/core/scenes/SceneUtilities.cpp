@@ -8,7 +8,10 @@ namespace keepward {
 void SceneUtilities::DestroyAllObjects() {
   const auto objects = FindAllObjects();
   CustomDebug::Log("Destroying all {} active objects", objects.size());
-  for (const Ref<SceneObject>& object : objects) Destroy(object);
+  for (const Ref<SceneObject>& object : objects) {
+    CustomDebug::Log("Destroying {}", object->Name());
+    Destroy(object);
+  }
 }
 
 }  // namespace keepward

@@ -29,13 +29,16 @@ void SoundManager::PlaySound(Ref<AudioSource> source, const AudioClip& clip, flo
 }
 
 void SoundManager::PlaySound(Ref<AudioSource> source, float pitch) {
+  // Without a camera to hear it from, a sound plays as if at the listener.
   const Vec2 offset = referencePoint ? source->Position() - referencePoint->Position() : Vec2(0);
+  const float volume = CalculateVolume(Length(offset)) * globalVolume;
   source->SetPitch(pitch);
-  source->SetVolume(source->Volume() * CalculateVolume(Length(offset)) * globalVolume);
+  source->SetVolume(source->Volume() * volume);
   source->SetPan(std::clamp(offset.x / minSoundDistance, -1.0f, 1.0f));
   source->Play();
-  CustomDebug::Log("Playing sound {} with volume {} & pan {}", source->Clip().Name(),
-                   source->Volume(), source->Pan());
+  CustomDebug::Log("Playing sound {} at ({:.2f}, {:.2f}) with volume {} & pan {}",
+                   source->Clip().Name(), source->Position().x, source->Position().y, volume,
+                   source->Pan());
 }
 
 void SoundManager::PlaySoundLimited(Ref<AudioSource> source, float pitch) {

@@ -9,6 +9,7 @@
 #include "core/scenes/SceneUtilities.h"
 #include "core/stats/StatsSystem.h"
 #include "enemies/data/EnemyTypeSO.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "input/UIManager.h"
 #include "run/RunManager.h"
@@ -158,23 +159,35 @@ TEST_F(SaveTest, UnknownEnemyComesBackAsAGoblin) {
 }
 
 TEST_F(SaveTest, EndOfARunClearsWhatWasRegisteredAndQuittingClearsAllThatIsActive) {
+  int warnings = 0;
+  Log::OnProblem().Subscribe(&listener, [&](const LogEntry& entry) {
+    warnings += entry.text == "Found null object in DontDestroyOnLoad, skipping...";
+  });
   const auto registered = Make("components: {BaseSingleton: }");
   const auto duplicate = Make("components: {BaseSingleton: }");
+  const auto twice = SceneObject::Create("Twice");
+  KeepAcrossScenes(twice);
+  KeepAcrossScenes(twice);
   const auto selfKept = SceneObject::Create("Pool");
+  const auto sleeping = SceneObject::Create("Sleeping");
   Scenes().KeepAcrossScenes(selfKept);
+  Scenes().KeepAcrossScenes(sleeping);
+  sleeping->SetActive(false);
   LoadScene("Purses");
-  EXPECT_TRUE(registered);
+  EXPECT_TRUE(registered && twice);
   EXPECT_FALSE(duplicate);
   EXPECT_EQ(FindAllOfType<SaveManager>(), std::vector{saver});
 
   DontDestroyOnLoadManager::Instance->ClearDontDestroyOnLoadObjects();
   RunFrames();
-  EXPECT_FALSE(registered || SaveManager::Instance || DontDestroyOnLoadManager::Instance);
+  EXPECT_FALSE(registered || twice || SaveManager::Instance || DontDestroyOnLoadManager::Instance);
+  EXPECT_EQ(warnings, 2) << "the duplicate that went, and the second entry of the same object";
   EXPECT_TRUE(selfKept);
 
   SceneUtilities::DestroyAllObjects();
   RunFrames();
   EXPECT_FALSE(selfKept);
+  EXPECT_TRUE(sleeping) << "only what is active is torn down";
 }
 
 class AutoSaveTest : public SaveTest {
@@ -202,6 +215,11 @@ TEST_F(AutoSaveTest, WaitsForTheLevelToStartAndForMapsToBeFinished) {
   EXPECT_EQ(SavesSoon(), 0);
   RunManager::Instance->mapsBeingGenerated = 0;
   EXPECT_EQ(SavesSoon(), 1);
+
+  RunManager::Instance->OnStartLevelPhase.Raise();
+  RunFrames();
+  FindOfType<ShopUI>()->OnSaleItemsUpdated.Raise();
+  EXPECT_EQ(SavesSoon(), 2) << "each trigger makes a whole save of its own";
 }
 
 TEST_F(AutoSaveTest, ClosedScreenSavesInTheFirstQuietFrame) {
@@ -216,8 +234,8 @@ TEST_F(AutoSaveTest, ClosedScreenSavesInTheFirstQuietFrame) {
   hero->IsPendingLevelup = false;
   UIManager::Instance->nUIsOpen = 1;
   EXPECT_EQ(SavesSoon(), 0);
-  UIManager::Instance->nUIsOpen = 0;
-  EXPECT_EQ(SavesSoon(), 1);
+  UIManager::Instance->nFakeUIsOpen = 1;
+  EXPECT_EQ(SavesSoon(), 1) << "the tower menu alone holds nothing back";
 
   popup->OnCloseUI.Raise();
   EXPECT_EQ(SavesSoon(), 1);

@@ -4,8 +4,11 @@
 #include "core/scenes/LevelInitializer.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
+#include "core/scenes/MainMenuController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "run/LevelManager.h"
+#include "run/StartRunDecisions.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -64,6 +67,11 @@ objects:
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     return shown;
   }
+  /// Waits until the loading screen is up and gone again.
+  void Arrive() {
+    RunFrames();
+    EXPECT_TRUE(RunUntil([] { return !Scenes().Find("LoadingScreen"); }));
+  }
 };
 
 TEST_F(LoaderTest, InitialisesInTheListedOrderBehindTheScreenAndStartsTheLevel) {
@@ -85,6 +93,65 @@ TEST_F(LoaderTest, RestoresInsteadWhenTheSlotHoldsARun) {
   Enter("Yard");
   EXPECT_EQ(Chore::story, "<B><A>");
   EXPECT_TRUE(LevelInitializer::Instance->IsInitialized);
+}
+
+TEST_F(LoaderTest, TheMainMenuEntersEachModeAndOnlyTheCampaignKeepsTheSlot) {
+  for (const char* mode : {"Run", "1Map", "Tutorial"}) {
+    Content().AddFile(fmt::format("scenes/{}.yaml", mode), R"(
+objects:
+  Level:
+    components: {SceneInitializationManager: , LevelInitializer: , BuildingsMaster: , QuietLevel: })");
+  }
+  const struct {
+    void (*choose)(MainMenuController&);
+    std::string scene;
+    bool keepsSlot;
+  } modes[] = {{[](MainMenuController&) {}, "Run", true},
+               {[](MainMenuController& menu) { menu.SelectEndlessMode(); }, "1Map", false},
+               {[](MainMenuController& menu) {
+                  menu.SelectEndlessMode();
+                  menu.SelectCampaignMode();
+                },
+                "Run", true}};
+
+  for (const auto& [choose, scene, keepsSlot] : modes) {
+    SCOPED_TRACE(scene);
+    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
+    const auto menu =
+        Make("components: {MainMenuController: }")->GetComponent<MainMenuController>();
+    int entered = 0;
+    menu->OnEnteringMainMenu.Subscribe(&listener, [&] { ++entered; });
+    RunFrames();
+    EXPECT_EQ(entered, 1);
+
+    Chore::story = "";
+    choose(*menu);
+    menu->LoadSelectedMode();
+    Arrive();
+    EXPECT_EQ(Scenes().Active()->Name(), scene);
+    EXPECT_EQ(SaveManager::Instance->GetCurrentFilePath().empty(), !keepsSlot);
+    EXPECT_EQ(Chore::story, " level");
+  }
+
+  const auto menu = Make("components: {MainMenuController: , StartRunDecisions: }");
+  menu->GetComponent<MainMenuController>()->LoadTutorial();
+  EXPECT_EQ(menu->GetComponent<StartRunDecisions>()->Act, 0);
+  Arrive();
+  EXPECT_EQ(Scenes().Active()->Name(), "Tutorial");
+  EXPECT_TRUE(SaveManager::Instance->GetCurrentFilePath().empty());
+}
+
+TEST_F(LoaderTest, TheLoadingScreenShowsOneOfItsTipsInFull) {
+  std::set<std::string> shown;
+  for (int i = 0; i < 8; ++i) {
+    LoadScene("LoadingScreen");
+    RunFrames();
+    shown.insert(FindByName("Board/Tip")->GetComponent<Text>()->GetText());
+  }
+  EXPECT_GT(shown.size(), 1u);
+  for (const std::string& tip : shown) {
+    EXPECT_THAT(tip, testing::EndsWith(".")) << "a sentence, not a key";
+  }
 }
 
 }  // namespace
