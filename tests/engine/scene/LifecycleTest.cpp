@@ -77,6 +77,20 @@ TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
   EXPECT_THAT(counts, ElementsAre(2, 3, 0, 1));
 }
 
+TEST_F(LifecycleTest, AnInstanceWakesInItsPlaceUnderItsParent) {
+  const auto parent = SceneObject::Create("Parent");
+  parent->SetPosition({5, 0});
+  std::string seen;
+  Witness::hook = [&](Witness& witness, std::string_view what) {
+    if (what != "wake") return;
+    const auto above = witness.GetObject()->Parent();
+    const Vec2 place = witness.Position();
+    seen = fmt::format("{} {} {}", above ? above->Name() : "-", place.x, place.y);
+  };
+  Instantiate(Template::Named("W"), {7, 1}, parent);
+  EXPECT_EQ(seen, "Parent 7 1");
+}
+
 TEST_F(LifecycleTest, StartWaitsIfSwitchedOffFirstAndADisabledComponentStillWakes) {
   const auto object = Make("components: {Witness: , Witness#2: {enabled: false}}");
   object->SetActive(false);
