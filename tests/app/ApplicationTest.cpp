@@ -75,6 +75,7 @@ TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign
 TEST_F(ApplicationTest, WithoutADisplayOrOpenGlItSaysSoInOneLine) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER"}, "no display"},
+      {{"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER="}, "no display"},
       {{"SDL_VIDEODRIVER=dummy"}, "OpenGL"}};
   for (const auto& [environment, complaint] : cases) {
     ChildProcess game = Launch({}, environment);

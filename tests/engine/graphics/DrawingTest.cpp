@@ -182,21 +182,35 @@ TEST_F(DrawingTest, ShakeMovesOnlyThePictureAndDiesAwayEvenWhilePaused) {
   EXPECT_EQ(Shoot().CountDifferent(still), 0);
 }
 
-TEST_F(DrawingTest, RenderTextureShowsWhatItsCameraSeesInTheSameFrame) {
-  const auto preview = Make(R"(
-position: [50, 0]
+TEST_F(DrawingTest, RenderTexturesShowWhatTheirCamerasSeeInTheSameFrame) {
+  // Three side by side, as the choice of the next map shows them.
+  std::vector<Ref<Camera>> previews;
+  std::vector<Ref<SpriteRenderer>> sprites;
+  for (const uint32_t rgb : {kRed, kGreen, kBlue}) {
+    const float x = 50.0f * static_cast<float>(previews.size() + 1);
+    previews.push_back(Make(fmt::format(R"(
+position: [{}, 0]
 components:
-  Camera: {orthographicSize: 0.5, depth: 5, targetTexture: {type: RenderTexture, width: 64, height: 64}}
-)")
-                           ->GetComponent<Camera>();
+  Camera: {{orthographicSize: 0.5, depth: 5, targetTexture: {{type: RenderTexture, width: 64, height: 64}}}}
+)",
+                                        x))
+                           ->GetComponent<Camera>());
+    sprites.push_back(Square(rgb, {x, 0}));
+  }
   EXPECT_EQ(Camera::Main(), camera);
-  const auto sprite = Show("sprite: drawing/quarters", {50, 0});
-  const TestOverlay image([&](DrawList& list) {
-    list.AddRect(*preview->targetTexture, {{0, 0}, {100, 100}}, {}, {});
+  const TestOverlay images([&](DrawList& list) {
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 corner(70.0f * static_cast<float>(i), 0);
+      list.AddRect(*previews[i]->targetTexture, {corner, corner + 60.0f}, {}, {});
+    }
   });
-  EXPECT_THAT(Shoot().At({25, 75}), IsColor(kRed));
-  sprite->flipX = true;
-  EXPECT_THAT(Shoot().At({25, 75}), IsColor(kGreen));
+  const auto seen = [&] {
+    const Screenshot shot = Shoot();
+    return std::vector{shot.At({30, 30}), shot.At({100, 30}), shot.At({170, 30})};
+  };
+  EXPECT_THAT(seen(), testing::ElementsAre(IsColor(kRed), IsColor(kGreen), IsColor(kBlue)));
+  sprites[1]->color = Color::FromRgb(kYellow);
+  EXPECT_THAT(seen(), testing::ElementsAre(IsColor(kRed), IsColor(kYellow), IsColor(kBlue)));
 }
 
 TEST_F(DrawingTest, OverlaysClipAndMixTexturesWithSpritesInOneDrawCall) {

@@ -23,6 +23,7 @@ struct Witness : Component {
   void LateUpdate() override { Tell("late"); }
   void OnDisable() override { Tell("off"); }
   void OnDestroy() override { Tell("gone"); }
+  void OnApplicationPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
   void OnApplicationQuit() override { Tell("quit"); }
 
   int steps = 0;
@@ -59,10 +60,13 @@ TEST_F(LifecycleTest, CallbacksComeInAuthoredOrder) {
   RunFrames();
   EXPECT_EQ(Story(), "A.off B.update B.late A.on A.update B.update A.late B.late ");
 
+  world->NotifyPause(true);
+  world->NotifyPause(false);
   world->NotifyQuit();
   LoadScene("Lone");
   EXPECT_EQ(Story(),
-            "A.quit B.quit A.update B.update A.late B.late A.off B.off A.gone B.gone C.wake C.on ");
+            "A.pause B.pause A.resume B.resume A.quit B.quit A.update B.update A.late B.late A.off "
+            "B.off A.gone B.gone C.wake C.on ");
 }
 
 TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
@@ -75,6 +79,20 @@ TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
   };
   LoadScene("Pair");
   EXPECT_THAT(counts, ElementsAre(2, 3, 0, 1));
+}
+
+TEST_F(LifecycleTest, AnInstanceWakesInItsPlaceUnderItsParent) {
+  const auto parent = SceneObject::Create("Parent");
+  parent->SetPosition({5, 0});
+  std::string seen;
+  Witness::hook = [&](Witness& witness, std::string_view what) {
+    if (what != "wake") return;
+    const auto above = witness.GetObject()->Parent();
+    const Vec2 place = witness.Position();
+    seen = fmt::format("{} {} {}", above ? above->Name() : "-", place.x, place.y);
+  };
+  Instantiate(Template::Named("W"), {7, 1}, parent);
+  EXPECT_EQ(seen, "Parent 7 1");
 }
 
 TEST_F(LifecycleTest, StartWaitsIfSwitchedOffFirstAndADisabledComponentStillWakes) {

@@ -68,8 +68,12 @@ void OpenAddress(const std::string& address) {
 }  // namespace
 
 Window::Video::Video() {
-  // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrules.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrules,
+  // unless it is empty, which SDL would take as leave to try them all.
+  const char* const chosen = SDL_getenv("SDL_VIDEODRIVER");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                          SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                          chosen && !*chosen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   // Nothing is typed, and an input method would keep the movement keys to itself.
