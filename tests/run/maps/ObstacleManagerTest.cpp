@@ -1,9 +1,11 @@
 #include <set>
 
+#include "core/master_data/DataContainer.h"
 #include "core/util/Helpers.h"
 #include "engine/platform/Random.h"
 #include "run/RunManager.h"
 #include "run/maps/ObstacleManager.h"
+#include "run/maps/PathVisibilityController.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -167,6 +169,37 @@ TEST_F(ObstacleManagerTest, PutsTheLandsEdgeBeyondTopAndBottomWithRoomForTheRoad
     }
     EXPECT_EQ(hidden > 0, edge == bottom);
   }
+}
+
+TEST_F(ObstacleManagerTest, ThePlayedMapAppearsBeforeItsFirstWave) {
+  for (const MapsDB& row : DataContainer::Get().mapsData) {
+    SCOPED_TRACE(row.MapN);
+    RunManager::Instance->Act = row.Act;
+    RunManager::Instance->MapN = row.MapN;
+    grid = TileCodeGrid(row.MapWidth, row.MapHeight, 0);
+    float seconds = 0;
+    const RoutineHandle scattering =
+        obstacles->StartRoutine(obstacles->SpawnMapObstacles(row.MapN, parent, grid));
+    while (scattering.IsRunning()) {
+      RunFrames();
+      seconds += kFrame;
+    }
+    EXPECT_LT(seconds + 0.3f, obstacles->ActivationSeconds(row));
+    EXPECT_GT(row.InitialWaveStartTimer, obstacles->ActivationSeconds(row));
+  }
+}
+
+TEST_F(ObstacleManagerTest, PathPiecesShowWhereTheBoardIsClear) {
+  const auto board = Make(
+      "components: {PathVisibilityController: {boardTexture: lands/meadow/road_RL, boardTransform: "
+      ".}}");
+  const auto clear = Make("position: [-1.4, 1.4]");
+  const auto painted = Make("position: [0, 0]");
+  const auto controller = board->GetComponent<PathVisibilityController>();
+  controller->pathSections = {clear, painted};
+  controller->UpdatePathVisibility();
+  EXPECT_TRUE(clear->IsActiveSelf());
+  EXPECT_FALSE(painted->IsActiveSelf());
 }
 
 }  // namespace
