@@ -74,16 +74,21 @@ void ObstacleManager::CalculateCumulativeProbabilities() {
 }
 
 Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid grid) {
+  // It may run as a part of another component's routine, which outlives neither.
+  const Ref<ObstacleManager> self = this;
+  const auto gone = [&] { return !self || !parent; };
   const float w = static_cast<float>(mapWidth);
   const float h = static_cast<float>(mapHeight);
   if (edgeObstacle) {
     KeepLeadInsClear(Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, -1.5f), parent),
                      0, grid);
     co_await NextFrame();
+    if (gone()) co_return;
     KeepLeadInsClear(
         Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, h + 1.5f), parent),
         mapHeight - 1, grid);
     co_await NextFrame();
+    if (gone()) co_return;
   }
   const float amount = _settingsManager ? _settingsManager->GetObstaclesQuantityProb() : 1;
 
@@ -91,12 +96,14 @@ Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid
   const int firstColumn = mapN <= 2 ? -4 : -1;
   for (int x = firstColumn; x <= mapWidth - 2; ++x) {
     co_await NextFrame();
+    if (gone()) co_return;
     for (int y = -1; y <= mapHeight; ++y) {
       if (ShouldSkipObstacle(x, y, grid)) continue;
       const bool outside = x < 0 || y < 0 || y > mapHeight - 1;
       if (!outside && !IsGridCellEmpty(x, y, grid)) continue;
       InstantiateRandomObstacle(x, y, parent, amount);
       co_await Helpers::GetWait(waitTime);
+      if (gone()) co_return;
     }
   }
   CustomDebug::Log("Dome");
