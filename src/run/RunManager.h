@@ -14,6 +14,13 @@ class RunManager final : public Component {
   /// A save waits until this is over, so that it never holds half a map.
   bool IsGeneratingMaps() const { return mapsBeingGenerated > 0; }
 
+  /// The option that the level is played on.
+  /// TODO: generate the options and let the player choose.
+  Ref<SceneObject> GetChosenMap() const {
+    return chosenMapIdx >= 0 && chosenMapIdx < static_cast<int>(maps.size()) ? maps[chosenMapIdx]
+                                                                             : nullptr;
+  }
+
   Event<> OnStartLevelPhase;
 
   int mapsBeingGenerated = 0;
@@ -23,6 +30,8 @@ class RunManager final : public Component {
   /// Counted from 1 within the act.
   int MapN = 1;
   PhaseType Phase = PhaseType::Level;
+  std::vector<Ref<SceneObject>> maps;
+  int chosenMapIdx = 0;
 
  private:
   void Awake() override {

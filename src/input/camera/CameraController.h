@@ -1,11 +1,24 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
 
 /// The level's camera, which is also where the player hears from.
 /// TODO: frame the map, follow the hero, and scroll at the screen's edges and by dragging.
-class CameraController final : public Component {};
+class CameraController final : public Component {
+ public:
+  static inline Ref<CameraController> Instance;
+
+  /// Whether the point lies inside the map's area, widened to the screen's shape.
+  /// TODO: measure the map; until a level has framed it every point counts as inside.
+  bool IsPositionInsideBounds(Vec2 point) const { return !mapBounds || mapBounds->Contains(point); }
+
+  std::optional<Rect> mapBounds;
+
+ private:
+  void Awake() override { Instance = this; }
+};
 
 }  // namespace keepward
