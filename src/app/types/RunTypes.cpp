@@ -14,6 +14,11 @@
 #include "run/maps/PathVisibilityController.h"
 #include "run/maps/PathfindingGraphUpdate.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "run/LevelScoreTracker.h"
+#include "run/RunDamageTracker.h"
+#include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
+#include "run/TrackCollectionables.h"
 
 namespace keepward {
 
@@ -23,6 +28,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<ProceduralMapsGenerator, MapCleaner, MapCurses, ObstacleManager>();
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
+  types.Add<LevelScoreTracker, TrackCollectionables>();
 }
 
 }  // namespace keepward
