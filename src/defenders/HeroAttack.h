@@ -18,6 +18,14 @@ class HeroAttack : public AutoAttacker, public IChaser {
     if (!_fixedTarget) _canChangeTarget = value;
   }
   void SetCanChase(bool value) override { _canChase = value; }
+  /// Makes the hero fight `newTarget`; with `force` it keeps it whatever the searches find.
+  /// TODO: walk up to the target and attack it.
+  void OverrideTarget(Ref<ITargetable> newTarget, bool force) {
+    if (target.Get() == newTarget.Get()) return;
+    target = newTarget;
+    _fixedTarget = force;
+    RaiseOnSetNewTarget();
+  }
 
   /// An attack has begun.
   Event<const OnAttackArgs&> OnAttack;

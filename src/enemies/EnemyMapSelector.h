@@ -4,8 +4,18 @@
 
 namespace keepward {
 
-/// The enemies that one map option will send, planned when its map is generated.
-/// TODO: the plan itself, its elites and bosses, and saving it.
-class EnemyMapSelector final : public Component {};
+class EnemyTypeSO;
+
+/// The enemy plan of one map option.
+/// TODO: plan the squads of every wave, the boss, the elite and the rich goblin, and save them.
+class EnemyMapSelector final : public Component {
+ public:
+  /// The kinds met on the map.
+  std::vector<Ref<EnemyTypeSO>> GetEnemyTypesMap() const { return levelEnemies; }
+
+  std::vector<Ref<EnemyTypeSO>> levelEnemies;
+
+  DESIGNER_FIELDS(EnemyMapSelector, levelEnemies)
+};
 
 }  // namespace keepward

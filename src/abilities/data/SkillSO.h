@@ -1,16 +1,32 @@
 #pragma once
 
-#include "engine/content/Definition.h"
+#include "abilities/skills/SkillStrategies.h"
+#include "core/master_data/AbilityRows.h"
+#include "core/types/SkillStat.h"
 
 namespace keepward {
 
-/// One skill.
-/// TODO: its numbers, targeting, effects, texts and price, and obtaining it.
+/// One skill: its numbers, from the last `SkillsDB` row with its id, and how it is cast.
+/// TODO: its texts, price and upgrades, its dark variant, and obtaining it.
 class SkillSO : public Definition {
  public:
-  std::string skillId;
+  /// The value of its row for that stat, 0 without a row.
+  float GetSkillBaseStatValue(SkillStat stat) const;
+  Ref<TargetingStrategy> GetTargetingStrategy() const { return targetingStrategy; }
+  const std::vector<Ref<FilterStrategy>>& GetFilterStrategies() const { return filterStrategies; }
+  const std::vector<Ref<EffectStrategy>>& GetEffectStrategies() const { return effectStrategies; }
 
-  DESIGNER_FIELDS(SkillSO, skillId)
+  std::string skillId;
+  Ref<TargetingStrategy> targetingStrategy;
+  std::vector<Ref<FilterStrategy>> filterStrategies;
+  std::vector<Ref<EffectStrategy>> effectStrategies;
+
+ private:
+  const SkillsDB* Row() const;
+
+  mutable const SkillsDB* skillDB = nullptr;
+
+  DESIGNER_FIELDS(SkillSO, skillId, targetingStrategy, filterStrategies, effectStrategies)
 };
 
 }  // namespace keepward

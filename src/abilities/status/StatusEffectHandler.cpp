@@ -20,4 +20,16 @@ int StatusEffectHandler::GetStatusEffectStacks(StatusEffect effect) const {
   return HasStatusEffect(effect) ? _activeStatusEffects.at(effect) : 0;
 }
 
+StatusEffect StatusEffectHandler::GetMostIntenseStatusEffect() const {
+  StatusEffect most = StatusEffect::None;
+  int mostStacks = 0;
+  for (const auto& [effect, stacks] : _activeStatusEffects) {
+    if (stacks > mostStacks) {
+      most = effect;
+      mostStacks = stacks;
+    }
+  }
+  return most;
+}
+
 }  // namespace keepward

@@ -20,6 +20,11 @@ class StatusEffectHandler final : public Component {
   void RemoveAllSE();
   bool HasStatusEffect(StatusEffect effect) const { return _activeStatusEffects.contains(effect); }
   int GetStatusEffectStacks(StatusEffect effect) const;
+  bool HasMaxStacks(StatusEffect effect) const {
+    return GetStatusEffectStacks(effect) >= _maxStacks;
+  }
+  /// The effect with the most stacks, the first met on ties, or `None`.
+  StatusEffect GetMostIntenseStatusEffect() const;
 
   Event<const OnSEStacksArgs&> OnSEApplied;
   Event<const OnSEStacksArgs&> OnSERemoved;
