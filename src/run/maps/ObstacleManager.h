@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "engine/scene/Component.h"
 #include "run/maps/UtilsMapEncoding.h"
 
 namespace keepward {

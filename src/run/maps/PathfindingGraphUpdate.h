@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "run/maps/UtilsMapEncoding.h"
 
 namespace keepward {
@@ -33,7 +34,6 @@ class PathfindingGraphUpdate final : public Component {
  private:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void SetUpGraph(PathGraph& graph);
   void AddObstacleTags(Ref<SceneObject> obstaclesParent);
@@ -45,6 +45,7 @@ class PathfindingGraphUpdate final : public Component {
   void RecalculateGraphCastle(const Collider& collider);
   void RecalculateGraphObstacle(const Collider& collider);
   void QueueColliderTag(const Collider& collider, int tag);
+  /// A tower changes nothing in the graph.
   void HandleNewBuildingPlaced() {}
 
   TileCodeGrid _tileGrid;

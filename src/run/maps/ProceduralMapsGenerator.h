@@ -5,6 +5,7 @@
 
 #include "core/contracts/ISaveableId.h"
 #include "engine/content/Template.h"
+#include "engine/scene/Component.h"
 #include "run/data/MapSO.h"
 #include "run/maps/UtilsMapEncoding.h"
 

@@ -44,6 +44,19 @@ struct MapGeometry {
     return GridToWorld(Vec2(cell) + within);
   }
   Vec2 CellCenter(Vec2Int cell) const { return CellPoint(cell); }
+
+  /// What the level camera frames: the map with a tile to spare at the sides and one and a half
+  /// above and below, widened to 16:9.
+  Vec2 ViewSize() const {
+    const float w = static_cast<float>(width + 2) * tileSize;
+    const float h = static_cast<float>(height + 3) * tileSize;
+    constexpr float kAspect = 16.0f / 9.0f;
+    return {std::max(w, kAspect * h), std::max(h, w / kAspect)};
+  }
+  /// The middle of that view: what widening adds lies left of the map, towards the starts.
+  Vec2 ViewCenter() const {
+    return {-(ViewSize().x - static_cast<float>(width + 2) * tileSize) / 2, 0};
+  }
 };
 
 /// The code of the map's cells, their text form as direction letters, and the pattern of path

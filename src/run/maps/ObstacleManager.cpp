@@ -1,0 +1,122 @@
+#include "run/maps/ObstacleManager.h"
+
+#include "core/util/CustomDebug.h"
+#include "core/util/Helpers.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/graphics/TileMap.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Find.h"
+#include "menus/settings/SettingsManager.h"
+#include "run/RunManager.h"
+#include "run/data/MapListSO.h"
+
+namespace keepward {
+
+void ObstacleManager::Awake() {
+  Instance = this;
+  if (pathTilemap) gridCellSize = pathTilemap->CellSize().x;
+  _settingsManager = FindOfType<SettingsManager>();
+}
+
+Routine ObstacleManager::SpawnMapObstacles(int mapNumber, Ref<SceneObject> parent,
+                                           TileCodeGrid grid) {
+  if (cumulativeProbabilities.empty() || mapNumber != mapN) {
+    ExtractMapData();
+    CalculateCumulativeProbabilities();
+  }
+  co_await AddObstaclesToMap(parent, std::move(grid));
+}
+
+void ObstacleManager::ExtractMapData() {
+  act = RunManager::Instance ? RunManager::Instance->Act : 1;
+  mapN = RunManager::Instance ? RunManager::Instance->MapN : 1;
+  const Ref<MapSO> map = Content().Catalogue<MapListSO>()->GetMapSOForActMapN(act, mapN);
+  if (!map) return;
+  randomObstacles = map->randomObstacles;
+  randomObstaclesProb = map->randomObstaclesProb;
+  edgeObstacle = map->edgeObstacle;
+  mapWidth = map->GetMapsDB().MapWidth;
+  mapHeight = map->GetMapsDB().MapHeight;
+}
+
+void ObstacleManager::CalculateCumulativeProbabilities() {
+  cumulativeProbabilities.clear();
+  float sum = 0;
+  const size_t kinds = std::min(randomObstacles.size(), randomObstaclesProb.size());
+  for (size_t i = 0; i < kinds; ++i)
+    cumulativeProbabilities.push_back(sum += randomObstaclesProb[i]);
+}
+
+Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid grid) {
+  const float w = static_cast<float>(mapWidth);
+  const float h = static_cast<float>(mapHeight);
+  if (edgeObstacle) {
+    Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, -1.5f), parent);
+    co_await NextFrame();
+    Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, h + 1.5f), parent);
+    co_await NextFrame();
+  }
+  const float amount = _settingsManager ? _settingsManager->GetObstaclesQuantityProb() : 1;
+
+  // The first maps show more of the land to the left of their starts.
+  const int firstColumn = mapN <= 2 ? -4 : -1;
+  for (int x = firstColumn; x <= mapWidth - 2; ++x) {
+    co_await NextFrame();
+    for (int y = -1; y <= mapHeight; ++y) {
+      if (ShouldSkipObstacle(x, y, grid)) continue;
+      const bool outside = x < 0 || y < 0 || y > mapHeight - 1;
+      if (!outside && !IsGridCellEmpty(x, y, grid)) continue;
+      InstantiateRandomObstacle(x, y, parent, amount);
+      co_await Helpers::GetWait(waitTime);
+    }
+  }
+  CustomDebug::Log("Dome");
+}
+
+bool ObstacleManager::ShouldSkipObstacle(int x, int y, const TileCodeGrid& grid) const {
+  // Keep the roads that lead into the map from beyond its left, bottom and top borders free.
+  if (x < 0) return y >= 0 && y < mapHeight && IsGridCellOccupied(0, y, grid);
+  if (y == -1) return IsGridCellOccupied(x, 0, grid);
+  if (y == mapHeight) return IsGridCellOccupied(x, mapHeight - 1, grid);
+  return false;
+}
+
+bool ObstacleManager::IsGridCellOccupied(int x, int y, const TileCodeGrid& grid) const {
+  return grid.Contains(x, y) && grid(x, y) != TileCodes::kEmpty;
+}
+
+bool ObstacleManager::IsGridCellEmpty(int x, int y, const TileCodeGrid& grid) const {
+  return grid.Contains(x, y) && grid(x, y) == TileCodes::kEmpty;
+}
+
+void ObstacleManager::InstantiateRandomObstacle(int x, int y, Ref<SceneObject> parent,
+                                                float amount) {
+  const Vec2 offset = GetRandomOffset();
+  const float v = Random::Value();
+  if (cumulativeProbabilities.empty() || v > cumulativeProbabilities.back() * amount) return;
+  // The setting scales every chance alike, so the kinds keep their shares.
+  const int kind = BinarySearch(cumulativeProbabilities, amount > 0 ? v / amount : 0);
+  const Vec2 position = ConvertGridPointsToWorld(static_cast<float>(x) + 0.5f + offset.x,
+                                                 static_cast<float>(y) + 0.5f + offset.y);
+  const Ref<SceneObject> obstacle = Instantiate(randomObstacles[kind], position, parent);
+  obstacle->SetLocalScale(Random::Value() < probFlipX ? Vec2(-1, 1) : Vec2(1, 1));
+}
+
+Vec2 ObstacleManager::GetRandomOffset() const {
+  if (mapN < 4) return Vec2(0);
+  const float ox = Random::Range(-0.2f, 0.2f);
+  const float oy = Random::Range(-0.2f, 0.2f);
+  return {ox, oy};
+}
+
+int ObstacleManager::BinarySearch(const std::vector<float>& list, float value) {
+  const auto found = std::ranges::lower_bound(list, value);
+  if (found == list.end()) return static_cast<int>(list.size()) - 1;
+  return static_cast<int>(found - list.begin());
+}
+
+Vec2 ObstacleManager::ConvertGridPointsToWorld(float x, float y) const {
+  return MapGeometry{mapWidth, mapHeight, gridCellSize}.GridToWorld({x, y});
+}
+
+}  // namespace keepward
