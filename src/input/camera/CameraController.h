@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -13,15 +12,11 @@ class CameraController final : public Component {
 
   /// The current map with a tile's margin at the sides and more above and below, widened to
   /// 16:9, in world units.
-  /// TODO: measured from the chosen map by the level camera.
   Vec2 GetMapDimensions() const;
   /// Where the middle of that area lies: the widening goes to the left of the map.
   Vec2 GetMapCenterOffset() const;
-  /// Whether the point lies inside the map's area, widened to the screen's shape.
-  /// TODO: measure the map; until a level has framed it every point counts as inside.
-  bool IsPositionInsideBounds(Vec2 point) const { return !mapBounds || mapBounds->Contains(point); }
-
-  std::optional<Rect> mapBounds;
+  /// Whether the point lies in that area.
+  bool IsPositionInsideBounds(Vec2 point) const;
 
  private:
   void Awake() override { Instance = this; }
