@@ -26,7 +26,8 @@ class StatsSystem;
 /// `InitializeEnemy` resets everything that a new life needs.
 class EnemyAI final : public Component, public IContactListener, public ISaveableId {
  public:
-  BOOST_DEFINE_ENUM_CLASS(State, Advancing, Attacking)
+  enum class State { Advancing, Attacking };
+  BOOST_DESCRIBE_NESTED_ENUM(State, Advancing, Attacking)
 
   /// A new life for a unit from the pool, at `position`, along the waypoints moved by `offset`.
   void InitializeEnemy(Vec2 position, const std::vector<Vec2>& waypoints, Vec2 offset);

@@ -65,7 +65,6 @@ class EnemyTarget final : public Component, public ITargetable, public IInteract
   void OnEnable() override;
   /// The hero's attacker, looked for again while there is none.
   Ref<HeroAttack> Hero() const;
-  Vec2 ChildPosition(std::string_view path) const;
 
   mutable Ref<HeroAttack> heroAttack;
   Ref<EnemyTypeSO> enemyType;
@@ -77,6 +76,10 @@ class EnemyTarget final : public Component, public ITargetable, public IInteract
   Ref<HighlightOutline2> highlightOutline;
   Ref<StatsSystem> myStats;
   bool isUntargetable = false;
+  // "Center", and "Ground" and "DamagePopup" under "CharacterGFX", each perhaps missing.
+  Ref<SceneObject> center;
+  Ref<SceneObject> ground;
+  Ref<SceneObject> damagePopup;
 };
 
 }  // namespace keepward

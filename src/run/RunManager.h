@@ -40,7 +40,7 @@ class RunManager final : public Component {
     if (!Instance) Instance = this;
   }
 
-  DESIGNER_FIELDS(RunManager, maps)
+  DESIGNER_FIELDS(RunManager, IsUniqueMap, Act, MapN, maps)
 };
 
 }  // namespace keepward

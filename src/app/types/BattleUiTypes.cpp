@@ -3,6 +3,7 @@
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "engine/content/TypeRegistry.h"
@@ -10,7 +11,7 @@
 namespace keepward {
 
 void RegisterBattleUiTypes(TypeRegistry& types) {
-  types.Add<ChooseSkillUI, ChooseSkillUpgradeUI>();
+  types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
 }
 

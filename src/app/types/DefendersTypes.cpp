@@ -4,6 +4,8 @@
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/HeroAttack.h"
+#include "defenders/HeroClassManager.h"
+#include "defenders/HeroExperience.h"
 #include "defenders/PlayerController.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
@@ -16,6 +18,7 @@ namespace keepward {
 void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<PlayerController, HeroAttack, WeaponManager, BuildingsMaster, TraitSO>();
   types.Add<Castle, BuildingNode, BuildingTypeSO, BuildingTypeListSO>();
+  types.Add<Castle, HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
 }
 

@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "input/GameInput.h"
 #include "input/UIManager.h"
 #include "input/camera/CameraController.h"
 #include "input/camera/CameraZoom.h"
@@ -8,7 +9,7 @@ namespace keepward {
 
 void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
-  types.Add<UIManager>();
+  types.Add<UIManager, GameInput>();
 }
 
 }  // namespace keepward

@@ -2,7 +2,9 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "menus/audio/SoundManager.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "menus/feedback/GlobalEventsFeedbacks.h"
+#include "menus/feedback/HighlightOutline2.h"
 #include "menus/feedback/LevelFeedbacks.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 #include "menus/layout/CenteredSpaceLayoutGroup.h"
@@ -19,6 +21,7 @@ namespace keepward {
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
+  types.Add<DialogueMaster, HighlightOutline2>();
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();

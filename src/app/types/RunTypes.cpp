@@ -4,10 +4,12 @@
 #include "engine/graphics/TileMap.h"
 #include "run/DifficultyManager.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
+#include "run/TrackCollectionables.h"
 #include "run/data/MapListSO.h"
 #include "run/maps/MapCleaner.h"
 #include "run/maps/ObstacleManager.h"
@@ -23,6 +25,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<ProceduralMapsGenerator, MapCleaner, MapCurses, ObstacleManager>();
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
+  types.Add<LevelScoreTracker, TrackCollectionables>();
 }
 
 }  // namespace keepward

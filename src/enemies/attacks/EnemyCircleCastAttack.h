@@ -31,10 +31,7 @@ class EnemyCircleCastAttack : public EnemyAttack {
   virtual void DamageArea(Vec2 point);
   virtual Routine DamageAfterDelay(Vec2 point);
 
-  /// Hurts what is valid among the units found, after they have been copied out of the shared
-  /// buffer, so that what a hit sets off cannot change who else is hit.
-  void HitAllIn(Vec2 center, float radius, Vec2 groundFrom, float groundRadius);
-  void ShowPreview(bool show);
+  void ShowEffect(Ref<SceneObject> effect, bool show);
   Routine HideAfterDelay();
   void HandleDeath();
 

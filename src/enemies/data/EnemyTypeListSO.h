@@ -10,9 +10,6 @@ namespace keepward {
 /// The catalogue of enemies: every kind, the boss of each map and the pool of elites.
 class EnemyTypeListSO final : public Definition {
  public:
-  /// Loads the catalogue by its type name.
-  static const EnemyTypeListSO& Get();
-
   /// "Goblin" stands in for an id that is not listed.
   Ref<EnemyTypeSO> GetEnemyTypeSOById(std::string_view enemyId) const;
   /// The one boss first met on that map; without exactly one, the rival of the hero's class.

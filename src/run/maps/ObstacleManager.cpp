@@ -51,9 +51,12 @@ Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid
   const float w = static_cast<float>(mapWidth);
   const float h = static_cast<float>(mapHeight);
   if (edgeObstacle) {
-    Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, -1.5f), parent);
+    KeepLeadInsClear(Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, -1.5f), parent),
+                     0, grid);
     co_await NextFrame();
-    Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, h + 1.5f), parent);
+    KeepLeadInsClear(
+        Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, h + 1.5f), parent),
+        mapHeight - 1, grid);
     co_await NextFrame();
   }
   const float amount = _settingsManager ? _settingsManager->GetObstaclesQuantityProb() : 1;
@@ -71,6 +74,18 @@ Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid
     }
   }
   CustomDebug::Log("Dome");
+}
+
+void ObstacleManager::KeepLeadInsClear(Ref<SceneObject> edge, int borderRow,
+                                       const TileCodeGrid& grid) const {
+  // A path that starts on this border has its road run on through the edge obstacle.
+  for (int x = 0; x < mapWidth; ++x) {
+    if (!IsGridCellOccupied(x, borderRow, grid)) continue;
+    const float roadX = ConvertGridPointsToWorld(static_cast<float>(x) + 0.5f, 0).x;
+    for (const Ref<SceneObject>& part : edge->Children()) {
+      if (std::abs(part->Position().x - roadX) < leadInClearance) part->SetActive(false);
+    }
+  }
 }
 
 bool ObstacleManager::ShouldSkipObstacle(int x, int y, const TileCodeGrid& grid) const {

@@ -23,6 +23,8 @@ class ObstacleManager final : public Component {
   void ExtractMapData();
   void CalculateCumulativeProbabilities();
   Routine AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid grid);
+  /// Hides the parts of an edge obstacle that stand on the road into a start on that border.
+  void KeepLeadInsClear(Ref<SceneObject> edge, int borderRow, const TileCodeGrid& grid) const;
   bool ShouldSkipObstacle(int x, int y, const TileCodeGrid& grid) const;
   bool IsGridCellOccupied(int x, int y, const TileCodeGrid& grid) const;
   bool IsGridCellEmpty(int x, int y, const TileCodeGrid& grid) const;
@@ -37,6 +39,8 @@ class ObstacleManager final : public Component {
   /// After each random obstacle.
   float waitTime = 0.02f;
   float probFlipX = 0.3f;
+  /// How far from the middle of a lead-in road an edge obstacle's parts must stand.
+  float leadInClearance = 1.3f;
 
   int act = 0;
   int mapN = 0;
@@ -53,7 +57,7 @@ class ObstacleManager final : public Component {
 
   Ref<SettingsManager> _settingsManager;
 
-  DESIGNER_FIELDS(ObstacleManager, pathTilemap, waitTime, probFlipX)
+  DESIGNER_FIELDS(ObstacleManager, pathTilemap, waitTime, probFlipX, leadInClearance)
 };
 
 }  // namespace keepward

@@ -81,6 +81,7 @@ Routine ProceduralMapsGenerator::InitializeScene() {
     co_return;
   }
   _fallback = {};
+  lastMapFound = false;
   int triesLeft = maxMapNTries;
   bool found = false;
   while (!found) {
@@ -110,8 +111,10 @@ Routine ProceduralMapsGenerator::InitializeScene() {
       found = CheckMapDifficultyInRange(static_cast<float>(triesLeft) / maxMapNTries);
     }
     --triesLeft;
+    lastTriesCount = maxMapNTries - triesLeft;
     if (triesLeft % 20 == 1) co_await NextFrame();
   }
+  lastMapFound = true;
   InstantiateMap();
   CustomDebug::Log("Completed map in {} tries", maxMapNTries - triesLeft);
   IsInitialized = true;

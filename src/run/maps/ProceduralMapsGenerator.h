@@ -74,6 +74,30 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
                          float totalCoverage, float totalFreeWP, float nCellsInRange,
                          int nWayPoints, int nTowers, int mapWidth, int nPaths);
 
+  // The steps of a generation, open to tests
+
+  void InitializeMapDetails();
+  /// The map's row and the curses that act on its generation.
+  void ExtractMapData(int act, int mapN);
+  /// Lays the paths of one try.
+  void MapGeneratorPro();
+  std::vector<Vec2Int> GetAllValidStartingPoints() const;
+  void RemoveStartingPoints(std::vector<Vec2Int>& points, Vec2Int used) const;
+  /// The waypoints from the castle back to this cell, or none if the castle cannot be reached.
+  WaypointPath Step(int x, int y, const std::string& entry, int straightRun);
+  void AddPathToGrid(int x, int y, const std::string& entry);
+  WaypointPath GetRemainingPathWaypoints(int x, int y) const;
+  Vec2 GetWaypointPositionWorld(std::string_view directions, int x, int y) const;
+  Vec2Int ConvertPositionWorldToGridWaypoint(std::string_view directions, Vec2 point) const;
+  void SelectBuildingNodesCandidates();
+  void ConsiderBuildingNodesCandidate(int x, int y);
+  /// All its paths and enough distinct node candidates.
+  bool CheckValidMap() const;
+  int CountDistinctCandidates() const;
+  void SelectFinalBuildingNodes();
+  void SelectFinalBuildingNodesBasic();
+  std::vector<Vec2> GetPathNodes(const WaypointPath& path, const std::vector<Vec2>& pool) const;
+
   // Saving, under the option's id
 
   void SaveState(const std::string& id) override;
@@ -114,6 +138,9 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
   /// U, R, D, L.
   std::array<float, 4> DirectionWeights{};
   bool IsInitialized = false;
+  /// How the last generation went: the tries it took, and whether one of them was kept.
+  int lastTriesCount = 0;
+  bool lastMapFound = false;
 
   Event<> OnNewMapCreated;
 
@@ -129,29 +156,7 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
   void Awake() override;
   void CheckContent() const override;
 
-  // Map data
-  void InitializeMapDetails();
-  void ExtractMapData(int act, int mapN);
   float GetCurseValue(DifficultyItem curse) const;
-
-  // Paths
-  void MapGeneratorPro();
-  std::vector<Vec2Int> GetAllValidStartingPoints() const;
-  void RemoveStartingPoints(std::vector<Vec2Int>& points, Vec2Int used) const;
-  WaypointPath Step(int x, int y, const std::string& entry, int straightRun);
-  void AddPathToGrid(int x, int y, const std::string& entry);
-  WaypointPath GetRemainingPathWaypoints(int x, int y) const;
-  Vec2 GetWaypointPositionWorld(std::string_view directions, int x, int y) const;
-  Vec2Int ConvertPositionWorldToGridWaypoint(std::string_view directions, Vec2 point) const;
-
-  // Building nodes
-  void SelectBuildingNodesCandidates();
-  void ConsiderBuildingNodesCandidate(int x, int y);
-  bool CheckValidMap() const;
-  int CountDistinctCandidates() const;
-  void SelectFinalBuildingNodes();
-  void SelectFinalBuildingNodesBasic();
-  std::vector<Vec2> GetPathNodes(const WaypointPath& path, const std::vector<Vec2>& pool) const;
   void RememberFallbackTry();
   bool UseFallbackTry();
 

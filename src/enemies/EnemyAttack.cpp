@@ -1,0 +1,243 @@
+#include "enemies/EnemyAttack.h"
+
+#include "core/data/ProjectileSO.h"
+#include "core/movement/Mover.h"
+#include "core/projectiles/ProjectileAttack.h"
+#include "core/util/CustomDebug.h"
+#include "core/util/UtilsClass.h"
+#include "enemies/EnemyTarget.h"
+#include "enemies/EnemyTypeHolder.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Log.h"
+
+namespace keepward {
+namespace {
+
+constexpr std::string_view kOnAttack = "OnAttack";
+constexpr std::string_view kOnStopAttack = "OnStopAttack";
+constexpr std::string_view kMoving = "Moving";
+constexpr std::string_view kOnDamaged = "OnDamaged";
+
+std::string_view FirePointName(ShootPos position) {
+  switch (position) {
+    case ShootPos::Up:
+      return "FirePoint_Shoot3";
+    case ShootPos::Down:
+      return "FirePoint_Shoot2";
+    default:
+      return "FirePoint_Shoot1";
+  }
+}
+
+/// A unit vector, or zero for points that all but coincide.
+Vec2 DirectionBetween(Vec2 from, Vec2 to) {
+  const Vec2 delta = to - from;
+  return Length(delta) < 0.00001f ? Vec2(0) : delta / Length(delta);
+}
+
+}  // namespace
+
+void EnemyAttack::Awake() {
+  AutoAttacker::Awake();
+  myAnimator = GetComponentInChildren<Animator>();
+  _mover = GetComponent<Mover>();
+  _enemyTarget = GetComponent<EnemyTarget>();
+  _enemyType = GetComponent<EnemyTypeHolder>()->enemyType;
+  _isAggressive = _enemyType->IsAggressive();
+  _isChaser = _isChaser && !_enemyType->IsBoss();
+  _stopAttackOnNoHit = _enemyType->ShouldStopAttackOnNoHit();
+  _curveHeight = _enemyType->CurveHeight;
+  _projectile = _enemyType->projectile;
+  _damageType = _enemyType->DamageType;
+  gfxRoot = Owner().Find("CharacterGFX/ArrowsFirePoints");
+  if (gfxRoot) _projectileSpawnPosTransform = gfxRoot->Find(FirePointName(shootPosition));
+  hasHit = true;
+  _isCasting = false;
+}
+
+void EnemyAttack::Start() {
+  myRangeRadiusOffset = _enemyTarget->GetCenterWidthHeightDimensions().x / 2;
+  // What was derived from the ranges before now lacked the offset.
+  StatsSystem_OnStatsChanged();
+}
+
+void EnemyAttack::OnEnable() {
+  // A unit that died or was taken out in mid-cast must be free to attack in its next life.
+  hasHit = true;
+  _isCasting = false;
+}
+
+bool EnemyAttack::IsDead() const { return _enemyTarget && _enemyTarget->IsDead(); }
+
+bool EnemyAttack::IsHealer() const { return _enemyType && _enemyType->IsHealer(); }
+
+Vec2 EnemyAttack::MyCenterPosition() const {
+  return _enemyTarget ? _enemyTarget->GetLocation() : Position();
+}
+
+Vec2 EnemyAttack::GetTargetDamagePopupLocation() const {
+  return target ? target->GetDamagePopupLocation() : Position();
+}
+
+bool EnemyAttack::IsInAttackRange(Ref<ITargetable> unit) const {
+  return unit && CalculateDistanceTo(unit) <= attackRangeRadius + myRangeRadiusOffset;
+}
+
+bool EnemyAttack::IsInAttackRangeOffset(Ref<ITargetable> unit) const {
+  return unit &&
+         CalculateDistanceTo(unit) <= attackRangeRadius + myRangeRadiusOffset + marginOffset;
+}
+
+bool EnemyAttack::IsNotTargetingOthers(Ref<ITargetable> unit) const {
+  return unit->IsTargeting(myTarget) || unit->IsTargeting(nullptr);
+}
+
+void EnemyAttack::LateUpdate() {
+  AutoAttacker::LateUpdate();
+  if (_mover && _mover->IsMoving() && target && IsInAttackRange(target)) {
+    _mover->StopMoving();
+    SetAnimatorMoving(false);
+  }
+}
+
+void EnemyAttack::LookForTargets() {
+  if (KeepTarget()) return;
+  const Vec2 feet = MyGroundPosition();
+  target = _isAggressive
+               ? UtilsClass::GetCloserTargetInArea(feet, GetSetTargetRadius(), *this)
+               : UtilsClass::GetCloserTargetingMe(feet, GetSetTargetRadius(), *this, myTarget);
+  if (target) {
+    RaiseOnSetNewTarget();
+  } else {
+    RaiseOnNoNewTargets();
+  }
+}
+
+bool EnemyAttack::KeepTarget() const {
+  // A swing under way holds on to its target, unless a miss is to end it.
+  if (!_stopAttackOnNoHit && !hasHit) return true;
+  return IsTargetAlive() && IsInSetTargetRange(target) && target->IsTargetableBy(*this) &&
+         (_isAggressive || IsNotTargetingOthers(target));
+}
+
+void EnemyAttack::RaiseOnSetNewTarget() {
+  CustomDebug::Log("{} targets something new", Owner().Name());
+  AutoAttacker::RaiseOnSetNewTarget();
+  if (!OnSetNewTarget.HasListeners() || !target) return;
+  OnSetNewTarget.Raise({DirectionBetween(MyCenterPosition(), target->GetLocation()), target});
+}
+
+void EnemyAttack::Attack() {
+  if (_isCasting) return;
+  if (IsInAttackRange(target)) {
+    TriggerAttack();
+    return;
+  }
+  if (!_isChaser) StopAttack();
+  lookForPathToTargetTimer -= Time::Delta();
+  if (lookForPathToTargetTimer >= 0) return;
+  lookForPathToTargetTimer = lookForPathToEnemyTimerMax;
+  if (_mover) _mover->MoveTo(target->GetGroundLocation());
+  SetAnimatorMoving(true);
+}
+
+void EnemyAttack::TriggerAttack() {
+  if (_attackIsCasting) _isCasting = true;
+  attackTimer = attackCooldown;
+  hasHit = false;
+  if (myAnimator) {
+    myAnimator->ResetTrigger(kOnStopAttack);
+    myAnimator->ResetTrigger(kOnDamaged);
+    myAnimator->SetTrigger(kOnAttack);
+  }
+  _onAttackTargetPosition = target->GetLocation();
+  OnAttackTriggered.Raise();
+}
+
+void EnemyAttack::StopAttack() {
+  if (!hasHit) attackTimer = 0;
+  if (!myAnimator) return;
+  myAnimator->ResetTrigger(kOnAttack);
+  myAnimator->ResetTrigger(kOnDamaged);
+  myAnimator->SetTrigger(kOnStopAttack);
+}
+
+void EnemyAttack::SetAnimatorMoving(bool moving) {
+  if (myAnimator) myAnimator->SetBool(kMoving, moving);
+}
+
+void EnemyAttack::AutoHit() {
+  hasHit = true;
+  PreliminaryHit(_damageType);
+}
+
+void EnemyAttack::CastAttack() {
+  hasHit = true;
+  PreliminaryHit(DamageType::Melee);
+}
+
+void EnemyAttack::CastSpell() {
+  hasHit = true;
+  PreliminaryHit(DamageType::Spell);
+}
+
+void EnemyAttack::PreliminaryHit(DamageType damageType) {
+  if (IsTargetAlive() && IsInAttackRangeOffset(target)) {
+    hasHit = true;
+    ProcessAttack(damageType);
+    RaiseOnAttackHit();
+    return;
+  }
+  if (_stopAttackOnNoHit) {
+    StopAttack();
+  } else {
+    OnNoHitContinueBehaviour();
+  }
+  OnNoHit.Raise();
+}
+
+Vec2 EnemyAttack::GetProjectileSpawnPositon() const {
+  return _projectileSpawnPosTransform ? _projectileSpawnPosTransform->Position()
+                                      : MyCenterPosition();
+}
+
+void EnemyAttack::UpdateProjectile(Ref<ProjectileSO> projectile, std::string_view firePointName,
+                                   float curveHeight) {
+  _projectile = projectile;
+  if (gfxRoot) _projectileSpawnPosTransform = gfxRoot->Find(firePointName);
+  _curveHeight = curveHeight;
+}
+
+void EnemyAttack::ShootFromFirePoint() {
+  _projectileSpawnPosition = GetProjectileSpawnPositon();
+  ShootProjectile();
+}
+
+void EnemyAttack::ShootProjectile() {
+  hasHit = true;
+  if (_attackIsCasting) _isCasting = false;
+  if (!_projectile) {
+    Log::Error("{} shoots, but its kind has no projectile", Owner().Path());
+    return;
+  }
+  Vec2 aim = _onAttackTargetPosition;
+  if (_shouldShootMaxRange) {
+    aim = _projectileSpawnPosition +
+          DirectionBetween(_projectileSpawnPosition, _onAttackTargetPosition) * attackRangeRadius;
+  }
+  ProjectileAttack::Create({.projectile = _projectile,
+                            .target = target,
+                            .overrideTargetPosition = aim,
+                            .shooterStats = stats,
+                            .shooter = Ref<ITargeter>(this),
+                            .hasAura = false,
+                            .chaseTarget = false,
+                            .startPosition = _projectileSpawnPosition,
+                            .sizeFraction = 0,
+                            .color = Color(1, 1, 1, 1),
+                            .curveHeight = _curveHeight,
+                            .onlyDamageTarget = false});
+  RaiseOnAttackHit();
+}
+
+}  // namespace keepward
