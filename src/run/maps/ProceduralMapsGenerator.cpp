@@ -134,6 +134,8 @@ bool ProceduralMapsGenerator::UseFallbackTry() {
   grid = _fallback.grid;
   wayPointsPathsList = _fallback.paths;
   buildingNodesCandidates = _fallback.candidates;
+  // A try short of nodes would otherwise get only one for each path.
+  NBuildingNodes = std::min(NBuildingNodes, _fallback.distinctCandidates);
   SelectFinalBuildingNodes();
   return true;
 }
