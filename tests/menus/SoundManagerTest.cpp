@@ -9,14 +9,15 @@ namespace {
 class SoundManagerTest : public WorldTest {
  protected:
   SoundManagerTest() {
-    Make("{position: [100, 0], components: {CameraController: {}}}");
+    // Where the level camera may stand on the map it frames.
+    Make("{position: [5, 2], components: {CameraController: {}}}");
     Make("components: {SoundManager: {}}");
     RunFrames();
   }
 
   static Ref<AudioSource> SourceFromCamera(Vec2 offset) {
     const auto object = Make("components: {AudioSource: {clip: test/tone}}");
-    object->SetPosition(Vec2(100, 0) + offset);
+    object->SetPosition(Vec2(5, 2) + offset);
     return object->GetComponent<AudioSource>();
   }
   static bool PlaysLimited() {
