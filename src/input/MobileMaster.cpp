@@ -1,9 +1,9 @@
 #include "input/MobileMaster.h"
 
+#include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "engine/devices/Devices.h"
-#include "core/scenes/DontDestroyOnLoadManager.h"
 
 namespace keepward {
 

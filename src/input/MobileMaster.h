@@ -22,7 +22,9 @@ class MobileMaster final : public Component {
   /// They spread.
   bool IsZoomingOut() const { return isMobile && isZoomingOut; }
   /// The last step of a one-finger drag, in pixels, for as long as the drag goes on.
-  Vec2 MovingCameraDirection() const { return isMobile && isDragging ? moveCameraDirection : Vec2(0); }
+  Vec2 MovingCameraDirection() const {
+    return isMobile && isDragging ? moveCameraDirection : Vec2(0);
+  }
 
   bool isMobile = false;
 

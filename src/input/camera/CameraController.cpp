@@ -103,7 +103,8 @@ void CameraController::HandleStartTransitionPhase() {
 }
 
 void CameraController::RecalculateMapBounds() {
-  const bool transition = RunManager::Instance && RunManager::Instance->Phase == PhaseType::Transition;
+  const bool transition =
+      RunManager::Instance && RunManager::Instance->Phase == PhaseType::Transition;
   if (transition) {
     SetTransitionPhaseBounds();
   } else {
@@ -148,8 +149,8 @@ bool CameraController::IsPositionInsideBounds(Vec2 point) const {
   const float half = mapWidth / 2;
   const float halfH = forcedExtendedMapHeight / 2;
   const float shift = IsOnMap5() ? _map5OffsetX : 0;
-  const bool inside = point.x >= half - forcedExtendedMapWidth + shift &&
-                      point.x <= half + shift && point.y >= -halfH && point.y <= halfH;
+  const bool inside = point.x >= half - forcedExtendedMapWidth + shift && point.x <= half + shift &&
+                      point.y >= -halfH && point.y <= halfH;
   CustomDebug::Log("Camera: ({}, {}) lies {} the map", point.x, point.y,
                    inside ? "inside" : "outside");
   return inside;
