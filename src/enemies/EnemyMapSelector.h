@@ -10,6 +10,8 @@ class EnemyTypeSO;
 /// TODO: plan the squads of every wave, the boss, the elite and the rich goblin, and save them.
 class EnemyMapSelector final : public Component {
  public:
+  /// Plans the option's enemies for the run's current map. TODO: the plan itself.
+  void UpdateEnemiesLevel() {}
   /// The kinds met on the map.
   std::vector<Ref<EnemyTypeSO>> GetEnemyTypesMap() const { return levelEnemies; }
 
