@@ -113,7 +113,7 @@ objects:
 TEST_F(RunManagerTest, AFreshRunCursesItsFirstMapBeforeBuildingItAndThenAnnouncesTheLevel) {
   std::vector<std::string> order;
   DifficultyManager::Instance->OnMapCursesChanged.Subscribe(&listener,
-                                                             [&] { order.push_back("curses"); });
+                                                            [&] { order.push_back("curses"); });
   Generator(0)->OnNewMapCreated.Subscribe(&listener, [&] { order.push_back("map"); });
   runs->OnStartLevelPhase.Subscribe(&listener, [&] { order.push_back("level"); });
   EXPECT_EQ(runs->CalculateTotalInitializationSteps(), 23);
@@ -125,7 +125,8 @@ TEST_F(RunManagerTest, AFreshRunCursesItsFirstMapBeforeBuildingItAndThenAnnounce
   EXPECT_TRUE(HasCastle(0));
   EXPECT_FALSE(HasCastle(1));
   int units = 0;
-  for (const auto& [kind, curse] : DifficultyManager::Instance->GetAllCurses()) units += curse.units;
+  for (const auto& [kind, curse] : DifficultyManager::Instance->GetAllCurses())
+    units += curse.units;
   EXPECT_EQ(units, 2);
   EXPECT_THAT(Waves()->starts, ElementsAre(true));
 }
