@@ -9,6 +9,7 @@
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
+#include "run/MapCursesUI.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
@@ -31,6 +32,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, TrackCollectionables>();
   types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
+  types.Add<MapCursesUI>();
 }
 
 }  // namespace keepward
