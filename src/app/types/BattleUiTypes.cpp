@@ -6,13 +6,18 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/WaveLocationEnemiesUI.h"
+#include "battle_ui/WaveTimerUI.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/GridLayout.h"
 
 namespace keepward {
 
 void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI>();
 }
 
 }  // namespace keepward
