@@ -33,9 +33,9 @@ class WaveManager : public Component, public ISaveable {
 
   /// Sets the level's waves up and counts the first one down, or, without `startFromBeginning`,
   /// the wave that was restored.
-  void InitiateSpawnWaves(bool startFromBeginning);
+  virtual void InitiateSpawnWaves(bool startFromBeginning);
   /// Composes the next wave and counts it down.
-  void SetSpawnNextWave();
+  virtual void SetSpawnNextWave();
   /// Ends the running countdown in the next frame; outside a countdown it does nothing.
   void ForceStartWave();
   void RaiseOnNextWaveSet() { OnNextWaveSet.Raise(); }
