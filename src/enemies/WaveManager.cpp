@@ -106,9 +106,7 @@ void WaveManager::InitializeNewWavesMap(bool startFromBeginning) {
   mapDB = &MapRow(act, mapN);
   totalWavesNumber = mapDB->TotalWavesNumber;
   const float nerf =
-      DifficultyManager::Instance
-          ? DifficultyManager::Instance->GetMapCurseValue(DifficultyItem::EnemiesSpawnSpeed)
-          : 0;
+      DifficultyManager::Instance ? DifficultyManager::Instance->GetSpawnTimeMultiplierNerf() : 0;
   spawnTimeMultiplier = mapDB->SpawnTimeMultiplier * (1 - nerf);
 
   const auto option = run ? run->GetChosenMap() : nullptr;

@@ -83,9 +83,7 @@ void SquadListSO::GetMapNEnemiesMultiplier() const {
   const auto map = Content().Catalogue<MapListSO>()->GetMapSOForActMapN(run->Act, run->MapN);
   if (!map) return;
   const float extra =
-      DifficultyManager::Instance
-          ? DifficultyManager::Instance->GetMapCurseValue(DifficultyItem::EnemiesQuantity)
-          : 0;
+      DifficultyManager::Instance ? DifficultyManager::Instance->GetExtraEnemiesPerc() : 0;
   nEnemiesMultiplier = map->GetMapsDB().NEnemiesMultiplier * (1 + extra);
 }
 
