@@ -5,7 +5,6 @@
 #include "core/projectiles/ProjectileAttack.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTypeHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Log.h"
@@ -41,7 +40,6 @@ void EnemyAttack::Awake() {
   AutoAttacker::Awake();
   myAnimator = GetComponentInChildren<Animator>();
   _mover = GetComponent<Mover>();
-  _enemyTarget = GetComponent<EnemyTarget>();
   _enemyType = GetComponent<EnemyTypeHolder>()->enemyType;
   _isAggressive = _enemyType->IsAggressive();
   _isChaser = _isChaser && !_enemyType->IsBoss();
@@ -56,7 +54,7 @@ void EnemyAttack::Awake() {
 }
 
 void EnemyAttack::Start() {
-  myRangeRadiusOffset = _enemyTarget->GetCenterWidthHeightDimensions().x / 2;
+  if (myTarget) myRangeRadiusOffset = myTarget->GetCenterWidthHeightDimensions().x / 2;
   // What was derived from the ranges before now lacked the offset.
   StatsSystem_OnStatsChanged();
 }
@@ -67,12 +65,12 @@ void EnemyAttack::OnEnable() {
   _isCasting = false;
 }
 
-bool EnemyAttack::IsDead() const { return _enemyTarget && _enemyTarget->IsDead(); }
+bool EnemyAttack::IsDead() const { return myTarget && myTarget->IsDead(); }
 
 bool EnemyAttack::IsHealer() const { return _enemyType && _enemyType->IsHealer(); }
 
 Vec2 EnemyAttack::MyCenterPosition() const {
-  return _enemyTarget ? _enemyTarget->GetLocation() : Position();
+  return myTarget ? myTarget->GetLocation() : Position();
 }
 
 Vec2 EnemyAttack::GetTargetDamagePopupLocation() const {

@@ -7,7 +7,6 @@
 namespace keepward {
 
 class Animator;
-class EnemyTarget;
 class EnemyTypeSO;
 class Mover;
 
@@ -107,7 +106,6 @@ class EnemyAttack : public AutoAttacker {
   bool _isCasting = false;
   Ref<SceneObject> gfxRoot;
 
-  Ref<EnemyTarget> _enemyTarget;
   Ref<EnemyTypeSO> _enemyType;
 
   DESIGNER_FIELDS(EnemyAttack, lookForPathToEnemyTimerMax, shootPosition, _shouldShootMaxRange,

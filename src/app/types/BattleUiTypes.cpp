@@ -10,7 +10,11 @@
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/WaveLocationEnemiesUI.h"
+#include "battle_ui/WaveTimerUI.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/GridLayout.h"
 
 namespace keepward {
 
@@ -18,6 +22,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI>();
 }
 
 }  // namespace keepward

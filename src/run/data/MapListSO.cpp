@@ -23,8 +23,9 @@ int CountStartPoints(const MapsDB& row) {
   return points;
 }
 
-/// The rules without which a map of the row could not be generated, or only by luck.
-void CheckRow(const MapsDB& row) {
+}  // namespace
+
+void MapListSO::CheckMapRow(const MapsDB& row) {
   const auto fail = [&row](std::string_view message) {
     throw ContentError(row.definedAt,
                        fmt::format("MapsDB act {} map {}: {}", row.Act, row.MapN, message));
@@ -68,8 +69,6 @@ void CheckRow(const MapsDB& row) {
   }
 }
 
-}  // namespace
-
 Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
   for (auto map = mapsList.rbegin(); map != mapsList.rend(); ++map) {
     if ((*map)->act == act && (*map)->mapN == mapN) return *map;
@@ -79,7 +78,7 @@ Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
 }
 
 void MapListSO::CheckContent() const {
-  for (const MapsDB& row : DataContainer::Get().mapsData) CheckRow(row);
+  for (const MapsDB& row : DataContainer::Get().mapsData) CheckMapRow(row);
 }
 
 }  // namespace keepward

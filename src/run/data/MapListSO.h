@@ -10,6 +10,10 @@ class MapListSO final : public Definition {
   /// The last map listed for that act and number, or nothing (with a log line).
   Ref<MapSO> GetMapSOForActMapN(int act, int mapN) const;
 
+  /// Throws a `ContentError` that names the row if no map could be generated from it, or only
+  /// by luck.
+  static void CheckMapRow(const MapsDB& row);
+
   std::vector<Ref<MapSO>> mapsList;
 
  private:

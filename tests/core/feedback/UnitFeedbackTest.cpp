@@ -80,8 +80,9 @@ TEST_F(UnitFeedbackTest, HealsLevelsAndTauntsShowOnTheUnit) {
 TEST_F(UnitFeedbackTest, OnlyAnEnemyMarksItsNewTarget) {
   Register<EnemyAttack>();
   for (bool isEnemy : {false, true}) {
-    const auto unit =
-        MakeUnit(isEnemy ? "components: {TestAttacker: remove, EnemyAttack: {}}" : "");
+    const auto unit = MakeUnit(isEnemy ? "components: {TestAttacker: remove, EnemyTypeHolder: "
+                                         "{enemyType: Goblin}, EnemyAttack: {}}"
+                                       : "");
     unit->GetComponent<AutoAttacker>()->OnNewTarget.Raise();
     EXPECT_EQ(Chain(unit, "Effects/NewTarget")->IsPlaying(), isEnemy);
   }

@@ -126,7 +126,8 @@ TEST_F(ModifiersTest, CursesStrengthenEnemiesAndWeakenTheDefendersHealing) {
   Make("components: {DifficultyManager: }");
   DifficultyManager::Instance->CommitMapCurses(
       {{DifficultyItem::EnemyHP, {1, 0.5f}}, {DifficultyItem::HeroHPRegen, {1, 0.25f}}});
-  const auto enemy = TestUnit::Enemy({}, Vec2(0), "DifficultyStatsMods: {}, EnemyTypeHolder: {}");
+  const auto enemy =
+      TestUnit::Enemy({}, Vec2(0), "DifficultyStatsMods: {}, EnemyTypeHolder: {enemyType: Goblin}");
   const auto hero = TestUnit::Hero({}, Vec2(0), "DifficultyStatsMods: {}");
 
   EXPECT_EQ(enemy.Health(), 150);
