@@ -16,10 +16,13 @@ class LevelScoreTracker final : public Component {
     OnEnemyDied.Raise();
   }
   void AddBossKilled() { ++BossesKilled; }
+  /// The Resources left over when the level ended.
+  void AddResourcesSaved(int resourcesSaved) { ResourcesSaved += resourcesSaved; }
 
   float EnemyDifficultyScore = 0;
   int EnemiesKilled = 0;
   int BossesKilled = 0;
+  int ResourcesSaved = 0;
 
   Event<> OnEnemyDied;
 

@@ -3,6 +3,7 @@
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
+#include "defenders/CurrenciesManager.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroExperience.h"
@@ -10,6 +11,7 @@
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/TraitSO.h"
+#include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -18,8 +20,9 @@ namespace keepward {
 void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<PlayerController, HeroAttack, WeaponManager, BuildingsMaster, TraitSO>();
   types.Add<Castle, BuildingNode, BuildingTypeSO, BuildingTypeListSO>();
-  types.Add<Castle, HeroClassManager, HeroExperience>();
+  types.Add<HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
+  types.Add<CurrenciesManager, WeaponListSO>();
 }
 
 }  // namespace keepward

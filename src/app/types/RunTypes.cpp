@@ -1,11 +1,16 @@
+#include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"
+#include "run/DataTracker.h"
 #include "run/DifficultyManager.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
+#include "run/MapCursesUI.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -26,6 +31,8 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, TrackCollectionables>();
+  types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
+  types.Add<MapCursesUI>();
 }
 
 }  // namespace keepward

@@ -1,9 +1,11 @@
 #include "run/maps/ObstacleManager.h"
 
+#include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/platform/Failure.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Find.h"
 #include "menus/settings/SettingsManager.h"
@@ -16,6 +18,30 @@ void ObstacleManager::Awake() {
   Instance = this;
   if (pathTilemap) gridCellSize = pathTilemap->CellSize().x;
   _settingsManager = FindOfType<SettingsManager>();
+}
+
+float ObstacleManager::ActivationSeconds(const MapsDB& row) const {
+  // A wait of game time ends in a later frame, so each may overrun by a frame.
+  constexpr float kFrame = 1.0f / 30;
+  const int columns = row.MapWidth - 1 - (row.MapN <= 2 ? -4 : -1);
+  const int cells = columns * (row.MapHeight + 2);
+  return 2 * kFrame + static_cast<float>(columns) * kFrame +
+         static_cast<float>(cells) * (waitTime + kFrame) + 0.3f;
+}
+
+void ObstacleManager::CheckContent() const {
+  if (waitTime < 0 || probFlipX < 0 || probFlipX > 1) {
+    throw Failure("waitTime must not be negative, and probFlipX must lie from 0 to 1");
+  }
+  // The first wave must not come before its road is in the path graph.
+  for (const MapsDB& row : DataContainer::Get().mapsData) {
+    if (row.InitialWaveStartTimer > ActivationSeconds(row)) continue;
+    throw ContentError(
+        row.definedAt,
+        fmt::format("MapsDB act {} map {}: InitialWaveStartTimer must be longer than "
+                    "the {:.1f} s that the map takes to appear",
+                    row.Act, row.MapN, ActivationSeconds(row)));
+  }
 }
 
 Routine ObstacleManager::SpawnMapObstacles(int mapNumber, Ref<SceneObject> parent,
@@ -48,16 +74,21 @@ void ObstacleManager::CalculateCumulativeProbabilities() {
 }
 
 Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid grid) {
+  // It may run as a part of another component's routine, which outlives neither.
+  const Ref<ObstacleManager> self = this;
+  const auto gone = [&] { return !self || !parent; };
   const float w = static_cast<float>(mapWidth);
   const float h = static_cast<float>(mapHeight);
   if (edgeObstacle) {
     KeepLeadInsClear(Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, -1.5f), parent),
                      0, grid);
     co_await NextFrame();
+    if (gone()) co_return;
     KeepLeadInsClear(
         Instantiate(edgeObstacle, ConvertGridPointsToWorld(w / 2 - 1, h + 1.5f), parent),
         mapHeight - 1, grid);
     co_await NextFrame();
+    if (gone()) co_return;
   }
   const float amount = _settingsManager ? _settingsManager->GetObstaclesQuantityProb() : 1;
 
@@ -65,12 +96,14 @@ Routine ObstacleManager::AddObstaclesToMap(Ref<SceneObject> parent, TileCodeGrid
   const int firstColumn = mapN <= 2 ? -4 : -1;
   for (int x = firstColumn; x <= mapWidth - 2; ++x) {
     co_await NextFrame();
+    if (gone()) co_return;
     for (int y = -1; y <= mapHeight; ++y) {
       if (ShouldSkipObstacle(x, y, grid)) continue;
       const bool outside = x < 0 || y < 0 || y > mapHeight - 1;
       if (!outside && !IsGridCellEmpty(x, y, grid)) continue;
       InstantiateRandomObstacle(x, y, parent, amount);
       co_await Helpers::GetWait(waitTime);
+      if (gone()) co_return;
     }
   }
   CustomDebug::Log("Dome");

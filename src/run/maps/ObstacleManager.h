@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/master_data/RunRows.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 #include "run/maps/UtilsMapEncoding.h"
@@ -29,6 +30,9 @@ class ObstacleManager final : public Component {
   bool IsGridCellOccupied(int x, int y, const TileCodeGrid& grid) const;
   bool IsGridCellEmpty(int x, int y, const TileCodeGrid& grid) const;
   void InstantiateRandomObstacle(int x, int y, Ref<SceneObject> parent, float amount);
+  /// How long the activation of a map of the row lasts at most: the obstacles, one by one, and
+  /// the pause before the castle shows.
+  float ActivationSeconds(const MapsDB& row) const;
   /// In cells: none before map 4.
   Vec2 GetRandomOffset() const;
   /// The first entry that is at least `value`; the last if none is.
@@ -54,6 +58,7 @@ class ObstacleManager final : public Component {
 
  private:
   void Awake() override;
+  void CheckContent() const override;
 
   Ref<SettingsManager> _settingsManager;
 

@@ -80,6 +80,8 @@ Routine ProceduralMapsGenerator::InitializeScene() {
     IsInitialized = true;
     co_return;
   }
+  // The run manager waits for it as a part of its own routine, which this option may not outlive.
+  const Ref<ProceduralMapsGenerator> self = this;
   _fallback = {};
   lastMapFound = false;
   int triesLeft = maxMapNTries;
@@ -112,7 +114,10 @@ Routine ProceduralMapsGenerator::InitializeScene() {
     }
     --triesLeft;
     lastTriesCount = maxMapNTries - triesLeft;
-    if (triesLeft % 20 == 1) co_await NextFrame();
+    if (triesLeft % 20 == 1) {
+      co_await NextFrame();
+      if (!self) co_return;
+    }
   }
   lastMapFound = true;
   InstantiateMap();
