@@ -1,6 +1,7 @@
 #include "defenders/PlayerController.h"
 #include "input/MobileMaster.h"
 #include "input/camera/CameraTest.h"
+#include "input/camera/TurnOnDuringTransition.h"
 
 namespace keepward {
 namespace {
@@ -82,7 +83,12 @@ TEST_F(CameraTest, TheCameraIsKeptInsideItsBoundsAsItZooms) {
 }
 
 TEST_F(CameraTest, ALevelStartsAtThreeQuartersOfTheWidestViewAndTheWalkBetweenMapsAtTheWidest) {
+  const auto second = Make("components: {Camera: {depth: 1}, TurnOnDuringTransition: {}}");
   Frame();
+  // Only the player's zooms are announced.
+  int zooms = 0;
+  zoom->OnZoomInOut.Subscribe(&listener, [&] { ++zooms; });
+  EXPECT_FALSE(second->GetComponent<Camera>()->IsEnabled());
   RunManager::Instance->MapN = 5;
   RunManager::Instance->OnStartLevelPhase.Raise();
   EXPECT_FLOAT_EQ(Size(), 0.75f * 6.5f);
@@ -94,10 +100,14 @@ TEST_F(CameraTest, ALevelStartsAtThreeQuartersOfTheWidestViewAndTheWalkBetweenMa
   EXPECT_FLOAT_EQ(Size(), 6.5f);
   ExpectNear(controller->GetMapDimensions(), {35.556f, 30});
   EXPECT_NEAR(controller->GetMaxBounds().y, 3.5f, 1e-3f);
+  EXPECT_TRUE(second->GetComponent<Camera>()->IsEnabled());
 
   // A restore frames the phase it finds.
   controller->LoadStateStart();
   EXPECT_FLOAT_EQ(Size(), 0.75f * 6.5f);
+  RunManager::Instance->OnStartLevelPhase.Raise();
+  EXPECT_FALSE(second->GetComponent<Camera>()->IsEnabled());
+  EXPECT_EQ(zooms, 0);
 }
 
 TEST_F(CameraTest, TheMouseAtAnEdgeScrollsInRealTimeUnlessAPanelIsOpen) {
