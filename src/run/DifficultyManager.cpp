@@ -1,6 +1,13 @@
 #include "run/DifficultyManager.h"
 
+#include "engine/storage/SaveStore.h"
+
 namespace keepward {
+namespace {
+
+constexpr std::string_view kSaveKey = "CurrentDifficultyValues";
+
+}  // namespace
 
 void DifficultyManager::CommitMapCurses(CurseTable newMapCurses) {
   _currentDifficultyValues = std::move(newMapCurses);
@@ -28,6 +35,13 @@ float DifficultyManager::GetDifficultyStatModPercentage(Stat stat, bool isEnemy)
 float DifficultyManager::GetDifficultyStatModAdditive(Stat stat, bool isEnemy) const {
   const bool cursed = !isEnemy && stat == Stat::HealResistance;
   return cursed ? GetMapCurseValue(DifficultyItem::HeroHPRegen) : 0;
+}
+
+void DifficultyManager::SaveState() { SaveStore::Save(kSaveKey, _currentDifficultyValues); }
+
+void DifficultyManager::LoadStateAwake() {
+  if (SaveStore::KeyExists(kSaveKey))
+    _currentDifficultyValues = SaveStore::Load<CurseTable>(kSaveKey);
 }
 
 }  // namespace keepward

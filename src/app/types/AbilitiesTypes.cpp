@@ -1,6 +1,7 @@
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
+#include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
@@ -14,6 +15,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
+  types.Add<RelicsListSO>();
 }
 
 }  // namespace keepward

@@ -3,14 +3,20 @@
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
+#include "defenders/CurrenciesManager.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroExperience.h"
 #include "defenders/PlayerController.h"
+#include "defenders/TowerAttack.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/SummonSO.h"
 #include "defenders/data/TraitSO.h"
+#include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/summons/SummonHolder.h"
+#include "defenders/summons/SummonStatModifiers.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
@@ -18,8 +24,10 @@ namespace keepward {
 void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<PlayerController, HeroAttack, WeaponManager, BuildingsMaster, TraitSO>();
   types.Add<Castle, BuildingNode, BuildingTypeSO, BuildingTypeListSO>();
-  types.Add<Castle, HeroClassManager, HeroExperience>();
+  types.Add<HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
+  types.Add<CurrenciesManager, WeaponListSO>();
+  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
 }
 
 }  // namespace keepward

@@ -1,6 +1,5 @@
 #include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
-#include "enemies/EnemyMapSelector.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyMapSelector.h"
@@ -16,20 +15,23 @@
 #include "enemies/attacks/ShowAttackCircle.h"
 #include "enemies/attacks/ShowAttackTrajectory.h"
 #include "enemies/data/EnemyTypeListSO.h"
+#include "enemies/data/SquadListSO.h"
 #include "enemies/modifiers/ChangeStatOnHPChange.h"
 #include "enemies/modifiers/ModifyStatsMap.h"
 #include "enemies/modifiers/ProvideGoldOnDie.h"
 #include "enemies/modifiers/SpawnEnemiesOnDie.h"
 #include "enemies/pickups/XPDrop.h"
 #include "enemies/pickups/XPDropsPoolManager.h"
+#include "enemies/waves/EnemyPoolPrewarmer.h"
+#include "enemies/waves/WaveSpawnAllSquads.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
 
 void RegisterEnemiesTypes(TypeRegistry& types) {
-  types.Add<WaveManager, EnemyTypeHolder, EnemyMapSelector>();
   types.Add<WaveManager, EnemyMapSelector, EnemyTypeHolder>();
-  types.Add<EnemyTypeSO, EnemyTypeListSO>();
+  types.Add<EnemyTypeSO, EnemyTypeListSO, SquadListSO>();
+  types.Add<EnemyPoolPrewarmer, WaveSpawnAllSquads>();
   types.Add<EnemyAI, EnemyTarget, EnemyPoolManager>();
   types.Add<EnemyAttack, EnemyCircleCastAttack, EnemyConeCastAttack, OgreAttack,
             MultiShootEnemyAttack, EnemyHeal, EnemyExplode>();

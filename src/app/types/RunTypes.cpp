@@ -1,24 +1,28 @@
+#include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"
+#include "run/DataTracker.h"
 #include "run/DifficultyManager.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
+#include "run/MapCursesUI.h"
+#include "run/MasteryManager.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
+#include "run/RunScoreTracker.h"
 #include "run/StartRunDecisions.h"
+#include "run/TrackCollectionables.h"
 #include "run/data/MapListSO.h"
 #include "run/maps/MapCleaner.h"
 #include "run/maps/ObstacleManager.h"
 #include "run/maps/PathVisibilityController.h"
 #include "run/maps/PathfindingGraphUpdate.h"
 #include "run/maps/ProceduralMapsGenerator.h"
-#include "run/LevelScoreTracker.h"
-#include "run/RunDamageTracker.h"
-#include "run/RunManager.h"
-#include "run/StartRunDecisions.h"
-#include "run/TrackCollectionables.h"
 
 namespace keepward {
 
@@ -28,7 +32,9 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<ProceduralMapsGenerator, MapCleaner, MapCurses, ObstacleManager>();
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
-  types.Add<LevelScoreTracker, TrackCollectionables>();
+  types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
+  types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
+  types.Add<MapCursesUI>();
 }
 
 }  // namespace keepward

@@ -154,5 +154,11 @@ TEST_F(LoaderTest, TheLoadingScreenShowsOneOfItsTipsInFull) {
   }
 }
 
+TEST_F(LoaderTest, ASceneOpenedWithoutTheLoadingScreenStartsItselfUp) {
+  LoadScene("Yard");
+  EXPECT_TRUE(RunUntil([] { return LevelInitializer::Instance->IsInitialized; }));
+  EXPECT_EQ(Chore::story, "<B><A> level");
+}
+
 }  // namespace
 }  // namespace keepward

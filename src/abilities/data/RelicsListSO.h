@@ -1,0 +1,19 @@
+#pragma once
+
+#include "abilities/data/RelicSO.h"
+
+namespace keepward {
+
+/// The catalogue of relics.
+/// TODO: the draws of relic offers by rarity and the hero's needs.
+class RelicsListSO final : public Definition {
+ public:
+  /// The first with that id, or nothing (with a log line).
+  Ref<RelicSO> GetRelicSOById(std::string_view id) const;
+
+  std::vector<Ref<RelicSO>> relicsList;
+
+  DESIGNER_FIELDS(RelicsListSO, relicsList)
+};
+
+}  // namespace keepward

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/contracts/ISaveableId.h"
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+/// The base of the interface's countdowns: a total, the time left and whether it runs, counted
+/// down in game time, so a paused game holds it. Each kind says what a tick and the end show.
+/// TODO: the hero's respawn portrait and timer build on it too.
+class TimerUI : public Component, public ISaveableId {
+ public:
+  void StartTimer(float time);
+  void RestartTimer();
+  void StopTimer() { isTimerActive = false; }
+
+  void SaveState(const std::string& id) override;
+  void LoadState(const std::string& id) override;
+
+  float GetEventTimer() const { return eventTimer; }
+  float GetTimerCurrent() const { return timerCurrent; }
+  bool IsTimerActive() const { return isTimerActive; }
+
+ protected:
+  virtual void OnTickUpdates();
+  virtual void RaiseOnTimerFinished();
+
+  /// A total of 0 keeps the timer idle.
+  float eventTimer = 0;
+  /// May end a little below 0.
+  float timerCurrent = 0;
+  bool isTimerActive = false;
+
+ private:
+  void Update() override;
+};
+
+}  // namespace keepward
