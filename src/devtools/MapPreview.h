@@ -7,16 +7,18 @@ namespace keepward {
 class ProceduralMapsGenerator;
 
 /// Placed in a scene by hand to look at maps: when it starts, it generates the map of an option,
-/// plays it as the level's map would be, and frames the main camera on it.
+/// plays it as the level's map would be, and frames the main camera on it. A level camera frames
+/// the map itself, as a level begins, and then zooms in by `zoomAmount`.
 class MapPreview final : public Component {
  public:
   Ref<ProceduralMapsGenerator> generator;
+  float zoomAmount = 0;
 
  private:
   void Start() override { StartRoutine(Preview()); }
   Routine Preview();
 
-  DESIGNER_FIELDS(MapPreview, generator)
+  DESIGNER_FIELDS(MapPreview, generator, zoomAmount)
 };
 
 }  // namespace keepward

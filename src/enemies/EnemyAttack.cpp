@@ -7,6 +7,7 @@
 #include "core/util/UtilsClass.h"
 #include "enemies/EnemyTypeHolder.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Failure.h"
 #include "engine/platform/Log.h"
 
 namespace keepward {
@@ -63,6 +64,32 @@ void EnemyAttack::OnEnable() {
   // A unit that died or was taken out in mid-cast must be free to attack in its next life.
   hasHit = true;
   _isCasting = false;
+}
+
+void EnemyAttack::CheckContent() const {
+  if (!_attackIsCasting) return;
+  // A cast ends only with its shot: a clip with none would leave the unit casting for ever, and a
+  // second shot would come after the cast had ended.
+  const auto animator = GetComponentInChildren<Animator>(Inactive::Include);
+  const auto controller = animator ? animator->Controller() : nullptr;
+  if (!controller) throw Failure("a casting attack needs an animator with its clips");
+  const auto isAttack = [](std::string_view name) {
+    return name.find("Attack") != name.npos || name.find("Cast") != name.npos ||
+           name.find("Shoot") != name.npos;
+  };
+  int attackClips = 0;
+  for (const auto& state : controller->Machine().states) {
+    if (!state.clip || !(isAttack(state.name) || isAttack(state.clip->Name()))) continue;
+    ++attackClips;
+    const auto shots = std::ranges::count_if(state.clip->Events(), [](const ClipEvent& event) {
+      return event.name.starts_with("OnShoot");
+    });
+    if (shots != 1) {
+      throw Failure(fmt::format("a casting attack needs one shot in its state {}, not {}",
+                                state.name, shots));
+    }
+  }
+  if (attackClips == 0) throw Failure("a casting attack needs an attack clip");
 }
 
 bool EnemyAttack::IsDead() const { return myTarget && myTarget->IsDead(); }

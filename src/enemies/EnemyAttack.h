@@ -68,6 +68,7 @@ class EnemyAttack : public AutoAttacker {
   void Start() override;
   void OnEnable() override;
   void LateUpdate() override;
+  void CheckContent() const override;
 
   void Attack() override;
   void LookForTargets() override;

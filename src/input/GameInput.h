@@ -1,22 +1,41 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace keepward {
 
-/// The one reader of the input actions.
-/// TODO: read the actions, and route them by the state of the interface.
+class ActionSet;
+
+/// The one reader of the input actions: the others subscribe to its events or ask its queries.
+/// TODO: the other actions, routed by the state of the interface; the active device; rebinding.
 class GameInput final : public Component {
  public:
+  GameInput();
+  ~GameInput() override;
+
   static inline Ref<GameInput> Instance;
 
   /// The accept action fired in this frame, or a tap ended.
   bool IsPressingInteract() const { return isPressingInteract; }
+  /// A zoom key is held, or the fingers of a pinch closed in this frame.
+  bool IsZoomingIn() const;
+  /// A zoom key is held, or the fingers of a pinch spread in this frame.
+  bool IsZoomingOut() const;
+
+  /// The player asked the camera to follow the hero, or to stop following it.
+  Event<> OnCenterCameraAction;
 
   bool isPressingInteract = false;
 
  private:
-  void Awake() override { Instance = this; }
+  void Awake() override;
+  void OnDestroy() override;
+
+  std::unique_ptr<ActionSet> playerInputActions;
+  bool _isZoomingIn = false;
+  bool _isZoomingOut = false;
 };
 
 }  // namespace keepward

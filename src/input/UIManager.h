@@ -16,11 +16,18 @@ class UIManager final : public Component {
   /// Whether a panel other than the tower menu is open.
   bool IsInRealUI() const { return nUIsOpen > nFakeUIsOpen; }
 
+  /// The part of the battle's interface that no notch covers; none outside a battle.
+  Ref<SceneObject> GetSafeArea() const { return safeAreaPanel; }
+
   int nUIsOpen = 0;
   int nFakeUIsOpen = 0;
 
  private:
   void Awake() override { BecomeUnique(Instance, this); }
+
+  Ref<SceneObject> safeAreaPanel;
+
+  DESIGNER_FIELDS(UIManager, safeAreaPanel)
 };
 
 }  // namespace keepward

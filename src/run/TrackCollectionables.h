@@ -1,7 +1,10 @@
 #pragma once
 
 #include <boost/describe/enum.hpp>
+#include <string>
+#include <vector>
 
+#include "core/contracts/ISaveable.h"
 #include "engine/math/OrderedMap.h"
 #include "engine/scene/Component.h"
 
@@ -11,24 +14,42 @@ namespace keepward {
 BOOST_DEFINE_ENUM_CLASS(CollectionablesType, Weapons, Traits, TraitRarities, Skills, SkillUpgrades,
                         Relics, Enemies)
 
-/// The memory of the items that the player has met, in any run.
-/// TODO: read and write it in the preferences, and announce what is new.
-class TrackCollectionables final : public Component {
+/// The memory of the items that the player has met in any run: weapons, traits, skills and relics
+/// obtained, enemies killed. It lives in the preferences, and reaches them when the run is saved
+/// or its end screen opens; what is met after that is forgotten with the scene.
+class TrackCollectionables final : public Component, public ISaveable {
  public:
+  using SeenTable = OrderedMap<CollectionablesType, std::vector<std::string>>;
+
+  struct CollectionableArgs {
+    CollectionablesType collectionableType;
+    int totalSeen;
+  };
+
   static inline Ref<TrackCollectionables> Instance;
 
-  void MarkAsSeen(CollectionablesType type, const std::string& itemId) {
-    if (!HasSeen(type, itemId)) seenDisplayables[type].push_back(itemId);
-  }
-  bool HasSeen(CollectionablesType type, const std::string& itemId) const {
-    const auto seen = seenDisplayables.find(type);
-    return seen != seenDisplayables.end() && std::ranges::count(seen->second, itemId) > 0;
-  }
+  /// Announces an item met for the first time.
+  void MarkAsSeen(CollectionablesType collectionableType, const std::string& itemId);
+  bool HasSeen(CollectionablesType collectionableType, const std::string& itemId) const;
+  int NumberOfSeen(CollectionablesType collectionableType) const;
+
+  /// Stores the table in the preferences at once.
+  void WriteSeenDisplayables() const;
+  /// The stored table; an empty one if there is none, or it cannot be read.
+  static SeenTable ReadSeenDisplayables();
+  void UpdateSeenDisplayables() { seenDisplayables = ReadSeenDisplayables(); }
+
+  void SaveState() override { WriteSeenDisplayables(); }
+  void LoadStateAwake() override {}
+  void LoadStateStart() override {}
+
+  Event<const CollectionableArgs&> OnNewCollectionableSeen;
 
  private:
-  void Awake() override { Instance = this; }
+  void Awake() override;
+  void Start() override;
 
-  OrderedMap<CollectionablesType, std::vector<std::string>> seenDisplayables;
+  SeenTable seenDisplayables;
 };
 
 }  // namespace keepward

@@ -44,11 +44,12 @@ class EnemyTest : public WorldTest {
     return enemy;
   }
 
-  /// The castle at the end of the road, with that many hit points.
+  /// The castle at the end of the road, with that many hit points. The test's stats come before
+  /// the castle, whose own are those of the map being played.
   Ref<HealthSystem> MakeCastle(Vec2 position, float hp = 100) {
     const auto castle =
         Make(fmt::format("{{tag: Castle, layer: Castle, position: [{}, {}], components: "
-                         "{{Castle: {{}}, TestBaseStats: {{values: {{HP: {}}}}}, StatsSystem: , "
+                         "{{TestBaseStats: {{values: {{HP: {}}}}}, Castle: {{}}, StatsSystem: , "
                          "HealthSystem: , BoxCollider: {{isTrigger: true, size: [1.5, 1.5]}}}}}}",
                          position.x, position.y, hp))
             ->GetComponent<HealthSystem>();

@@ -135,5 +135,31 @@ TEST_F(EnemyTypeTest, ALanguageWithoutADescriptionKeepsTheLastOne) {
   EXPECT_GT(updates, before) << "the tooltips learn that the texts are back";
 }
 
+TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
+  const std::pair<std::string, std::string> broken[] = {
+      {"extends: enemies/Goblin\ncomponents: {EnemyAttack: {_attackIsCasting: true}}",
+       "one shot in its state Attack, not 0"},
+      {"extends: enemies/SkeletonArcher\ncomponents: {MultiShootEnemyAttack: {_attackIsCasting: "
+       "true}}\nchildren: {CharacterGFX: {components: {Animator: {controller: {extends: "
+       "controllers/EnemyVolley, states: {Attack: {clip: {extends: humanoid/VolleyShoot, events: "
+       "[{time: 0.4, name: OnShootMid}, {time: 0.6, name: OnShootUp}]}}}}}}}}",
+       "one shot in its state Attack, not 2"},
+      {"extends: enemies/Kamikaze\ncomponents: {ExplodePassive: remove}",
+       "needs an ExplodePassive"},
+      {"components: {XPDropsPoolManager: {xpDropTypeList: [{minXPProvided: 0, maxXPProvided: 1, "
+       "xpDropTemplate: pickups/XPDrop}]}}",
+       "worth at least 1"},
+      {"components: {XPDropsPoolManager: {xpDropTypeList: [{maxXPProvided: 5, xpDropTemplate: "
+       "pickups/XPDrop}, {maxXPProvided: 5, xpDropTemplate: pickups/XPDropLarge}]}}",
+       "two kinds of pick-up have the maximum 5"},
+  };
+  for (const auto& [yaml, complaint] : broken) {
+    EXPECT_THAT([&] { Content().ParseTemplate(yaml).Root(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(complaint)))
+        << yaml;
+  }
+  EXPECT_NO_THROW(Template::Named("enemies/Necromancer").Root());
+}
+
 }  // namespace
 }  // namespace keepward

@@ -9,14 +9,15 @@ namespace {
 class SoundManagerTest : public WorldTest {
  protected:
   SoundManagerTest() {
-    Make("{position: [100, 0], components: {CameraController: {}}}");
+    // The level camera stays within the map it frames, as the origin is.
+    Make("components: {CameraController: {}}");
     Make("components: {SoundManager: {}}");
     RunFrames();
   }
 
   static Ref<AudioSource> SourceFromCamera(Vec2 offset) {
     const auto object = Make("components: {AudioSource: {clip: test/tone}}");
-    object->SetPosition(Vec2(100, 0) + offset);
+    object->SetPosition(offset);
     return object->GetComponent<AudioSource>();
   }
   static bool PlaysLimited() {

@@ -1,14 +1,21 @@
 #include "core/master_data/DataContainer.h"
-#include "engine/platform/Random.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/TooltipTrigger.h"
 #include "run/MapCurses.h"
+#include "run/MapCursesUI.h"
+#include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
+#include "run/data/MapListSO.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class CursesTest : public WorldTest {
@@ -157,6 +164,109 @@ TEST_F(CursesTest, TheRowsMustLetEveryDrawEndAndEveryCurseWork) {
   Content().AddFile("tables/DifficultyItemsDB.csv", cramped);
   EXPECT_THAT(Content().LoadEverything(),
               Contains(HasSubstr("the MaxNUnits add up to 2, but a map draws 4")));
+}
+
+class CursePanelTest : public CursesTest {
+ protected:
+  CursePanelTest() {
+    runs = Make("components: {RunManager: }")->GetComponent<RunManager>();
+    panel = Make("components: {MapCursesUI: {curseSlot: hud/CurseSlot}}");
+    ui = panel->GetComponent<MapCursesUI>();
+  }
+
+  struct Slot {
+    std::string icon, level, title, body, lock;
+  };
+  /// What the panel shows, once the cleared slots are gone.
+  std::vector<Slot> Slots() {
+    RunFrames();
+    std::vector<Slot> slots;
+    for (const auto& slot : panel->Children()) {
+      const auto locked = slot->Find("Locked");
+      slots.push_back({slot->Find("Icon")->GetComponent<Image>()->GetSprite().Name(),
+                       slot->Find("Level")->GetComponent<Text>()->GetText(),
+                       slot->GetComponent<TooltipTrigger>()->GetText("TitleText"),
+                       slot->GetComponent<TooltipTrigger>()->GetText("BodyText"),
+                       locked->IsActiveSelf()
+                           ? locked->GetComponent<TooltipTrigger>()->GetText("BodyText")
+                           : ""});
+    }
+    return slots;
+  }
+
+  Ref<RunManager> runs;
+  Ref<SceneObject> panel;
+  Ref<MapCursesUI> ui;
+};
+
+TEST_F(CursePanelTest, TheLevelsPanelShowsEachCommittedKindOnceWithItsLevelAndValue) {
+  difficulty->CommitMapCurses({{DifficultyItem::EnemyHP, {2, 0.3f}},
+                               {DifficultyItem::ShopPrice, {0, 0}},
+                               {DifficultyItem::ResourcesCollected, {1, -0.1f}}});
+  runs->OnStartLevelPhase.Raise();
+  const auto slots = Slots();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0].icon, "CurseIcons/EnemyHP");
+  EXPECT_EQ(slots[0].level, "II");
+  EXPECT_EQ(slots[0].title, "Stout Foes");
+  EXPECT_THAT(slots[0].body, HasSubstr("Enemies have +30% "));
+  EXPECT_EQ(slots[0].lock, "");
+  EXPECT_EQ(slots[1].icon, "CurseIcons/ResourcesCollected");
+  EXPECT_THAT(slots[1].body, HasSubstr("-10% Resources"));
+
+  difficulty->CommitMapCurses({});
+  runs->Phase = PhaseType::Transition;
+  ui->LoadStateStart();
+  EXPECT_EQ(Slots().size(), 2u) << "between maps a restore leaves the panel be";
+  runs->Phase = PhaseType::Level;
+  ui->LoadStateStart();
+  EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(CursePanelTest, AnOptionsLockedCursesAreNumberedFromTheNextDifficultyUp) {
+  decisions->_totalDifficulty = 1;
+  curses->_mapDifficulty = {{DifficultyItem::EnemyHP, {1, 0.15f}},
+                            {DifficultyItem::EnemyDamage, {0, 0}}};
+  curses->_fakeCurses = {{DifficultyItem::ShopPrice, {0, 0}},
+                         {DifficultyItem::EnemyDamage, {2, 0.3f}},
+                         {DifficultyItem::DrawingAid, {1, -0.15f}}};
+  ui->DrawMapOption(curses->GetObject());
+  const auto slots = Slots();
+  std::vector<std::string> icons, locks;
+  for (const Slot& slot : slots) {
+    icons.push_back(slot.icon);
+    locks.push_back(slot.lock);
+  }
+  EXPECT_THAT(icons,
+              ElementsAre("CurseIcons/EnemyHP", "CurseIcons/EnemyDamage", "CurseIcons/DrawingAid"));
+  EXPECT_THAT(locks, ElementsAre("", HasSubstr("<b>Hexed</b>"), HasSubstr("<b>Doomed</b>")));
+  EXPECT_EQ(slots[1].level, "II");
+}
+
+TEST_F(CursePanelTest, ValuesReadAsTheirCurseActs) {
+  runs->MapN = 5;
+  const struct {
+    float value;
+    DifficultyItem curse;
+    std::string shown;
+  } cases[] = {{0.125f, DifficultyItem::EnemyHP, "+12%"},
+               {0.375f, DifficultyItem::EnemyHP, "+38%"},
+               {-0.1f, DifficultyItem::ResourcesCollected, "-10%"},
+               {0, DifficultyItem::ShopPrice, "0%"},
+               {1, DifficultyItem::MapExtraPaths, "1"}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(MapCursesUI::GetValueTextFormated(each.value, each.curse), each.shown)
+        << EnumName(each.curse) << " " << each.value;
+  }
+  // The plots that the map loses, rounded up: 2 of 12 for a tenth.
+  const int nodes =
+      Content().Catalogue<MapListSO>()->GetMapSOForActMapN(1, 5)->GetMapsDB().NBuildingNodes;
+  for (const double cut : {0.1, 0.3}) {
+    EXPECT_EQ(
+        MapCursesUI::GetValueTextFormated(static_cast<float>(cut), DifficultyItem::BuildingNode),
+        fmt::format("-{}", static_cast<int>(std::ceil(nodes * cut - 1e-9))))
+        << cut;
+  }
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroExperience.h"
 #include "defenders/PlayerController.h"
+#include "defenders/TowerAttack.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/SummonSO.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/summons/SummonHolder.h"
+#include "defenders/summons/SummonStatModifiers.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {
@@ -23,6 +27,7 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
   types.Add<CurrenciesManager, WeaponListSO>();
+  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
 }
 
 }  // namespace keepward

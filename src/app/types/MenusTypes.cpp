@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/feedback/GlobalEventsFeedbacks.h"
@@ -20,6 +21,7 @@ namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
+  types.Add<TooltipTrigger>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2>();
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,

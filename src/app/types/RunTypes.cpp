@@ -9,9 +9,12 @@
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
+#include "run/MapCursesUI.h"
+#include "run/MasteryManager.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
+#include "run/RunScoreTracker.h"
 #include "run/StartRunDecisions.h"
 #include "run/TrackCollectionables.h"
 #include "run/data/MapListSO.h"
@@ -29,8 +32,9 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<ProceduralMapsGenerator, MapCleaner, MapCurses, ObstacleManager>();
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
-  types.Add<LevelScoreTracker, TrackCollectionables>();
+  types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
   types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
+  types.Add<MapCursesUI>();
 }
 
 }  // namespace keepward

@@ -14,6 +14,7 @@ constexpr float kTimeToLoad = 5;
 struct LoaderState final : System {
   std::function<void()> onLoaderCallback;
   float progress = 0;
+  bool isLoading = false;
 };
 
 /// Hosts the loader's routines. It goes with the loading screen, and its subscriptions with it.
@@ -35,6 +36,7 @@ class LoadingRunner final : public Component {
     const auto manager = SceneInitializationManager::Instance;
     manager->onProgressUpdate.Subscribe(this, &Loader::UpdateProgressBar);
     co_await StartRoutine(manager->InitializeScene(manager->CalculateTotalInitializationSteps()));
+    World::Get<LoaderState>().isLoading = false;
 
     Scenes().Unload(kLoadingScreen).OnDone().Subscribe(&World::Get<LoaderState>(), [](bool done) {
       CustomDebug::Log("The loading screen was {}unloaded", done ? "" : "not ");
@@ -47,6 +49,7 @@ class LoadingRunner final : public Component {
 void Loader::Load(std::string sceneName) {
   LoaderState& state = World::Get<LoaderState>();
   state.progress = 0;
+  state.isLoading = true;
   state.onLoaderCallback = [sceneName = std::move(sceneName)] {
     const auto runner = SceneObject::Create("Loader")->AddComponent<LoadingRunner>();
     runner->StartRoutine(runner->LoadScene(sceneName));
@@ -57,6 +60,8 @@ void Loader::Load(std::string sceneName) {
 void Loader::LoaderCallback() {
   if (const auto pending = std::exchange(World::Get<LoaderState>().onLoaderCallback, {})) pending();
 }
+
+bool Loader::IsLoading() { return World::Get<LoaderState>().isLoading; }
 
 float Loader::GetLoadingProgress() { return World::Get<LoaderState>().progress; }
 

@@ -14,6 +14,8 @@ class Loader {
   /// Goes on with the pending change of scene, if there is one.
   static void LoaderCallback();
 
+  /// From `Load` until the new scene is initialised.
+  static bool IsLoading();
   static float GetLoadingProgress();
   static void UpdateProgressBar(SceneInitializationManager::OnProgressUpdateArgs args);
 };

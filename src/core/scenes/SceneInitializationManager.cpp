@@ -4,14 +4,22 @@
 #include "core/saving/SaveManager.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/scenes/LevelInitializer.h"
+#include "core/scenes/Loader.h"
 #include "core/util/CustomDebug.h"
 #include "engine/devices/Devices.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scene.h"
 #include "run/RunManager.h"
 
 namespace keepward {
 
 void SceneInitializationManager::Awake() { BecomeUnique(Instance, this); }
+
+void SceneInitializationManager::Start() {
+  if (Loader::IsLoading() || Instance != this) return;
+  CustomDebug::Log("{} was opened without the loading screen", Owner().GetScene()->Name());
+  StartRoutine(InitializeScene(CalculateTotalInitializationSteps()));
+}
 
 void SceneInitializationManager::Update() {
   if (World::IsEditor() && World::Get<Devices>().WasKeyPressed(Key::I)) {

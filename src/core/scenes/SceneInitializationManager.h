@@ -21,6 +21,9 @@ class SceneInitializationManager final : public Component {
 
  protected:
   void Awake() override;
+  /// A scene opened without the loading screen, by a developer or the screenshot tool, starts
+  /// itself up.
+  void Start() override;
   void Update() override;
 
  private:

@@ -87,5 +87,11 @@ TEST_F(LoaderTest, RestoresInsteadWhenTheSlotHoldsARun) {
   EXPECT_TRUE(LevelInitializer::Instance->IsInitialized);
 }
 
+TEST_F(LoaderTest, ASceneOpenedWithoutTheLoadingScreenStartsItselfUp) {
+  LoadScene("Yard");
+  EXPECT_TRUE(RunUntil([] { return LevelInitializer::Instance->IsInitialized; }));
+  EXPECT_EQ(Chore::story, "<B><A> level");
+}
+
 }  // namespace
 }  // namespace keepward

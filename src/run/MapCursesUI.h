@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/contracts/ISaveable.h"
+#include "core/types/DifficultyItem.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+class RunManager;
+
+/// A row of curse slots: those of the level being played, or of one option of the map choice,
+/// where the curses that a higher difficulty would add show locked.
+class MapCursesUI final : public Component, public ISaveable {
+ public:
+  /// From the committed curses.
+  void RedrawPanelCurrentMap();
+  /// From the curses of that map option.
+  void DrawMapOption(Ref<SceneObject> map);
+  /// `fakeCurseNumber` is the difficulty that adds a locked curse, and 0 for a real one.
+  void Setup(Ref<SceneObject> itemUI, DifficultyItem curse, int level, float value,
+             int fakeCurseNumber) const;
+  /// The value as its description shows it: "+15%", "-2" plots, "1" path.
+  static std::string GetValueTextFormated(float value, DifficultyItem curse);
+
+  void SaveState() override {}
+  void LoadStateAwake() override {}
+  /// Between two maps the panel keeps what it shows.
+  void LoadStateStart() override;
+
+ private:
+  void Awake() override;
+  Ref<SceneObject> AddSlot(DifficultyItem curse, int level, float value, int fakeCurseNumber);
+
+  /// A child "Icon" image, a child "Level" text, a hidden child "Locked", and a tooltip trigger
+  /// on the slot and on "Locked".
+  Template curseSlot;
+  Ref<RunManager> runManager;
+
+  DESIGNER_FIELDS(MapCursesUI, curseSlot)
+};
+
+}  // namespace keepward
