@@ -1,3 +1,4 @@
+#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/ShopUI.h"
 #include "core/saving/SaveManager.h"
@@ -10,6 +11,7 @@
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "support/Hand.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -37,14 +39,19 @@ struct CountingRewards : MapRewardsManager {
   std::vector<int> draws;
 };
 
+struct CountingBeat : BeatLevelUI {
+  void ShowBeatLevelUI() override { ++shown; }
+  int shown = 0;
+};
+
 /// Three map options on a line, the first at the origin, and the transition screen to their left.
 class RunManagerTest : public WorldTest {
  protected:
   RunManagerTest() { Launch(); }
 
-  void Launch() {
-    Restart();
-    Register<QuietWaves, CountingShop, CountingRewards>();
+  void Launch(bool developer = false) {
+    Restart([developer](Platform& platform) { platform.developer = developer; });
+    Register<QuietWaves, CountingShop, CountingRewards, CountingBeat>();
     Content().AddFile("scenes/Options.yaml", R"(
 objects:
   Kept: {components: {DontDestroyOnLoadManager: , SaveManager: , StartRunDecisions: {_manualDifficultyLevel: 2, Act: 7}}}
@@ -59,6 +66,7 @@ objects:
       QuietWaves:
       CountingShop:
       CountingRewards:
+      CountingBeat:
   Map0: {extends: maps/MapOption}
   Map1: {extends: maps/MapOption, position: [100, 0]}
   Map2: {extends: maps/MapOption, position: [200, 0]}
@@ -264,6 +272,28 @@ TEST_F(RunManagerTest, StartingChoicesKeepTheirRulesAndTheirSave) {
   EXPECT_EQ(decisions->GetDifficultyScore(), 4);
   EXPECT_EQ(decisions->GetHero(), Hero::Warrior);
   EXPECT_EQ(decisions->Act, 1) << "the run's act";
+}
+
+TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
+  StartFreshRun();
+  Hand hand;
+  hand.Press(Key::N);
+  EXPECT_EQ(runs->Phase, PhaseType::Level) << "only for developers";
+
+  Launch(true);
+  StartFreshRun();
+  hand.Press(Key::N);
+  EXPECT_EQ(runs->Phase, PhaseType::Transition);
+  ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
+  hand.Press(Key::N);
+  EXPECT_EQ(runs->Phase, PhaseType::Level);
+
+  int renewed = 0;
+  Generator(runs->chosenMapIdx)->OnNewMapCreated.Subscribe(&listener, [&] { ++renewed; });
+  hand.Press(Key::M);
+  ASSERT_TRUE(RunUntil([&] { return renewed == 1; }));
+  hand.Press(Key::L);
+  EXPECT_EQ(FindOfType<CountingBeat>()->shown, 1);
 }
 
 }  // namespace
