@@ -150,8 +150,10 @@ Routine WaveManager::SpawnNextWave() {
   isFirstWave = false;
   co_await SpawnWave();
   CustomDebug::Log("Wave {} has spawned", WaveNumber);
+  // A listener may already start the next countdown, which counts one more.
+  const bool wasLast = WaveNumber == totalWavesNumber;
   OnWaveSpawned.Raise();
-  if (WaveNumber == totalWavesNumber) RaiseOnAllWavesSpawned();
+  if (wasLast) RaiseOnAllWavesSpawned();
 }
 
 Routine WaveManager::SpawnWave() {
