@@ -72,6 +72,8 @@ void WaveLocationEnemiesUI::MoveBox() {
 void WaveLocationEnemiesUI::SetupEnemySlot(SceneObject& slot, const Ref<EnemyTypeSO>& enemy,
                                            int count) {
   if (const auto picture = slot.Find("Image")) {
+    // A plain square would stand for a kind without a picture.
+    picture->SetActive(bool(enemy->sprite));
     if (const auto image = picture->GetComponent<Image>()) image->SetSprite(enemy->sprite);
   }
   if (const auto text = slot.GetComponentInChildren<Text>(Inactive::Include)) {

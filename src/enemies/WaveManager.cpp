@@ -5,10 +5,12 @@
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyMapSelector.h"
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "enemies/data/SquadListSO.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/devices/Devices.h"
 #include "engine/platform/Failure.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/SaveStore.h"
@@ -34,6 +36,14 @@ void WaveManager::Awake() {
   squadDB = Content().Catalogue<SquadListSO>();
   spawnIndicatorTemplate = Owner().Find("nextWavePositionIndicator");
   if (spawnIndicatorTemplate) spawnIndicatorTemplate->SetActive(false);
+}
+
+void WaveManager::Update() {
+  if (!World::IsEditor() || !World::Get<Devices>().WasKeyPressed(Key::Digit8)) return;
+  const auto option = RunManager::Instance ? RunManager::Instance->GetChosenMap() : nullptr;
+  const auto plan = option ? option->GetComponent<EnemyMapSelector>() : nullptr;
+  if (!plan || !plan->bossSpawn || GetPathsList().empty()) return;
+  EnemyPoolManager::Instance->GetEnemy(Vec2(0), plan->bossSpawn, GetPathsList().front(), Vec2(0));
 }
 
 void WaveManager::InitiateSpawnWaves(bool startFromBeginning) {
@@ -140,8 +150,10 @@ Routine WaveManager::SpawnNextWave() {
   isFirstWave = false;
   co_await SpawnWave();
   CustomDebug::Log("Wave {} has spawned", WaveNumber);
+  // A listener may already start the next countdown, which counts one more.
+  const bool wasLast = WaveNumber == totalWavesNumber;
   OnWaveSpawned.Raise();
-  if (WaveNumber == totalWavesNumber) RaiseOnAllWavesSpawned();
+  if (wasLast) RaiseOnAllWavesSpawned();
 }
 
 Routine WaveManager::SpawnWave() {

@@ -152,6 +152,8 @@ class WaveManager : public Component, public ISaveable {
   Routine SpawnLocation(int locationIndex);
   Routine SpawnEnemy(WaypointPath path, Spawn spawn);
   void StartCountdown();
+  /// In the editor, 8 sends the map's boss down the first path from the origin.
+  void Update() override;
 
   void ShowIndicator(int pathIdx, bool withTimer);
   void HideAllIndicators();

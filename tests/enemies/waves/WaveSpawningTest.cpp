@@ -158,11 +158,17 @@ TEST_F(WaveSpawningTest, OnlyTheLastWaveAnnouncesThatAllHaveSpawned) {
   Row(1, 2).TotalWavesNumber = 2;
   Row(1, 2).InitialWaveStartTimer = 0;
   Row(1, 2).WaveSpawnTimer = 0;
+  // The next wave may be asked for at once, while the last one is still being announced.
+  bool firstWasFirst = false;
+  waves->OnWaveSpawned.Subscribe(&listener, [&] {
+    if (waves->WaveNumber != 1) return;
+    firstWasFirst = waves->IsFirstWave();
+    waves->SetSpawnNextWave();
+  });
   waves->InitiateSpawnWaves(true);
   ASSERT_TRUE(RunUntil([&] { return spawnedAt.size() == 1; }, 20));
+  EXPECT_TRUE(firstWasFirst);
   EXPECT_EQ(allSpawned, 0);
-  EXPECT_TRUE(waves->IsFirstWave());
-  waves->SetSpawnNextWave();
   EXPECT_TRUE(waves->IsLastWave());
   EXPECT_FALSE(waves->IsFirstWave());
   ASSERT_TRUE(RunUntil([&] { return spawnedAt.size() == 2; }, 20));
