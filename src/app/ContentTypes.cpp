@@ -20,6 +20,7 @@ void RegisterContentTypes(TypeRegistry& types) {
   RegisterInputTypes(types);
   RegisterBattleUiTypes(types);
   RegisterMenusTypes(types);
+  RegisterDevtoolsTypes(types);
 }
 
 }  // namespace keepward

@@ -25,5 +25,6 @@ void RegisterAbilitiesTypes(TypeRegistry& types);
 void RegisterInputTypes(TypeRegistry& types);
 void RegisterBattleUiTypes(TypeRegistry& types);
 void RegisterMenusTypes(TypeRegistry& types);
+void RegisterDevtoolsTypes(TypeRegistry& types);
 
 }  // namespace keepward

@@ -1,4 +1,5 @@
 #include "app/ContentTypes.h"
+#include "enemies/EnemyMapSelector.h"
 #include "enemies/EnemyTypeHolder.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
@@ -7,7 +8,7 @@
 namespace keepward {
 
 void RegisterEnemiesTypes(TypeRegistry& types) {
-  types.Add<WaveManager, EnemyTypeHolder>();
+  types.Add<WaveManager, EnemyTypeHolder, EnemyMapSelector>();
   types.Add<EnemyTypeSO, EnemyTypeListSO>();
 }
 

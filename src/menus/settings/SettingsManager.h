@@ -9,11 +9,15 @@ namespace keepward {
 class SettingsManager final : public Component {
  public:
   bool ShouldSpawnDamagePopups() const { return showDamagePopups; }
+  /// How many obstacles a map gets, 1 being the usual amount.
+  /// TODO: the row "ObstaclesAmount".
+  float GetObstaclesQuantityProb() const { return obstaclesAmount; }
 
  private:
   bool showDamagePopups = true;
+  float obstaclesAmount = 1;
 
-  DESIGNER_FIELDS(SettingsManager, showDamagePopups)
+  DESIGNER_FIELDS(SettingsManager, showDamagePopups, obstaclesAmount)
 };
 
 }  // namespace keepward

@@ -1,0 +1,84 @@
+#include "run/data/MapListSO.h"
+
+#include "core/master_data/DataContainer.h"
+#include "core/util/CustomDebug.h"
+#include "engine/platform/Failure.h"
+
+namespace keepward {
+namespace {
+
+/// The most that the curses of that kind can add to one map.
+float MostOfCurse(DifficultyItem kind) {
+  const DifficultyItemsDB* row =
+      LastRow(DataContainer::Get().difficultyItemsData, &DifficultyItemsDB::ItemId, kind);
+  return row ? static_cast<float>(row->MaxNUnits) * row->ValuePerUnit : 0;
+}
+
+/// Cells on the left, top and bottom borders where a path may begin.
+int CountStartPoints(const MapsDB& row) {
+  int points = std::max(0, row.MapHeight - 2);
+  for (int x = 1; static_cast<float>(x) < 0.8f * static_cast<float>(row.MapWidth) - 1; ++x) {
+    points += 2;
+  }
+  return points;
+}
+
+}  // namespace
+
+void MapListSO::CheckMapRow(const MapsDB& row) {
+  const auto fail = [&row](std::string_view message) {
+    throw ContentError(row.definedAt,
+                       fmt::format("MapsDB act {} map {}: {}", row.Act, row.MapN, message));
+  };
+  if (row.MapWidth < 5 || row.MapHeight < 4) fail("a map must be at least 5 wide and 4 high");
+  if (row.NumStartingPoints < 1) fail("a map needs at least one path");
+  if (row.MaxLineLength < 1) fail("MaxLineLength below 1 leaves a walk no way to go straight");
+  if (row.SpawnLeftProbability < 0 || row.SpawnRightProbability < 0 ||
+      row.SpawnLeftProbability + row.SpawnRightProbability > 1) {
+    fail(
+        "SpawnLeftProbability and SpawnRightProbability must be at least 0 and add up to 1 at "
+        "most");
+  }
+  const int mostPaths =
+      row.NumStartingPoints + static_cast<int>(MostOfCurse(DifficultyItem::MapExtraPaths));
+  if (CountStartPoints(row) < mostPaths) {
+    fail(fmt::format("{} paths with the most extra paths, but only {} start points", mostPaths,
+                     CountStartPoints(row)));
+  }
+  if (row.NBuildingNodes < 1) fail("a map needs at least one building node");
+  // Nodes stand at the inside corners of bends, in the cells away from the border.
+  const int nodeCells = (row.MapWidth - 3) * (row.MapHeight - 2);
+  if (row.NBuildingNodes > nodeCells) {
+    fail(fmt::format("{} building nodes, but only {} cells can offer one", row.NBuildingNodes,
+                     nodeCells));
+  }
+  const float curse = MostOfCurse(DifficultyItem::MapDifficulty) + (row.MapN >= 4 ? 0.05f : 0);
+  if (row.MaxDiffMetric - row.MinDiffMetric <= curse) {
+    fail(
+        fmt::format("the difficulty window must be wider than {:.2f}, the most that curses and "
+                    "the map number raise its floor",
+                    curse));
+  }
+  // A map of a single path always measures 0.7.
+  if (row.NumStartingPoints == 1 &&
+      (row.MinDiffMetric + curse > 0.7f || row.MaxDiffMetric < 0.7f)) {
+    fail(
+        fmt::format("a map of one path measures 0.7, so its window must hold 0.7 even when "
+                    "raised by {:.2f}",
+                    curse));
+  }
+}
+
+Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
+  for (auto map = mapsList.rbegin(); map != mapsList.rend(); ++map) {
+    if ((*map)->act == act && (*map)->mapN == mapN) return *map;
+  }
+  CustomDebug::Log("No map for act {} map {}", act, mapN);
+  return nullptr;
+}
+
+void MapListSO::CheckContent() const {
+  for (const MapsDB& row : DataContainer::Get().mapsData) CheckMapRow(row);
+}
+
+}  // namespace keepward

@@ -1,0 +1,40 @@
+#include "run/data/MapSO.h"
+
+#include <numeric>
+
+#include "core/master_data/DataContainer.h"
+#include "engine/platform/Failure.h"
+
+namespace keepward {
+
+const MapsDB& MapSO::GetMapsDB() const { return *mapDB; }
+
+void MapSO::OnLoaded() {
+  const auto& rows = DataContainer::Get().mapsData;
+  const auto found = std::find_if(rows.rbegin(), rows.rend(), [this](const MapsDB& row) {
+    return row.Act == act && row.MapN == mapN;
+  });
+  if (found == rows.rend()) {
+    throw Failure(fmt::format("MapsDB has no row for act {} map {}", act, mapN));
+  }
+  mapDB = &*found;
+}
+
+void MapSO::CheckContent() const {
+  if (!PathTiles || !BackgroundSprite || !TowerNode || !Castle) {
+    throw Failure("a map needs its PathTiles, BackgroundSprite, TowerNode and Castle");
+  }
+  if (randomObstacles.size() != randomObstaclesProb.size()) {
+    throw Failure("randomObstacles and randomObstaclesProb must be as long as each other");
+  }
+  for (const float chance : randomObstaclesProb) {
+    if (chance < 0) throw Failure("an obstacle's chance must not be negative");
+  }
+  // Above 1 the kinds are no longer drawn by their chances: the last takes every draw beyond.
+  const float total = std::accumulate(randomObstaclesProb.begin(), randomObstaclesProb.end(), 0.0f);
+  if (total > 1.0001f) {
+    throw Failure(fmt::format("the obstacles' chances add up to {:.3f}, above 1", total));
+  }
+}
+
+}  // namespace keepward

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/master_data/RunRows.h"
+#include "engine/content/Definition.h"
+#include "engine/content/Template.h"
+#include "engine/graphics/Sprite.h"
+#include "run/data/MapTilesPathSO.h"
+
+namespace keepward {
+
+/// One map of an act: its land (ground, road tiles, obstacles, building plot and castle) and, in
+/// its `MapsDB` row, its shape and tuning.
+/// TODO: what the run manager and the transition screens need of it besides the land.
+class MapSO final : public Definition {
+ public:
+  /// The last row for its act and map number.
+  const MapsDB& GetMapsDB() const;
+
+  int act = 1;
+  int mapN = 1;
+
+  Ref<MapTilesPathSO> PathTiles;
+  Sprite BackgroundSprite;
+  /// The building node, with its footprint in a child "Colliders".
+  Template TowerNode;
+  /// Tagged "Castle", with its colliders on children.
+  Template Castle;
+  /// The big obstacle drawn beyond the top and the bottom border.
+  Template edgeObstacle;
+  /// Strewn on free cells, each kind with the chance in the same place of `randomObstaclesProb`.
+  std::vector<Template> randomObstacles;
+  std::vector<float> randomObstaclesProb;
+
+ private:
+  void OnLoaded() override;
+  void CheckContent() const override;
+
+  const MapsDB* mapDB = nullptr;
+
+  DESIGNER_FIELDS(MapSO, act, mapN, PathTiles, BackgroundSprite, TowerNode, Castle, edgeObstacle,
+                  randomObstacles, randomObstaclesProb)
+};
+
+}  // namespace keepward
