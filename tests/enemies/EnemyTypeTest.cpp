@@ -144,6 +144,13 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
        "controllers/EnemyVolley, states: {Attack: {clip: {extends: humanoid/VolleyShoot, events: "
        "[{time: 0.4, name: OnShootMid}, {time: 0.6, name: OnShootUp}]}}}}}}}}",
        "one shot in its state Attack, not 2"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, states: {Attack: {clip: humanoid/Run}}}}}}}",
+       "state Attack has no event that strikes"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, transitions: [{from: [Attack], to: Hurt, when: "
+       "[OnDamaged]}]}}}}}",
+       "\"OnDamaged\" can cut state Attack before its OnHit"},
       {"extends: enemies/Kamikaze\ncomponents: {ExplodePassive: remove}",
        "needs an ExplodePassive"},
       {"components: {XPDropsPoolManager: {xpDropTypeList: [{minXPProvided: 0, maxXPProvided: 1, "
