@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/BuildInfo.h"
 #include "defenders/HeroClassManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/content/ContentLibrary.h"
@@ -166,6 +169,25 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
         << yaml;
   }
   EXPECT_NO_THROW(Template::Named("enemies/Necromancer").Root());
+}
+
+TEST_F(EnemyTypeTest, TheContentCheckNamesTheRowThatLeavesABossMapWithoutItsBoss) {
+  std::ifstream file(BuildInfo::ContentDir() / "tables/EnemyDB.csv");
+  const std::string table{std::istreambuf_iterator<char>(file), {}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"3,DarkHeroArcher,", "EnemyDB DarkHeroArcher: the rival must be a boss with MapFrom 3"},
+      {"5,LichKing,", "no enemy of the catalogue is a boss with MapFrom 5"},
+  };
+  for (const auto& [row, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::string changed = table;
+    const size_t at = changed.find("\n" + row);
+    ASSERT_NE(at, std::string::npos) << row;
+    changed[at + 1] = '4';
+    Restart();
+    Content().AddFile("tables/EnemyDB.csv", changed);
+    EXPECT_THAT(Content().LoadEverything(), testing::Contains(testing::HasSubstr(problem)));
+  }
 }
 
 }  // namespace
