@@ -107,6 +107,13 @@ void EnemyAttack::CheckContent() const {
             fmt::format("\"OnDamaged\" can cut state {} before its {}", state.name, first->name));
       }
     }
+    const bool shoots = std::ranges::any_of(
+        events, [](const ClipEvent& event) { return event.name.starts_with("OnShoot"); });
+    const auto holder = GetComponent<EnemyTypeHolder>();
+    if (shoots && holder && holder->enemyType && !holder->enemyType->projectile) {
+      throw Failure(fmt::format("state {} shoots, but the kind {} has no projectile", state.name,
+                                holder->enemyType->enemyId));
+    }
     if (!_attackIsCasting) continue;
     // A cast ends only with its shot: a clip with none would leave the unit casting for ever, and
     // a second shot would come after the cast had ended.

@@ -151,6 +151,9 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
        "{extends: controllers/Enemy, states: {Attack: {clip: humanoid/Run}}}}}}}",
        "state Attack has no event that strikes"},
       {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, states: {Attack: {clip: humanoid/Shoot}}}}}}}",
+       "state Attack shoots, but the kind Goblin has no projectile"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
        "{extends: controllers/Enemy, transitions: [{from: [Attack], to: Hurt, when: "
        "[OnDamaged]}]}}}}}",
        "\"OnDamaged\" can cut state Attack before its OnHit"},
