@@ -8,6 +8,7 @@
 #include "core/movement/Mover.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/Castle.h"
 #include "enemies/EnemyAttack.h"
@@ -320,7 +321,7 @@ Routine EnemyAI::DestroyAfterAnimation() {
     myAnimator->SetTrigger("IsDead");
     deathLength = UtilsClass::GetAnimationClipDuration(*myAnimator, "Death");
   }
-  co_await Seconds(deathLength);
+  co_await Helpers::GetWait(deathLength);
   co_await NextFrame();
   if (specialEffectsPlayer) specialEffectsPlayer->ResetAllFeedbackStates();
   EnemyPoolManager::Instance->ReturnEnemyToPool(this, enemyType);

@@ -67,29 +67,64 @@ void EnemyAttack::OnEnable() {
 }
 
 void EnemyAttack::CheckContent() const {
-  if (!_attackIsCasting) return;
-  // A cast ends only with its shot: a clip with none would leave the unit casting for ever, and a
-  // second shot would come after the cast had ended.
+  // An attack resolves only at its clip's event: a clip without one, or one that a hit can cut
+  // before it, leaves the unit swinging for ever and holding on to its target.
   const auto animator = GetComponentInChildren<Animator>(Inactive::Include);
   const auto controller = animator ? animator->Controller() : nullptr;
-  if (!controller) throw Failure("a casting attack needs an animator with its clips");
+  if (!controller) {
+    if (_attackIsCasting) throw Failure("a casting attack needs an animator with its clips");
+    return;
+  }
+  const StateMachine& machine = controller->Machine();
   const auto isAttack = [](std::string_view name) {
     return name.find("Attack") != name.npos || name.find("Cast") != name.npos ||
            name.find("Shoot") != name.npos;
   };
+  const auto resolves = [](const ClipEvent& event) {
+    return event.name == "OnHit" || event.name == "OnPreliminaryHit" ||
+           event.name.starts_with("OnShoot") || event.name == "OnCastSpell" ||
+           event.name == "OnCastAttack";
+  };
+  const int onDamaged = machine.FindParameter("OnDamaged");
   int attackClips = 0;
-  for (const auto& state : controller->Machine().states) {
+  for (const auto& state : machine.states) {
     if (!state.clip || !(isAttack(state.name) || isAttack(state.clip->Name()))) continue;
     ++attackClips;
-    const auto shots = std::ranges::count_if(state.clip->Events(), [](const ClipEvent& event) {
-      return event.name.starts_with("OnShoot");
-    });
+    const auto& events = state.clip->Events();
+    const auto first = std::ranges::find_if(events, resolves);
+    if (first == events.end()) {
+      throw Failure(
+          fmt::format("the attack clip {} of state {} has no event that strikes, "
+                      "shoots or casts",
+                      state.clip->Name(), state.name));
+    }
+    for (const auto& transition : state.transitions) {
+      const bool onHurt = std::ranges::any_of(transition.conditions, [&](const auto& condition) {
+        return condition.parameter != StateMachine::kNone && condition.parameter == onDamaged;
+      });
+      if (onHurt && transition.exitTime * state.clip->Length() <= first->time) {
+        throw Failure(
+            fmt::format("\"OnDamaged\" can cut state {} before its {}", state.name, first->name));
+      }
+    }
+    const bool shoots = std::ranges::any_of(
+        events, [](const ClipEvent& event) { return event.name.starts_with("OnShoot"); });
+    const auto holder = GetComponent<EnemyTypeHolder>();
+    if (shoots && holder && holder->enemyType && !holder->enemyType->projectile) {
+      throw Failure(fmt::format("state {} shoots, but the kind {} has no projectile", state.name,
+                                holder->enemyType->enemyId));
+    }
+    if (!_attackIsCasting) continue;
+    // A cast ends only with its shot: a clip with none would leave the unit casting for ever, and
+    // a second shot would come after the cast had ended.
+    const auto shots = std::ranges::count_if(
+        events, [](const ClipEvent& event) { return event.name.starts_with("OnShoot"); });
     if (shots != 1) {
       throw Failure(fmt::format("a casting attack needs one shot in its state {}, not {}",
                                 state.name, shots));
     }
   }
-  if (attackClips == 0) throw Failure("a casting attack needs an attack clip");
+  if (_attackIsCasting && attackClips == 0) throw Failure("a casting attack needs an attack clip");
 }
 
 bool EnemyAttack::IsDead() const { return myTarget && myTarget->IsDead(); }

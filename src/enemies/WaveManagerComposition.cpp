@@ -52,24 +52,21 @@ void WaveManager::SetNextWave() {
   const std::vector<std::string> waveSquads =
       plan ? plan->GetSquadsWave(waveN) : std::vector<std::string>();
 
-  // The boss, the map-3 boss and the elite come first, on the longest path.
+  // The boss, the map-3 boss and the elite come first, on the longest path. Each stores a fresh
+  // queue, so a later one takes the place of an earlier one in the same wave; each still counts.
   waveLocationsSpawns.clear();
-  Ref<EnemyTypeSO> leader;
-  bool leaderIsBoss = false;
-  if (isLastWave && mapDB->HasBoss) {
-    leader = plan ? plan->bossSpawn : nullptr;
-    leaderIsBoss = true;
-  }
+  Ref<EnemyTypeSO> mapBoss;
+  Ref<EnemyTypeSO> returningBoss;
+  Ref<EnemyTypeSO> elite;
+  const auto lead = [this](Ref<EnemyTypeSO> enemy) {
+    if (enemy) waveLocationsSpawns[_longestPathIdx] = {{enemy, mapDB->BossWaitTime}};
+  };
+  if (isLastWave && mapDB->HasBoss && plan) lead(mapBoss = plan->bossSpawn);
   if (mapN == 5 && waveN == totalWavesNumber - 1) {
-    leader = Content().Catalogue<EnemyTypeListSO>()->GetMapBoss(3);
-    leaderIsBoss = true;
+    lead(returningBoss = Content().Catalogue<EnemyTypeListSO>()->GetMapBoss(3));
   }
   const int eliteWave = totalWavesNumber - (mapN == 5 ? 3 : mapN == 3 ? 2 : 1);
-  if (plan && plan->eliteSpawn && WaveNumber == eliteWave) {
-    leader = plan->eliteSpawn;
-    leaderIsBoss = false;
-  }
-  if (leader) waveLocationsSpawns[_longestPathIdx] = {{leader, mapDB->BossWaitTime}};
+  if (plan && plan->eliteSpawn && WaveNumber == eliteWave) lead(elite = plan->eliteSpawn);
 
   const auto richGoblin = plan && plan->richGoblinSpawn && plan->richGoblinSpawnWave == waveN
                               ? plan->richGoblinSpawn
@@ -93,10 +90,12 @@ void WaveManager::SetNextWave() {
 
   waveEnemiesQuantityDict = Squads().GetEnemiesSquadList(waveSquadsSelected);
   waveEnemyList = Squads().GetUniqueEnemiesSquadList(waveSquadsSelected);
-  if (leader) {
-    ++waveEnemiesQuantityDict[leader];
-    if (leaderIsBoss) OnBossWaveSet.Raise();
+  for (const auto& boss : {mapBoss, returningBoss}) {
+    if (!boss) continue;
+    ++waveEnemiesQuantityDict[boss];
+    OnBossWaveSet.Raise();
   }
+  if (elite) ++waveEnemiesQuantityDict[elite];
   _waveSpawnTimer = GetNextWaveSpawnTime();
 }
 

@@ -1,3 +1,4 @@
+#include "defenders/HeroExperience.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyTest.h"
 #include "engine/animation/Animator.h"
@@ -81,11 +82,15 @@ TEST_F(EnemyAITest, FightsADefenderThroughItsClipAndThenWalksOnFromAhead) {
 }
 
 TEST_F(EnemyAITest, ADeathScoresMarksTheKindSeenAndReturnsTheUnitAfterItsClip) {
+  const auto hero = Make("{tag: Player, components: {HeroExperience: {}}, position: [0.5, 0]}");
   const auto goblin = Spawn("Goblin", {0, 0}, {{5, 0}});
   RunSeconds(0.2f);
   Part<HealthSystem>(goblin)->Damage(1000);
   EXPECT_EQ(LevelScoreTracker::Instance->EnemiesKilled, 1);
   EXPECT_EQ(LevelScoreTracker::Instance->EnemyDifficultyScore, StatOf(goblin, ExpProvided));
+  EXPECT_GT(StatOf(goblin, ExpProvided), 0);
+  // The hero gains its levels at the end of waves, not from kills.
+  EXPECT_EQ(hero->GetComponent<HeroExperience>()->experience, 0);
   EXPECT_TRUE(TrackCollectionables::Instance->HasSeen(CollectionablesType::Enemies, "Goblin"));
 
   const float x = goblin->GetObject()->Position().x;

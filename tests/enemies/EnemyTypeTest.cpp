@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/BuildInfo.h"
 #include "defenders/HeroClassManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/content/ContentLibrary.h"
@@ -144,6 +147,16 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
        "controllers/EnemyVolley, states: {Attack: {clip: {extends: humanoid/VolleyShoot, events: "
        "[{time: 0.4, name: OnShootMid}, {time: 0.6, name: OnShootUp}]}}}}}}}}",
        "one shot in its state Attack, not 2"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, states: {Attack: {clip: humanoid/Run}}}}}}}",
+       "state Attack has no event that strikes"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, states: {Attack: {clip: humanoid/Shoot}}}}}}}",
+       "state Attack shoots, but the kind Goblin has no projectile"},
+      {"extends: enemies/Goblin\nchildren: {CharacterGFX: {components: {Animator: {controller: "
+       "{extends: controllers/Enemy, transitions: [{from: [Attack], to: Hurt, when: "
+       "[OnDamaged]}]}}}}}",
+       "\"OnDamaged\" can cut state Attack before its OnHit"},
       {"extends: enemies/Kamikaze\ncomponents: {ExplodePassive: remove}",
        "needs an ExplodePassive"},
       {"components: {XPDropsPoolManager: {xpDropTypeList: [{minXPProvided: 0, maxXPProvided: 1, "
@@ -159,6 +172,25 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
         << yaml;
   }
   EXPECT_NO_THROW(Template::Named("enemies/Necromancer").Root());
+}
+
+TEST_F(EnemyTypeTest, TheContentCheckNamesTheRowThatLeavesABossMapWithoutItsBoss) {
+  std::ifstream file(BuildInfo::ContentDir() / "tables/EnemyDB.csv");
+  const std::string table{std::istreambuf_iterator<char>(file), {}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"3,DarkHeroArcher,", "EnemyDB DarkHeroArcher: the rival must be a boss with MapFrom 3"},
+      {"5,LichKing,", "no enemy of the catalogue is a boss with MapFrom 5"},
+  };
+  for (const auto& [row, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::string changed = table;
+    const size_t at = changed.find("\n" + row);
+    ASSERT_NE(at, std::string::npos) << row;
+    changed[at + 1] = '4';
+    Restart();
+    Content().AddFile("tables/EnemyDB.csv", changed);
+    EXPECT_THAT(Content().LoadEverything(), testing::Contains(testing::HasSubstr(problem)));
+  }
 }
 
 }  // namespace

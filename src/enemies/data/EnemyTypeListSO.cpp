@@ -1,5 +1,6 @@
 #include "enemies/data/EnemyTypeListSO.h"
 
+#include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/HeroClassManager.h"
 #include "engine/platform/Failure.h"
@@ -17,6 +18,32 @@ void EnemyTypeListSO::CheckContent() const {
   }
   // Every unknown id falls back on it.
   if (!std::ranges::count(ids, "Goblin")) throw Failure("the catalogue has no 'Goblin'");
+  if (!std::ranges::count(ids, "RichGoblin")) throw Failure("the catalogue has no 'RichGoblin'");
+
+  // The rival of the hero is the boss of the third map, which therefore has no boss of its own,
+  // and the last map has exactly one.
+  const auto& rows = DataContainer::Get().enemiesData;
+  for (const std::string_view rival : {"DarkHeroArcher", "DarkHeroWarrior"}) {
+    if (!std::ranges::count(ids, rival))
+      throw Failure(fmt::format("the catalogue has no '{}'", rival));
+    const EnemyDB* row = FirstRow(rows, &EnemyDB::EnemyId, std::string(rival));
+    if (row && !(row->IsBoss && row->MapFrom == 3)) {
+      throw ContentError(row->definedAt,
+                         fmt::format("EnemyDB {}: the rival must be a boss with MapFrom 3", rival));
+    }
+  }
+  const EnemyDB* lastBoss = nullptr;
+  for (const auto& type : enemySOlist) {
+    const EnemyDB* row = FirstRow(rows, &EnemyDB::EnemyId, type->enemyId);
+    if (!row || !row->IsBoss || row->MapFrom != 5) continue;
+    if (lastBoss) {
+      throw ContentError(row->definedAt,
+                         fmt::format("EnemyDB {}: {} is already the boss with MapFrom 5",
+                                     row->EnemyId, lastBoss->EnemyId));
+    }
+    lastBoss = row;
+  }
+  if (!lastBoss) throw Failure("no enemy of the catalogue is a boss with MapFrom 5");
 }
 
 void EnemyTypeListSO::RetrieveDBData() const {
