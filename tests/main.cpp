@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-  // The software renderer starts a thread for each core, and on a machine with many of them the
-  // leak check's tracer can fail to stop them all at the exit; a few threads draw just as well.
-  setenv("LP_NUM_THREADS", "4", 0);
+  // The software renderer starts threads of its own, and the leak check's tracer can fail to stop
+  // them at the exit; drawing on the calling thread is as quick for the tests' small frames.
+  setenv("LP_NUM_THREADS", "0", 0);
   testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }
