@@ -1,14 +1,22 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "input/GameInput.h"
+#include "input/TimeControl.h"
 #include "input/UIManager.h"
 #include "input/camera/CameraController.h"
 #include "input/camera/CameraZoom.h"
+#include "input/cursor/CursorController.h"
+#include "input/cursor/CursorStyleManager.h"
+#include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/VirtualMouseUI.h"
+#include "input/touch/MobileMaster.h"
 
 namespace keepward {
 
 void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
-  types.Add<UIManager>();
+  types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
+  types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
 }
 
 }  // namespace keepward
