@@ -166,3 +166,29 @@ TEST_F(CursorTest, ThePointerIsFoundInTheWorldFromTheMouseOrTheGamepadsCursor) {
 
 }  // namespace
 }  // namespace keepward
+
+namespace keepward {
+namespace {
+
+class InputSceneTest : public DeviceTest {
+ protected:
+  Hand hand;
+};
+
+TEST_F(InputSceneTest, EveryPlayableSceneHearsThePlayerAndShowsThePointer) {
+  for (const std::string_view name : {"MainMenu", "Run"}) {
+    SCOPED_TRACE(name);
+    World::Get<HardwareCursor>().SetPicture({}, {});
+    LoadScene(name);
+    RunFrames();
+    ASSERT_TRUE(GameInput::Instance && UIManager::Instance);
+    EXPECT_EQ(World::Get<HardwareCursor>().Picture().Height(), 36) << "the middle size";
+    EXPECT_TRUE(World::Get<HardwareCursor>().IsVisible());
+  }
+  EXPECT_TRUE(UIManager::Instance->GetSafeArea());
+  hand.Press(Key::Digit3);
+  EXPECT_EQ(Time::Scale(), 1.5f) << "the speed keys reach the level's HUD";
+}
+
+}  // namespace
+}  // namespace keepward
