@@ -181,7 +181,8 @@ TEST_F(InputSceneTest, EveryPlayableSceneHearsThePlayerAndShowsThePointer) {
     World::Get<HardwareCursor>().SetPicture({}, {});
     LoadScene(name);
     RunFrames();
-    ASSERT_TRUE(GameInput::Instance && UIManager::Instance);
+    ASSERT_TRUE(GameInput::Instance);
+    EXPECT_EQ(bool(UIManager::Instance), name == "Run") << "a scene without one is a menu";
     EXPECT_EQ(World::Get<HardwareCursor>().Picture().Height(), 36) << "the middle size";
     EXPECT_TRUE(World::Get<HardwareCursor>().IsVisible());
   }

@@ -24,8 +24,14 @@ class TestPanel final : public Component, public IModalPanel {
   Event<> OnOpen;
   Event<> OnClose;
   bool towerMenu = false;
+  bool openOnStart = false;
 
-  DESIGNER_FIELDS(TestPanel, towerMenu)
+ private:
+  void Start() override {
+    if (openOnStart) Open();
+  }
+
+  DESIGNER_FIELDS(TestPanel, towerMenu, openOnStart)
 };
 
 /// A scene with the input hub, the panel counter, a panel and a tower menu, played by hand.

@@ -147,6 +147,19 @@ children:
   }
 }
 
+TEST_F(UIManagerTest, APanelThatOpensAsTheSceneBeginsStaysCounted) {
+  scene = Make(R"(
+children:
+  Tutorial: {components: {TestPanel: {openOnStart: true}}}
+  Input: {components: {UIManager: }}
+)");
+  RunFrames();
+  EXPECT_TRUE(Manager().IsInUI());
+  scene->Find("Tutorial")->GetComponent<TestPanel>()->Close();
+  EXPECT_FALSE(Manager().IsInUI());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(UIManagerTest, AStrayCloseLeavesTheCountAtNothingAndASecondManagerGoes) {
   MakeScene("  Extra: {components: {UIManager: }}\n");
   RunFrames();
