@@ -7,8 +7,8 @@
 #include "engine/devices/Devices.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/PreferenceStore.h"
+#include "input/MobileMaster.h"
 #include "input/UIManager.h"
-#include "input/touch/MobileMaster.h"
 
 namespace keepward {
 namespace {
@@ -21,6 +21,8 @@ constexpr float kStickMoveThreshold = 0.01f;
 float SquaredDistance(Vec2 a, Vec2 b) { return SquaredLength(a - b); }
 
 Devices& Hardware() { return World::Get<Devices>(); }
+
+bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
 
 }  // namespace
 
@@ -255,25 +257,25 @@ Vec2 GameInput::GetNavigationInput() const {
   return playerInputActions ? playerInputActions->UI().Navigate()->Value() : Vec2{};
 }
 
-bool GameInput::IsSkillPressed(const Ref<SkillSO>& skill) const {
-  if (MobileMaster::IsMobileDevice()) return MobileMaster::Instance->IsSkillPressed(skill);
+// TODO: on a touch screen, ask the skill's pad on the HUD, once the touch layer has them.
+
+bool GameInput::IsSkillPressed(const Ref<SkillSO>& /*skill*/) const {
+  if (IsTouchDevice()) return false;
   return playerInputActions && playerInputActions->Player().Accept()->IsPressed();
 }
 
-bool GameInput::IsSkillReleased(const Ref<SkillSO>& skill) const {
-  if (MobileMaster::IsMobileDevice()) return MobileMaster::Instance->IsSkillReleased(skill);
+bool GameInput::IsSkillReleased(const Ref<SkillSO>& /*skill*/) const {
+  if (IsTouchDevice()) return false;
   return playerInputActions && playerInputActions->Player().Accept()->WasReleasedThisFrame();
 }
 
-bool GameInput::IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& skill) const {
-  if (MobileMaster::IsMobileDevice()) {
-    return MobileMaster::Instance->IsSkillCancelPressedThisFramed(skill);
-  }
+bool GameInput::IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& /*skill*/) const {
+  if (IsTouchDevice()) return false;
   return playerInputActions && playerInputActions->Player().MoveToPos()->WasPressedThisFrame();
 }
 
-bool GameInput::IsSkillCanceledPressed(const Ref<SkillSO>& skill) const {
-  if (MobileMaster::IsMobileDevice()) return MobileMaster::Instance->IsSkillCancelPressed(skill);
+bool GameInput::IsSkillCanceledPressed(const Ref<SkillSO>& /*skill*/) const {
+  if (IsTouchDevice()) return false;
   return playerInputActions && playerInputActions->Player().MoveToPos()->IsPressed();
 }
 

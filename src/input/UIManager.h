@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/scenes/DontDestroyOnLoadManager.h"
-#include "engine/ui/UiRect.h"
 
 namespace keepward {
 
@@ -30,7 +29,8 @@ class UIManager final : public Component {
   /// game speed otherwise.
   float GetRightTimeScale() const;
   void AssignRightTimeScale();
-  Ref<UiRect> GetSafeArea() const { return safeAreaPanel; }
+  /// The part of the battle's interface that no notch covers; none outside a battle.
+  Ref<SceneObject> GetSafeArea() const { return safeAreaPanel; }
 
   /// Pauses every sound of the scene that is playing.
   void PauseAllAudio();
@@ -40,8 +40,7 @@ class UIManager final : public Component {
   /// After every open and close.
   Event<> OnUIStateChanged;
 
-  /// The battle HUD's safe area, for the camera's zoom.
-  Ref<UiRect> safeAreaPanel;
+  Ref<SceneObject> safeAreaPanel;
   int nUIsOpen = 0;
   int nFakeUIsOpen = 0;
 

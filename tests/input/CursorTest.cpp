@@ -6,7 +6,7 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
-#include "input/touch/MobileMaster.h"
+#include "input/MobileMaster.h"
 
 namespace keepward {
 namespace {

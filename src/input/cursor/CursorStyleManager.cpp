@@ -8,17 +8,20 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "input/touch/MobileMaster.h"
+#include "input/MobileMaster.h"
 
 namespace keepward {
 namespace {
 
 constexpr float kReferenceHeight = 1080;
 
+/// A phone has no pointer to shape.
+bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
+
 }  // namespace
 
 void CursorStyleManager::SetCursor(CursorType type, bool force) {
-  if ((type == _currentCursor && !force) || MobileMaster::IsMobileDevice() || _hideCursor) return;
+  if ((type == _currentCursor && !force) || IsTouchDevice() || _hideCursor) return;
   _currentCursor = type;
   const CursorMapping* mapping = MappingOf(type);
   if (!mapping) return;
@@ -39,13 +42,13 @@ void CursorStyleManager::SetCursor(CursorType type, bool force) {
 }
 
 void CursorStyleManager::SetCursorStyle(CursorStyle style) {
-  if (MobileMaster::IsMobileDevice() || _hideCursor) return;
+  if (IsTouchDevice() || _hideCursor) return;
   _cursorStyle = style;
   SetCursor(_currentCursor, true);
 }
 
 void CursorStyleManager::SetCursorSize(int sizeIndex) {
-  if (MobileMaster::IsMobileDevice() || _hideCursor) return;
+  if (IsTouchDevice() || _hideCursor) return;
   _cursorSizeIdx = sizeIndex;
   SetCursor(_currentCursor, true);
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+/// Turns fingers on a touch screen into the gestures of play: a tap, a drag that scrolls the
+/// camera and a pinch that zooms. It does nothing unless the scene says the device is a phone.
+/// TODO: the skill pads and the on-screen sticks, and the taps that only close a tooltip.
+class MobileMaster final : public Component {
+ public:
+  static inline Ref<MobileMaster> Instance;
+
+  bool IsMobile() const { return isMobile; }
+  /// A tap ended in this frame.
+  bool IsPressingInteract() const { return isMobile && isPressingScreen; }
+  bool IsPressingMoveToPos() const { return isMobile && isPressingScreen; }
+  /// The two fingers of a pinch came closer in this frame.
+  bool IsZoomingIn() const { return isMobile && isZoomingIn; }
+  /// They spread.
+  bool IsZoomingOut() const { return isMobile && isZoomingOut; }
+  /// The last step of a one-finger drag, in pixels, for as long as the drag goes on.
+  Vec2 MovingCameraDirection() const {
+    return isMobile && isDragging ? moveCameraDirection : Vec2(0);
+  }
+
+  bool isMobile = false;
+
+ private:
+  /// A step of a finger shorter than this, in pixels, is no drag.
+  static constexpr float kDragThreshold = 5;
+
+  void Awake() override;
+  void Update() override;
+
+  float lastPinchDistance = -1;
+  Vec2 lastTouchPosition{};
+  bool isZoomingIn = false;
+  bool isZoomingOut = false;
+  bool isPressingScreen = false;
+  bool isDragging = false;
+  Vec2 moveCameraDirection{};
+  std::set<int> trackedActiveSingleTouches;
+
+  DESIGNER_FIELDS(MobileMaster, isMobile)
+};
+
+}  // namespace keepward
