@@ -1,6 +1,7 @@
 #include "defenders/HeroAttack.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTest.h"
+#include "engine/devices/Devices.h"
 #include "input/GameInput.h"
 
 namespace keepward {
@@ -89,7 +90,9 @@ TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
   EXPECT_TRUE(goblin->IsInteractable());
   EXPECT_FALSE(goblin->HandlePlayerInteraction()) << "the pointer only hovers";
   EXPECT_FALSE(heroAttack->IsTargeting(goblin));
-  input->isPressingInteract = true;
+  World::Get<Devices>().Feed(MouseButtonEvent{MouseButton::Left, true});
+  RunFrames();
+  ASSERT_TRUE(input->IsPressingInteract());
   EXPECT_TRUE(goblin->HandlePlayerInteraction());
   EXPECT_TRUE(heroAttack->IsTargeting(goblin));
 
