@@ -17,7 +17,10 @@
 namespace keepward {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Remembers what the run asked of the waves, and starts none.
 struct QuietWaves : WaveManager {
@@ -290,10 +293,31 @@ TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
 
   int renewed = 0;
   Generator(runs->chosenMapIdx)->OnNewMapCreated.Subscribe(&listener, [&] { ++renewed; });
+  const auto curses = Option(runs->chosenMapIdx)->GetComponent<MapCurses>();
+  const CurseTable cursed = curses->GetAllCurses();
   hand.Press(Key::M);
   ASSERT_TRUE(RunUntil([&] { return renewed == 1; }));
+  EXPECT_EQ(curses->GetAllCurses(), cursed) << "the same map, built anew";
   hand.Press(Key::L);
   EXPECT_EQ(FindOfType<CountingBeat>()->shown, 1);
+}
+
+using RunContentTest = WorldTest;
+
+TEST_F(RunContentTest, EveryMapThatARunReachesHasADefinition) {
+  const struct {
+    std::string list, problem;
+  } cases[] = {
+      {"[Map0_1, Map1_1, Map1_2, Map1_4, Map1_5]", "no map for act 1 map 3"},
+      {"[Map1_1, Map1_2, Map1_3, Map1_4, Map1_5]", "no map for act 0 map 1"},
+  };
+  for (const auto& [list, problem] : cases) {
+    SCOPED_TRACE(problem);
+    Restart();
+    Content().AddFile("definitions/MapListSO.yaml", "type: MapListSO\nmapsList: " + list + "\n");
+    EXPECT_THAT(Content().LoadEverything(),
+                Contains(AllOf(HasSubstr("MapListSO"), HasSubstr(problem))));
+  }
 }
 
 }  // namespace
