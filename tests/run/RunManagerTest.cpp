@@ -1,6 +1,7 @@
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/ShopUI.h"
+#include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/LevelInitializer.h"
@@ -202,6 +203,12 @@ TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNoth
   const auto grid = Generator(2)->grid;
   const auto nodes = Generator(2)->buildingNodesFinal;
   const auto paths = Generator(2)->GetWaypointsPathsList();
+  const auto castleHealth = [this] {
+    return Option(2)->GetComponentInChildren<Castle>()->GetComponent<HealthSystem>();
+  };
+  castleHealth()->Damage(7);
+  const int health = castleHealth()->GetHealthAmount();
+  ASSERT_LT(health, castleHealth()->GetHealthAmountMax());
   SaveRun();
   EXPECT_EQ(SaveStore::Load("Act", 0), 1) << "one act, though the run's choices say 7";
 
@@ -215,6 +222,8 @@ TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNoth
   EXPECT_EQ(Generator(2)->GetWaypointsPathsList(), paths);
   EXPECT_TRUE(HasCastle(2));
   EXPECT_FALSE(HasCastle(0));
+  RunFrames(3);
+  EXPECT_EQ(castleHealth()->GetHealthAmount(), health) << "the castle keeps its wounds";
   EXPECT_EQ(Option(2)->Position(), Vec2(0));
   EXPECT_EQ(Option(0)->Position(), Vec2(-100, 0));
   EXPECT_EQ(runs->transitionScreenTransform->Position(), Vec2(200, 5));
