@@ -272,7 +272,12 @@ void RunManager::HandleEditorKeys() {
       NextPhase();
     }
   }
-  if (devices.WasKeyPressed(Key::M)) RenewOption(GetChosenMap());
+  // The map is built anew under the curses it has.
+  if (const auto chosen = GetChosenMap(); chosen && devices.WasKeyPressed(Key::M)) {
+    if (const auto cleaner = chosen->GetComponent<MapCleaner>()) cleaner->ResetMap();
+    StartGeneration(chosen->GetComponent<ProceduralMapsGenerator>());
+    if (const auto plan = chosen->GetComponent<EnemyMapSelector>()) plan->UpdateEnemiesLevel();
+  }
   if (devices.WasKeyPressed(Key::L) && BeatLevelUI::Instance) {
     BeatLevelUI::Instance->ShowBeatLevelUI();
   }

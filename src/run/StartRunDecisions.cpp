@@ -2,9 +2,11 @@
 
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "core/master_data/DataContainer.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "defenders/data/WeaponListSO.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/platform/Failure.h"
 #include "engine/storage/SaveStore.h"
 #include "run/RunManager.h"
 
@@ -13,6 +15,21 @@ namespace keepward {
 void StartRunDecisions::Awake() {
   if (BecomeUnique(Instance, this)) KeepAcrossScenes(GetObject());
   _totalDifficulty = _manualDifficultyLevel;
+}
+
+void StartRunDecisions::CheckContent() const {
+  if (_manualDifficultyLevel < 0) throw Failure("_manualDifficultyLevel must not be negative");
+  int room = 0;
+  const auto& rows = DataContainer::Get().difficultyItemsData;
+  for (const DifficultyItem kind : EnumValues<DifficultyItem>()) {
+    const DifficultyItemsDB* row = LastRow(rows, &DifficultyItemsDB::ItemId, kind);
+    room += row ? std::max(row->MaxNUnits, 0) : 0;
+  }
+  if (_manualDifficultyLevel > room) {
+    throw Failure(fmt::format(
+        "_manualDifficultyLevel is {}, but the curses' MaxNUnits leave room for only {}",
+        _manualDifficultyLevel, room));
+  }
 }
 
 void StartRunDecisions::ChooseStartingHero(Hero hero, bool isRandomChoice) {

@@ -51,6 +51,9 @@ class StartRunDecisions final : public Component, public ISaveable {
   bool _startRandom = false;
   bool _hasRerolledRandom = false;
 
+  /// Every map must have room for as many curses as the run's difficulty.
+  void CheckContent() const override;
+
  private:
   void Awake() override;
 

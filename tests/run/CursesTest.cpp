@@ -14,6 +14,7 @@
 namespace keepward {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -164,6 +165,14 @@ TEST_F(CursesTest, TheRowsMustLetEveryDrawEndAndEveryCurseWork) {
   Content().AddFile("tables/DifficultyItemsDB.csv", cramped);
   EXPECT_THAT(Content().LoadEverything(),
               Contains(HasSubstr("the MaxNUnits add up to 2, but a map draws 4")));
+
+  // The run's difficulty is how many real curses each map draws.
+  Restart();
+  Content().AddFile("scenes/Hard.yaml",
+                    "objects: {Choices: {components: {StartRunDecisions: "
+                    "{_manualDifficultyLevel: 100}}}}");
+  EXPECT_THAT(Content().LoadEverything(),
+              Contains(AllOf(HasSubstr("Hard.yaml"), HasSubstr("_manualDifficultyLevel is 100"))));
 }
 
 class CursePanelTest : public CursesTest {

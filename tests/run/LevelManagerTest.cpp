@@ -259,14 +259,23 @@ TEST_F(LevelManagerTest, ARestoredLevelWaitsForItsWaveToSpawnAgainAndKeepsTheCas
 }
 
 TEST_F(LevelManagerTest, BetweenMapsTheCastleIsNeitherSavedNorRestored) {
-  RunManager::Instance->Phase = PhaseType::Transition;
   level->InitialiseLevel();
-  Destroy(castle->GetObject());
+  castle->Damage(5);
   RunSeconds(1.5f);
+  events.clear();
+  // The won map's castle goes, and the next options bring castles of their own.
+  RunManager::Instance->Phase = PhaseType::Transition;
+  Destroy(castle->GetObject());
+  const auto next = Make("extends: buildings/Castle")->GetComponent<HealthSystem>();
+  RunFrames();
   level->SaveState();
   EXPECT_FALSE(SaveStore::KeyExists("castle_healthAmount"));
+
+  SaveStore::Save("castle_healthAmount", 1);
   level->LoadStateStart();
-  EXPECT_TRUE(SaveStore::KeyExists("isLevelFinished"));
+  EXPECT_EQ(next->GetHealthAmount(), next->GetHealthAmountMax());
+  next->Damage(3);
+  EXPECT_TRUE(events.empty()) << "an option's castle is not the level's";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/ShopUI.h"
+#include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/LevelInitializer.h"
@@ -17,7 +18,10 @@
 namespace keepward {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Remembers what the run asked of the waves, and starts none.
 struct QuietWaves : WaveManager {
@@ -199,6 +203,12 @@ TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNoth
   const auto grid = Generator(2)->grid;
   const auto nodes = Generator(2)->buildingNodesFinal;
   const auto paths = Generator(2)->GetWaypointsPathsList();
+  const auto castleHealth = [this] {
+    return Option(2)->GetComponentInChildren<Castle>()->GetComponent<HealthSystem>();
+  };
+  castleHealth()->Damage(7);
+  const int health = castleHealth()->GetHealthAmount();
+  ASSERT_LT(health, castleHealth()->GetHealthAmountMax());
   SaveRun();
   EXPECT_EQ(SaveStore::Load("Act", 0), 1) << "one act, though the run's choices say 7";
 
@@ -212,6 +222,8 @@ TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNoth
   EXPECT_EQ(Generator(2)->GetWaypointsPathsList(), paths);
   EXPECT_TRUE(HasCastle(2));
   EXPECT_FALSE(HasCastle(0));
+  RunFrames(3);
+  EXPECT_EQ(castleHealth()->GetHealthAmount(), health) << "the castle keeps its wounds";
   EXPECT_EQ(Option(2)->Position(), Vec2(0));
   EXPECT_EQ(Option(0)->Position(), Vec2(-100, 0));
   EXPECT_EQ(runs->transitionScreenTransform->Position(), Vec2(200, 5));
@@ -290,10 +302,31 @@ TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
 
   int renewed = 0;
   Generator(runs->chosenMapIdx)->OnNewMapCreated.Subscribe(&listener, [&] { ++renewed; });
+  const auto curses = Option(runs->chosenMapIdx)->GetComponent<MapCurses>();
+  const CurseTable cursed = curses->GetAllCurses();
   hand.Press(Key::M);
   ASSERT_TRUE(RunUntil([&] { return renewed == 1; }));
+  EXPECT_EQ(curses->GetAllCurses(), cursed) << "the same map, built anew";
   hand.Press(Key::L);
   EXPECT_EQ(FindOfType<CountingBeat>()->shown, 1);
+}
+
+using RunContentTest = WorldTest;
+
+TEST_F(RunContentTest, EveryMapThatARunReachesHasADefinition) {
+  const struct {
+    std::string list, problem;
+  } cases[] = {
+      {"[Map0_1, Map1_1, Map1_2, Map1_4, Map1_5]", "no map for act 1 map 3"},
+      {"[Map1_1, Map1_2, Map1_3, Map1_4, Map1_5]", "no map for act 0 map 1"},
+  };
+  for (const auto& [list, problem] : cases) {
+    SCOPED_TRACE(problem);
+    Restart();
+    Content().AddFile("definitions/MapListSO.yaml", "type: MapListSO\nmapsList: " + list + "\n");
+    EXPECT_THAT(Content().LoadEverything(),
+                Contains(AllOf(HasSubstr("MapListSO"), HasSubstr(problem))));
+  }
 }
 
 }  // namespace

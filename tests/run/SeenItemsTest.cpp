@@ -1,4 +1,5 @@
 #include "battle_ui/GameOverScoreUI.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "run/MasteryManager.h"
 #include "run/TrackCollectionables.h"
@@ -70,6 +71,11 @@ TEST_F(SeenItemsTest, ALaterEntryOfACategoryWinsAndUnreadableTextIsForgotten) {
                        R"({"items":[{"key":40,"value":["X"]},{"key":3,"value":["Taunt"]}]})");
   seen->UpdateSeenDisplayables();
   EXPECT_TRUE(seen->HasSeen(Skills, "Taunt"));
+  int warnings = 0;
+  Log::OnProblem().Subscribe(&listener, [&](const LogEntry& entry) {
+    if (entry.type == LogType::Warning && entry.text.find("cannot be read") != std::string::npos)
+      ++warnings;
+  });
   for (const std::string_view broken :
        {"not json", "[1, 2]", R"({"items": 3})", R"({"items":[{"key":"6","value":["Orc"]}]})",
         R"({"items":[{"key":6,"value":"Orc"}]})", R"({"items":[{"value":["Orc"]}]})"}) {
@@ -77,6 +83,7 @@ TEST_F(SeenItemsTest, ALaterEntryOfACategoryWinsAndUnreadableTextIsForgotten) {
     PreferenceStore::Set("SeenDisplayables", std::string(broken));
     seen->UpdateSeenDisplayables();
     EXPECT_EQ(seen->NumberOfSeen(Skills) + seen->NumberOfSeen(Enemies), 0);
+    EXPECT_EQ(std::exchange(warnings, 0), 1) << "with a warning that says why";
     seen->MarkAsSeen(Enemies, "Orc");
     EXPECT_TRUE(seen->HasSeen(Enemies, "Orc"));
   }

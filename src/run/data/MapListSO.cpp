@@ -3,6 +3,7 @@
 #include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
 #include "engine/platform/Failure.h"
+#include "run/RunManager.h"
 
 namespace keepward {
 namespace {
@@ -70,15 +71,26 @@ void MapListSO::CheckMapRow(const MapsDB& row) {
 }
 
 Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
-  for (auto map = mapsList.rbegin(); map != mapsList.rend(); ++map) {
-    if ((*map)->act == act && (*map)->mapN == mapN) return *map;
-  }
+  const auto found = std::ranges::find_if(
+      mapsList, [&](const Ref<MapSO>& map) { return map->act == act && map->mapN == mapN; });
+  if (found != mapsList.end()) return *found;
   CustomDebug::Log("No map for act {} map {}", act, mapN);
   return nullptr;
 }
 
 void MapListSO::CheckContent() const {
   for (const MapsDB& row : DataContainer::Get().mapsData) CheckMapRow(row);
+  // Every map that a run can reach: the five of the first act, and the tutorial's.
+  std::vector<std::pair<int, int>> reached = {{0, 1}};
+  for (int mapN = 1; mapN <= RunManager::kLastMap; ++mapN) reached.emplace_back(1, mapN);
+  for (const auto& [act, mapN] : reached) {
+    const bool listed = std::ranges::any_of(
+        mapsList, [&](const Ref<MapSO>& map) { return map->act == act && map->mapN == mapN; });
+    if (!listed) {
+      throw Failure(
+          fmt::format("mapsList has no map for act {} map {}, which a run reaches", act, mapN));
+    }
+  }
 }
 
 }  // namespace keepward

@@ -7,7 +7,7 @@ namespace keepward {
 /// The catalogue of maps, which also checks that every map row can be generated.
 class MapListSO final : public Definition {
  public:
-  /// The last map listed for that act and number, or nothing (with a log line).
+  /// The first map listed for that act and number, or nothing (with a log line).
   Ref<MapSO> GetMapSOForActMapN(int act, int mapN) const;
 
   /// Throws a `ContentError` that names the row if no map could be generated from it, or only
