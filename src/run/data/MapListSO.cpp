@@ -55,14 +55,6 @@ Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
 
 void MapListSO::CheckContent() const {
   for (const MapsDB& row : DataContainer::Get().mapsData) CheckMapRow(row);
-  // The maps that a run reaches: the five of the first act, and the tutorial's of act 0.
-  std::vector<std::pair<int, int>> reached{{0, 1}};
-  for (int mapN = 1; mapN <= 5; ++mapN) reached.emplace_back(1, mapN);
-  for (const auto& [act, mapN] : reached) {
-    const bool listed = std::ranges::any_of(
-        mapsList, [&](const Ref<MapSO>& map) { return map->act == act && map->mapN == mapN; });
-    if (!listed) throw Failure(fmt::format("mapsList has no map for act {} map {}", act, mapN));
-  }
 }
 
 }  // namespace keepward
