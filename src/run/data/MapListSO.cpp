@@ -5,6 +5,7 @@
 #include "engine/platform/Failure.h"
 
 namespace keepward {
+
 float MapListSO::MostOfCurse(DifficultyItem kind) {
   const DifficultyItemsDB* row =
       LastRow(DataContainer::Get().difficultyItemsData, &DifficultyItemsDB::ItemId, kind);
