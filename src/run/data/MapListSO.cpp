@@ -6,25 +6,12 @@
 #include "run/RunManager.h"
 
 namespace keepward {
-namespace {
 
-/// The most that the curses of that kind can add to one map.
-float MostOfCurse(DifficultyItem kind) {
+float MapListSO::MostOfCurse(DifficultyItem kind) {
   const DifficultyItemsDB* row =
       LastRow(DataContainer::Get().difficultyItemsData, &DifficultyItemsDB::ItemId, kind);
   return row ? static_cast<float>(row->MaxNUnits) * row->ValuePerUnit : 0;
 }
-
-/// Cells on the left, top and bottom borders where a path may begin.
-int CountStartPoints(const MapsDB& row) {
-  int points = std::max(0, row.MapHeight - 2);
-  for (int x = 1; static_cast<float>(x) < 0.8f * static_cast<float>(row.MapWidth) - 1; ++x) {
-    points += 2;
-  }
-  return points;
-}
-
-}  // namespace
 
 void MapListSO::CheckMapRow(const MapsDB& row) {
   const auto fail = [&row](std::string_view message) {
@@ -40,25 +27,15 @@ void MapListSO::CheckMapRow(const MapsDB& row) {
         "SpawnLeftProbability and SpawnRightProbability must be at least 0 and add up to 1 at "
         "most");
   }
-  const int mostPaths =
-      row.NumStartingPoints + static_cast<int>(MostOfCurse(DifficultyItem::MapExtraPaths));
-  if (CountStartPoints(row) < mostPaths) {
-    fail(fmt::format("{} paths with the most extra paths, but only {} start points", mostPaths,
-                     CountStartPoints(row)));
-  }
   if (row.NBuildingNodes < 1) fail("a map needs at least one building node");
-  // Nodes stand at the inside corners of bends, in the cells away from the border.
-  const int nodeCells = (row.MapWidth - 3) * (row.MapHeight - 2);
-  if (row.NBuildingNodes > nodeCells) {
-    fail(fmt::format("{} building nodes, but only {} cells can offer one", row.NBuildingNodes,
-                     nodeCells));
-  }
+  // The curse and the map number raise the floor; extra paths lower the ceiling.
   const float curse = MostOfCurse(DifficultyItem::MapDifficulty) + (row.MapN >= 4 ? 0.05f : 0);
-  if (row.MaxDiffMetric - row.MinDiffMetric <= curse) {
-    fail(
-        fmt::format("the difficulty window must be wider than {:.2f}, the most that curses and "
-                    "the map number raise its floor",
-                    curse));
+  const float extraPaths = 0.05f * std::floor(MostOfCurse(DifficultyItem::MapExtraPaths));
+  if (row.MaxDiffMetric - row.MinDiffMetric <= std::max(curse, extraPaths)) {
+    fail(fmt::format(
+        "the difficulty window must be wider than {:.2f}, the most that curses and the map number "
+        "raise its floor, and {:.2f}, the most that extra paths lower its ceiling",
+        curse, extraPaths));
   }
   // A map of a single path always measures 0.7.
   if (row.NumStartingPoints == 1 &&

@@ -13,6 +13,8 @@ class MapListSO final : public Definition {
   /// Throws a `ContentError` that names the row if no map could be generated from it, or only
   /// by luck.
   static void CheckMapRow(const MapsDB& row);
+  /// The most that the curses of that kind can add to one map.
+  static float MostOfCurse(DifficultyItem kind);
 
   std::vector<Ref<MapSO>> mapsList;
 

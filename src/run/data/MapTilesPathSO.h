@@ -26,6 +26,9 @@ class MapTilesPathSO final : public Definition {
   Sprite tileCastle;
   Sprite tileOther;
 
+ private:
+  void CheckContent() const override;
+
   DESIGNER_FIELDS(MapTilesPathSO, tileRL, tileUD, tileUR, tileDR, tileUL, tileDL, tileNoU, tileNoD,
                   tileNoR, tileNoL, tileAll, tileCastle, tileOther)
 };

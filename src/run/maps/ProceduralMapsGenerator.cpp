@@ -1,9 +1,11 @@
 #include "run/maps/ProceduralMapsGenerator.h"
 
+#include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/platform/Failure.h"
 #include "run/MapCurses.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
@@ -35,6 +37,41 @@ void ProceduralMapsGenerator::CheckContent() const {
   if (!pathTilemap) throw Failure("a map generator needs its pathTilemap");
   if (startingPointsOffset < 0 || buildingNodesMarginOffset < 0) {
     throw Failure("startingPointsOffset and buildingNodesMarginOffset must not be negative");
+  }
+  for (const MapsDB& row : DataContainer::Get().mapsData) {
+    CheckMapRow(row, startingPointsOffset, buildingNodesMarginOffset);
+  }
+}
+
+void ProceduralMapsGenerator::CheckMapRow(const MapsDB& row, int startingPointsOffset,
+                                          int buildingNodesMarginOffset) {
+  const auto fail = [&row](std::string_view message) {
+    throw ContentError(row.definedAt,
+                       fmt::format("MapsDB act {} map {}: {}", row.Act, row.MapN, message));
+  };
+  // However the starts fall, each takes away at most `most` of them, itself included.
+  const std::vector<Vec2Int> points = StartingPoints(row.MapWidth, row.MapHeight);
+  size_t most = 1;
+  for (const Vec2Int point : points) {
+    std::vector<Vec2Int> left = points;
+    RemoveStartingPoints(left, point, startingPointsOffset);
+    most = std::max(most, points.size() - left.size());
+  }
+  const int sure = static_cast<int>((points.size() + most - 1) / most);
+  const int paths = row.NumStartingPoints +
+                    static_cast<int>(MapListSO::MostOfCurse(DifficultyItem::MapExtraPaths));
+  if (sure < paths) {
+    fail(
+        fmt::format("{} paths with the most extra paths, but a try may run out of starts after "
+                    "{} (of {}, with startingPointsOffset {})",
+                    paths, sure, points.size(), startingPointsOffset));
+  }
+  // Nodes stand at the inside corners of bends, one for each cell away from the margin.
+  const int m = buildingNodesMarginOffset;
+  const int nodeCells = std::max(0, row.MapWidth - 2 * m - 1) * std::max(0, row.MapHeight - 2 * m);
+  if (row.NBuildingNodes > nodeCells) {
+    fail(fmt::format("{} building nodes, but only {} cells can offer one", row.NBuildingNodes,
+                     nodeCells));
   }
 }
 
@@ -199,10 +236,14 @@ void ProceduralMapsGenerator::MapGeneratorPro() {
 }
 
 std::vector<Vec2Int> ProceduralMapsGenerator::GetAllValidStartingPoints() const {
+  return StartingPoints(mapWidth, mapHeight);
+}
+
+std::vector<Vec2Int> ProceduralMapsGenerator::StartingPoints(int width, int height) {
   std::vector<Vec2Int> points;
-  for (int y = 1; y <= mapHeight - 2; ++y) points.emplace_back(0, y);
-  for (int x = 1; static_cast<float>(x) < 0.8f * static_cast<float>(mapWidth) - 1; ++x) {
-    points.emplace_back(x, mapHeight - 1);
+  for (int y = 1; y <= height - 2; ++y) points.emplace_back(0, y);
+  for (int x = 1; static_cast<float>(x) < 0.8f * static_cast<float>(width) - 1; ++x) {
+    points.emplace_back(x, height - 1);
     points.emplace_back(x, 0);
   }
   return points;
@@ -210,8 +251,13 @@ std::vector<Vec2Int> ProceduralMapsGenerator::GetAllValidStartingPoints() const 
 
 void ProceduralMapsGenerator::RemoveStartingPoints(std::vector<Vec2Int>& points,
                                                    Vec2Int used) const {
+  RemoveStartingPoints(points, used, startingPointsOffset);
+}
+
+void ProceduralMapsGenerator::RemoveStartingPoints(std::vector<Vec2Int>& points, Vec2Int used,
+                                                   int offset) {
   std::vector<Vec2Int> removed{used};
-  for (int c = 1; c < startingPointsOffset; ++c) {
+  for (int c = 1; c < offset; ++c) {
     for (const Vec2Int step : {Vec2Int(0, c), Vec2Int(c, c), Vec2Int(c, 0), Vec2Int(c, -c),
                                Vec2Int(0, -c), Vec2Int(-c, -c), Vec2Int(-c, 0), Vec2Int(-c, c)}) {
       removed.push_back(used + step);

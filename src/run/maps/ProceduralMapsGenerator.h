@@ -82,6 +82,9 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
   /// Lays the paths of one try.
   void MapGeneratorPro();
   std::vector<Vec2Int> GetAllValidStartingPoints() const;
+  /// The cells of a map of that size where a path may begin: the left border, then the top and
+  /// bottom borders by turns, from the left up to four fifths of the way.
+  static std::vector<Vec2Int> StartingPoints(int width, int height);
   void RemoveStartingPoints(std::vector<Vec2Int>& points, Vec2Int used) const;
   /// The waypoints from the castle back to this cell, or none if the castle cannot be reached.
   WaypointPath Step(int x, int y, const std::string& entry, int straightRun);
@@ -97,6 +100,11 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
   void SelectFinalBuildingNodes();
   void SelectFinalBuildingNodesBasic();
   std::vector<Vec2> GetPathNodes(const WaypointPath& path, const std::vector<Vec2>& pool) const;
+
+  /// Throws a `ContentError` that names the row if a try could run out of start points, or offer
+  /// fewer node candidates than the row's nodes, with these designer values.
+  static void CheckMapRow(const MapsDB& row, int startingPointsOffset,
+                          int buildingNodesMarginOffset);
 
   // Saving, under the option's id
 
@@ -157,6 +165,7 @@ class ProceduralMapsGenerator final : public Component, public ISaveableId {
   void CheckContent() const override;
 
   float GetCurseValue(DifficultyItem curse) const;
+  static void RemoveStartingPoints(std::vector<Vec2Int>& points, Vec2Int used, int offset);
   void RememberFallbackTry();
   bool UseFallbackTry();
 

@@ -137,9 +137,16 @@ void ProceduralMapsGenerator::WriteToCSV(const std::string& filePath, int act, i
         "Act; MapN; MapWidth;NPaths;NTowers;NWayPoints;AvgPathLength;TotalCoverage;"
         "TotalFreeWP;NcellsInRange\n";
   }
-  text +=
-      fmt::format("{};{};{};{};{};{};{:.2f};{:.2f};{:.2f};{:.2f}\n", act, map, mapWidth, nPaths,
-                  nTowers, nWayPoints, avgPathLength, totalCoverage, totalFreeWP, nCellsInRange);
+  // At most two decimals, and no trailing zeros.
+  const auto figure = [](float value) {
+    std::string written = fmt::format("{:.2f}", value);
+    while (written.back() == '0') written.pop_back();
+    if (written.back() == '.') written.pop_back();
+    return written;
+  };
+  text += fmt::format("{};{};{};{};{};{};{};{};{};{}\n", act, map, mapWidth, nPaths, nTowers,
+                      nWayPoints, figure(avgPathLength), figure(totalCoverage), figure(totalFreeWP),
+                      figure(nCellsInRange));
   if (!Files::WriteText(filePath, text)) Log::Warning("Could not write {}", filePath);
 }
 

@@ -422,9 +422,9 @@ TEST_F(MapRowRulesTest, NameTheRowThatCouldNotBeGenerated) {
   sound.MinDiffMetric = 0.5f;
   sound.MaxDiffMetric = 1;
   sound.definedAt = {"MapsDB.csv", 3};
-  const auto fails = [](MapsDB row, std::string_view complaint) {
+  const auto fails = [](const std::function<void()>& check, std::string_view complaint) {
     try {
-      MapListSO::CheckMapRow(row);
+      check();
     } catch (const ContentError& error) {
       const std::string text = error.what();
       return text.find("MapsDB.csv:3") != std::string::npos &&
@@ -439,8 +439,6 @@ TEST_F(MapRowRulesTest, NameTheRowThatCouldNotBeGenerated) {
       {[](MapsDB& r) { r.NumStartingPoints = 0; }, "one path"},
       {[](MapsDB& r) { r.MaxLineLength = 0.5f; }, "MaxLineLength"},
       {[](MapsDB& r) { r.SpawnRightProbability = 0.9f; }, "add up to 1"},
-      {[](MapsDB& r) { r.NumStartingPoints = 12; }, "start points"},
-      {[](MapsDB& r) { r.NBuildingNodes = 11; }, "cells can offer"},
       {[](MapsDB& r) { r.MaxDiffMetric = 0.6f; }, "wider than"},
       {[](MapsDB& r) {
          r.NumStartingPoints = 1;
@@ -451,7 +449,30 @@ TEST_F(MapRowRulesTest, NameTheRowThatCouldNotBeGenerated) {
   for (auto& [breakIt, complaint] : broken) {
     MapsDB row = sound;
     breakIt(row);
-    EXPECT_TRUE(fails(row, complaint)) << complaint;
+    EXPECT_TRUE(fails([&] { MapListSO::CheckMapRow(row); }, complaint)) << complaint;
+  }
+
+  // What a try can use depends on the option's own values. The 8 x 4 map has 12 starts, and
+  // with an offset of 2 each start takes away at most 3; one path more may come of a curse.
+  struct Case {
+    int paths, offset, nodes, margin;
+    std::string complaint;
+  };
+  for (const Case& c : std::vector<Case>{{3, 2, 10, 1, ""},
+                                         {4, 2, 4, 1, "run out of starts"},
+                                         {11, 0, 4, 1, ""},
+                                         {12, 0, 4, 1, "run out of starts"},
+                                         {2, 2, 11, 1, "cells can offer"},
+                                         {2, 2, 1, 2, "cells can offer"}}) {
+    MapsDB row = sound;
+    row.NumStartingPoints = c.paths;
+    row.NBuildingNodes = c.nodes;
+    const auto check = [&] { ProceduralMapsGenerator::CheckMapRow(row, c.offset, c.margin); };
+    if (c.complaint.empty()) {
+      EXPECT_NO_THROW(check()) << c.paths << " paths, offset " << c.offset;
+    } else {
+      EXPECT_TRUE(fails(check, c.complaint)) << c.complaint;
+    }
   }
 }
 
