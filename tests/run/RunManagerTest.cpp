@@ -323,7 +323,7 @@ TEST_F(RunContentTest, EveryMapThatARunReachesHasADefinition) {
   for (const auto& [list, problem] : cases) {
     SCOPED_TRACE(problem);
     Restart();
-    Content().AddFile("definitions/MapListSO.yaml", "type: MapListSO\nmapsList: " + list + "\n");
+    Content().AddFile("definitions/MapListSO.yaml", "type: MapListSO\nlist: " + list + "\n");
     EXPECT_THAT(Content().LoadEverything(),
                 Contains(AllOf(HasSubstr("MapListSO"), HasSubstr(problem))));
   }

@@ -49,8 +49,8 @@ void MapListSO::CheckMapRow(const MapsDB& row) {
 
 Ref<MapSO> MapListSO::GetMapSOForActMapN(int act, int mapN) const {
   const auto found = std::ranges::find_if(
-      mapsList, [&](const Ref<MapSO>& map) { return map->act == act && map->mapN == mapN; });
-  if (found != mapsList.end()) return *found;
+      list, [&](const Ref<MapSO>& map) { return map->Act == act && map->MapN == mapN; });
+  if (found != list.end()) return *found;
   CustomDebug::Log("No map for act {} map {}", act, mapN);
   return nullptr;
 }
@@ -62,10 +62,10 @@ void MapListSO::CheckContent() const {
   for (int mapN = 1; mapN <= RunManager::kLastMap; ++mapN) reached.emplace_back(1, mapN);
   for (const auto& [act, mapN] : reached) {
     const bool listed = std::ranges::any_of(
-        mapsList, [&](const Ref<MapSO>& map) { return map->act == act && map->mapN == mapN; });
+        list, [&](const Ref<MapSO>& map) { return map->Act == act && map->MapN == mapN; });
     if (!listed) {
       throw Failure(
-          fmt::format("mapsList has no map for act {} map {}, which a run reaches", act, mapN));
+          fmt::format("list has no map for act {} map {}, which a run reaches", act, mapN));
     }
   }
 }

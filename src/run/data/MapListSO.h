@@ -16,12 +16,12 @@ class MapListSO final : public Definition {
   /// The most that the curses of that kind can add to one map.
   static float MostOfCurse(DifficultyItem kind);
 
-  std::vector<Ref<MapSO>> mapsList;
+  std::vector<Ref<MapSO>> list;
 
  private:
   void CheckContent() const override;
 
-  DESIGNER_FIELDS(MapListSO, mapsList)
+  DESIGNER_FIELDS(MapListSO, list)
 };
 
 }  // namespace keepward

@@ -12,10 +12,10 @@ const MapsDB& MapSO::GetMapsDB() const { return *mapDB; }
 void MapSO::OnLoaded() {
   const auto& rows = DataContainer::Get().mapsData;
   const auto found = std::find_if(rows.rbegin(), rows.rend(), [this](const MapsDB& row) {
-    return row.Act == act && row.MapN == mapN;
+    return row.Act == Act && row.MapN == MapN;
   });
   if (found == rows.rend()) {
-    throw Failure(fmt::format("MapsDB has no row for act {} map {}", act, mapN));
+    throw Failure(fmt::format("MapsDB has no row for act {} map {}", Act, MapN));
   }
   mapDB = &*found;
 }
@@ -24,14 +24,14 @@ void MapSO::CheckContent() const {
   if (!PathTiles || !BackgroundSprite || !TowerNode || !Castle) {
     throw Failure("a map needs its PathTiles, BackgroundSprite, TowerNode and Castle");
   }
-  if (randomObstacles.size() != randomObstaclesProb.size()) {
-    throw Failure("randomObstacles and randomObstaclesProb must be as long as each other");
+  if (RandomObstacles.size() != RandomObstaclesProb.size()) {
+    throw Failure("RandomObstacles and RandomObstaclesProb must be as long as each other");
   }
-  for (const float chance : randomObstaclesProb) {
+  for (const float chance : RandomObstaclesProb) {
     if (chance < 0) throw Failure("an obstacle's chance must not be negative");
   }
   // Above 1 the kinds are no longer drawn by their chances: the last takes every draw beyond.
-  const float total = std::accumulate(randomObstaclesProb.begin(), randomObstaclesProb.end(), 0.0f);
+  const float total = std::accumulate(RandomObstaclesProb.begin(), RandomObstaclesProb.end(), 0.0f);
   if (total > 1.0001f) {
     throw Failure(fmt::format("the obstacles' chances add up to {:.3f}, above 1", total));
   }

@@ -16,8 +16,8 @@ class MapSO final : public Definition {
   /// The last row for its act and map number.
   const MapsDB& GetMapsDB() const;
 
-  int act = 1;
-  int mapN = 1;
+  int Act = 1;
+  int MapN = 1;
 
   Ref<MapTilesPathSO> PathTiles;
   Sprite BackgroundSprite;
@@ -26,10 +26,10 @@ class MapSO final : public Definition {
   /// Tagged "Castle", with its colliders on children.
   Template Castle;
   /// The big obstacle drawn beyond the top and the bottom border.
-  Template edgeObstacle;
-  /// Strewn on free cells, each kind with the chance in the same place of `randomObstaclesProb`.
-  std::vector<Template> randomObstacles;
-  std::vector<float> randomObstaclesProb;
+  Template EdgeObstacle;
+  /// Strewn on free cells, each kind with the chance in the same place of `RandomObstaclesProb`.
+  std::vector<Template> RandomObstacles;
+  std::vector<float> RandomObstaclesProb;
 
  private:
   void OnLoaded() override;
@@ -37,8 +37,8 @@ class MapSO final : public Definition {
 
   const MapsDB* mapDB = nullptr;
 
-  DESIGNER_FIELDS(MapSO, act, mapN, PathTiles, BackgroundSprite, TowerNode, Castle, edgeObstacle,
-                  randomObstacles, randomObstaclesProb)
+  DESIGNER_FIELDS(MapSO, Act, MapN, PathTiles, BackgroundSprite, TowerNode, Castle, EdgeObstacle,
+                  RandomObstacles, RandomObstaclesProb)
 };
 
 }  // namespace keepward

@@ -58,9 +58,9 @@ void ObstacleManager::ExtractMapData() {
   mapN = RunManager::Instance ? RunManager::Instance->MapN : 1;
   const Ref<MapSO> map = Content().Catalogue<MapListSO>()->GetMapSOForActMapN(act, mapN);
   if (!map) return;
-  randomObstacles = map->randomObstacles;
-  randomObstaclesProb = map->randomObstaclesProb;
-  edgeObstacle = map->edgeObstacle;
+  randomObstacles = map->RandomObstacles;
+  randomObstaclesProb = map->RandomObstaclesProb;
+  edgeObstacle = map->EdgeObstacle;
   mapWidth = map->GetMapsDB().MapWidth;
   mapHeight = map->GetMapsDB().MapHeight;
 }

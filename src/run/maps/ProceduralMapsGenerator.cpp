@@ -130,7 +130,7 @@ Routine ProceduralMapsGenerator::InitializeScene() {
       if (UseFallbackTry()) {
         InstantiateMap();
       } else {
-        Log::Error("No try of map {}-{} laid all its {} paths", map->act, map->mapN,
+        Log::Error("No try of map {}-{} laid all its {} paths", map->Act, map->MapN,
                    _nStartingPoints);
       }
       IsInitialized = true;

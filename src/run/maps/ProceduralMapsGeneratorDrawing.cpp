@@ -59,8 +59,8 @@ void ProceduralMapsGenerator::UpdateMapBackground() {
   if (!backgroundSpriteRenderer || !map) return;
   backgroundSpriteRenderer->sprite = map->BackgroundSprite;
   // The later maps of an act grow darker, and the last one turns its colours.
-  backgroundSpriteRenderer->properties.Set(kHsvBright, map->mapN <= 2 ? 1.0f : 0.7f);
-  backgroundSpriteRenderer->properties.Set(kHsvShift, map->mapN == 5 ? 50.0f : 0.0f);
+  backgroundSpriteRenderer->properties.Set(kHsvBright, map->MapN <= 2 ? 1.0f : 0.7f);
+  backgroundSpriteRenderer->properties.Set(kHsvShift, map->MapN == 5 ? 50.0f : 0.0f);
 }
 
 void ProceduralMapsGenerator::GenerateTileMap() {
