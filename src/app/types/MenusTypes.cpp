@@ -21,6 +21,8 @@ namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
+  types.AddAction("OpenSettings", &SettingsManager::OpenUI);
+  types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2>();
