@@ -17,7 +17,10 @@ namespace keepward {
 namespace {
 
 // The resolution of the stored row is given to the display once in the game's life.
-bool resolutionAppliedAtLaunch = false;
+class LaunchSettings final : public System {
+ public:
+  bool resolutionApplied = false;
+};
 
 std::string Ui(std::string_view key) { return LocalizationTables::Get("UIElements", key); }
 
@@ -99,8 +102,6 @@ bool Setting::IsLocalized(SettingKey key) {
       return false;
   }
 }
-
-void Setting::ForgetLaunch() { resolutionAppliedAtLaunch = false; }
 
 int Setting::StoredIndex() const {
   return PreferenceStore::Get<int>(PlayerPrefKey, static_cast<int>(DefaultValue));
@@ -224,8 +225,9 @@ void Setting::Activate(bool changedByPlayer) {
       const auto* resolution = std::get_if<Resolution>(&selected);
       if (!resolution) return;
       // Every scene has this row; applying it on each load would undo a window the player sized.
-      if (changedByPlayer || !resolutionAppliedAtLaunch) display.SetResolution(*resolution);
-      resolutionAppliedAtLaunch = true;
+      bool& applied = World::Get<LaunchSettings>().resolutionApplied;
+      if (changedByPlayer || !applied) display.SetResolution(*resolution);
+      applied = true;
       break;
     }
     case SettingKey::FullScreenMode: {

@@ -92,9 +92,6 @@ struct Setting {
   /// calls it for the translated rows.
   void OnLanguageChanged();
 
-  /// Lets the resolution be applied on the next load again, as at launch.
-  static void ForgetLaunch();
-
   DESIGNER_FIELDS(Setting, Key, PlayerPrefKey, Type, DefaultValue, Dropdown, Toggle, Slider,
                   SliderMapMin, SliderMapMax)
 
