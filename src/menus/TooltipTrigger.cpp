@@ -41,6 +41,20 @@ void TooltipTrigger::SetImage(const std::string& parameterName, Sprite picture) 
   if (!found) dynamicImageFields.push_back({parameterName, {}, picture});
 }
 
+Sprite TooltipTrigger::GetImage(const std::string& parameterName) const {
+  for (const TooltipPicture& entry : dynamicImageFields) {
+    if (entry.name == parameterName) return entry.replacement;
+  }
+  return {};
+}
+
+std::optional<bool> TooltipTrigger::IsSectionOn(const std::string& name) const {
+  for (const TooltipSection& entry : dynamicSectionFields) {
+    if (entry.name == name) return entry.isOn;
+  }
+  return std::nullopt;
+}
+
 void TooltipTrigger::ToggleSection(const std::string& name, bool isOn) {
   bool found = false;
   for (TooltipSection& entry : dynamicSectionFields) {

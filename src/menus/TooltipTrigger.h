@@ -35,6 +35,10 @@ class TooltipTrigger final : public Component,
   void TurnSectionOn(const std::string& name) { ToggleSection(name, true); }
   void TurnSectionOff(const std::string& name) { ToggleSection(name, false); }
   void ToggleSection(const std::string& name, bool isOn);
+  /// Empty if never set.
+  Sprite GetImage(const std::string& parameterName) const;
+  /// Null if never switched.
+  std::optional<bool> IsSectionOn(const std::string& name) const;
 
   /// After the style changed.
   void ResetInitialization();

@@ -19,6 +19,8 @@
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/tooltips/TooltipChildTrigger.h"
+#include "menus/tooltips/TooltipFiller.h"
 
 namespace keepward {
 
@@ -26,7 +28,8 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
-  types.Add<TooltipTrigger>();
+  types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
+            SimpleTooltipLocalize>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
             GenericIndicator>();
