@@ -57,6 +57,28 @@ TEST_F(SettingsManagerTest, BeforeItsRowIsReadyEachGetterAnswersItsOwnFallback) 
   EXPECT_EQ(SettingsManager::Instance, empty);
 }
 
+TEST_F(SettingsManagerTest, VolumesAreHeardThroughTheirCurveAndStoredForTheStandAloneSliders) {
+  GameOptions& options = GameOptions::Get();
+  EXPECT_EQ(options.MusicVolume, 1);
+  EXPECT_EQ(options.GetMusicVolume(), 1);
+  EXPECT_EQ(options.GetSoundVolume(), 1);
+  int changes = 0;
+  options.OnVolumeChanged.Subscribe(&listener, [&] { ++changes; });
+  options.ChangeSoundVolume(0.5f);
+  EXPECT_NEAR(options.GetSoundVolume(), 0.4142f, 1e-4f);
+  options.ChangeMusicVolume(0);
+  EXPECT_EQ(options.GetMusicVolume(), 0);
+  options.SaveOptions();
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.5f);
+  EXPECT_EQ(PreferenceStore::Get<float>("MusicVolume", 1), 0);
+
+  // The rows load what the sliders stored.
+  OpenPanel();
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "SoundsVolume")->Value(), 0.5f);
+  EXPECT_EQ(options.MusicVolume, 0);
+}
+
 TEST_F(SettingsManagerTest, ASliderStoresItsPositionAnswersTheMappedValueAndShowsAPercentage) {
   Open(R"(
     components:
