@@ -5,6 +5,7 @@
 
 #include "engine/platform/Failure.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/events/Notices.h"
 #include "input/IModalPanel.h"
 #include "menus/settings/Setting.h"
 
@@ -15,7 +16,7 @@ namespace keepward {
 /// read again on `OnPreferenceChanged`.
 /// TODO: the panel's reset to defaults, its language row, the confirmation of unlocking
 /// everything and the stand-alone volume sliders; so far it only opens and closes.
-class SettingsManager final : public Component, public IModalPanel {
+class SettingsManager final : public Component, public IModalPanel, public ICancelHandler {
  public:
   static inline Ref<SettingsManager> Instance;
 
@@ -50,6 +51,8 @@ class SettingsManager final : public Component, public IModalPanel {
   void OpenUI();
   void CloseUI();
   bool IsOpen() const { return panel && panel->IsActiveSelf(); }
+  /// Escape or the gamepad's east button, while a control of the panel is selected.
+  void OnCancel() override { CloseUI(); }
 
   /// Raised once all rows are loaded, and after each change of a row.
   Event<> OnPreferenceChanged;

@@ -184,6 +184,11 @@ TEST_F(SettingsManagerTest, EachChangeAppliesAtOnceAndOutlivesARestart) {
   expectChanged();
   EXPECT_TRUE(Control<Toggle>("Right", "AutoPause")->IsOn());
   EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.25f);
+
+  hand.Click(Control<Toggle>("Right", "QuickCast")->GetObject());
+  EXPECT_TRUE(settings->ShouldUseQuickCast());
+  hand.Press(Key::Escape);
+  EXPECT_FALSE(settings->IsOpen());
 }
 
 // A window that the player has sized keeps its size when the next scene loads.
