@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kPointer = R"(
   Camera: {{tag: MainCamera, components: {{Camera: {{orthographicSize: 5}}}}}}
-  Settings: {{components: {{SettingsManager: {{lockCursor: {lock}}}}}}}
+  Settings: {{components: {{SettingsManager: {{settings: [{{Key: CursorLock, PlayerPrefKey: CursorLock, DefaultValue: {lock:d}}}]}}}}}}
   Touch: {{components: {{MobileMaster: {{isMobile: {touch}}}}}}}
   Pointer:
     components:

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 constexpr std::string_view kLevel = R"(
   Second: {{components: {{TestPanel: }}}}
-  Settings: {{components: {{SettingsManager: {{autoPauseTowerUI: {}}}}}}}
+  Settings: {{components: {{SettingsManager: {{settings: [{{Key: AutoPause, PlayerPrefKey: AutoPause, DefaultValue: {:d}}}]}}}}}}
   Speed:
     components:
       TimeControl:

@@ -4,8 +4,11 @@
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
+#include "menus/feedback/GenericIndicator.h"
 #include "menus/feedback/GlobalEventsFeedbacks.h"
 #include "menus/feedback/HighlightOutline2.h"
+#include "menus/feedback/HighlightOutlineMat.h"
+#include "menus/feedback/InteractableUITrigger.h"
 #include "menus/feedback/LevelFeedbacks.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 #include "menus/layout/CenteredSpaceLayoutGroup.h"
@@ -16,14 +19,24 @@
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/tooltips/TooltipChildTrigger.h"
+#include "menus/tooltips/TooltipFiller.h"
 
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
-  types.Add<TooltipTrigger>();
+  types.AddAction("OpenSettings", &SettingsManager::OpenUI);
+  types.AddAction("CloseSettings", &SettingsManager::CloseUI);
+  types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
+            SimpleTooltipLocalize>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
-  types.Add<DialogueMaster, HighlightOutline2>();
+  types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
+            GenericIndicator>();
+  types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
+  types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);
+  types.AddAction("ShowIndicatorOverUI", &GenericIndicator::ShowIndicatorOverUI);
+  types.AddAction("ResetIndicator", &GenericIndicator::ResetIndicator);
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/util/CustomDebug.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace keepward {
 
@@ -16,6 +18,13 @@ void GameOptions::ChangeMusicVolume(float value) {
 void GameOptions::ChangeSoundVolume(float value) {
   SoundsVolume = value;
   OnVolumeChanged.Raise();
+}
+
+void GameOptions::SaveOptions() {
+  PreferenceStore::Set("MusicVolume", MusicVolume);
+  PreferenceStore::Set("SoundsVolume", SoundsVolume);
+  OnVolumeChanged.Raise();
+  CustomDebug::Log("Volumes stored: music {:.2f}, sounds {:.2f}", MusicVolume, SoundsVolume);
 }
 
 float GameOptions::ConvertToLinearVolume(float setting) { return std::exp2(setting) - 1; }

@@ -6,7 +6,6 @@
 namespace keepward {
 
 /// The two volume settings, which outlast every scene, and the curve that they are heard through.
-/// TODO: store the volumes in the preferences for the stand-alone volume sliders.
 class GameOptions final : public System {
  public:
   static GameOptions& Get();
@@ -16,6 +15,8 @@ class GameOptions final : public System {
   float GetMusicVolume() const { return ConvertToLinearVolume(MusicVolume); }
   float GetSoundVolume() const { return ConvertToLinearVolume(SoundsVolume); }
   static float ConvertToLinearVolume(float setting);
+  /// Stores both under the keys that the settings rows load them from.
+  void SaveOptions();
 
   /// As the sliders show them, from 0 to 1.
   float MusicVolume = 1;

@@ -1,60 +1,88 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "engine/platform/Failure.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/events/Notices.h"
 #include "input/IModalPanel.h"
+#include "menus/settings/Setting.h"
 
 namespace keepward {
 
-/// Answers what the player chose in the settings panel.
-/// TODO: keep one row for each setting, bound to its control and stored in the preferences; until
-/// then the scene sets the values. Open and close the panel.
-class SettingsManager final : public Component, public IModalPanel {
+/// Owns the settings of its scene: each row shows its stored value on its control when the scene
+/// starts, and is stored and applied whenever the player changes it. Readers ask the getters and
+/// read again on `OnPreferenceChanged`.
+/// TODO: the panel's reset to defaults, its language row, the confirmation of unlocking
+/// everything and the stand-alone volume sliders; so far it only opens and closes.
+class SettingsManager final : public Component, public IModalPanel, public ICancelHandler {
  public:
   static inline Ref<SettingsManager> Instance;
 
-  bool ShouldSpawnDamagePopups() const { return showDamagePopups; }
-  /// How many obstacles a map gets, 1 being the usual amount.
-  /// TODO: the row "ObstaclesAmount".
-  float GetObstaclesQuantityProb() const { return obstaclesAmount; }
-
+  bool ShouldLockCursor() const { return IsOn(SettingKey::CursorLock, false); }
+  bool ShouldUseQuickCast() const { return IsOn(SettingKey::QuickCast, false); }
+  bool ShouldFollowHeroCamera() const { return IsOn(SettingKey::FollowHeroCamera, false); }
   /// Whether the level camera always follows the hero.
-  bool ShouldCameraFollowPlayer() const { return followHeroCamera; }
-  /// The share of the way to the hero that the camera covers in a frame.
-  float GetCameraFollowSpeed() const { return cameraFollowSpeed; }
-  /// World units a second of the camera's scrolling.
-  float GetCameraScrollSpeed() const { return panSpeed; }
-  float GetCameraZoomStrength() const { return zoomSpeed; }
-  /// Scales every shake of the camera.
-  float GetCameraShakeStrength() const { return screenShake; }
+  bool ShouldCameraFollowPlayer() const { return IsOn(SettingKey::FollowHeroCamera, false); }
   /// Whether the tower menu pauses the game.
-  bool ShouldAutoPauseTowerUI() const { return autoPauseTowerUI; }
-  /// Whether the mouse is kept inside the game's window.
-  bool ShouldLockCursor() const { return lockCursor; }
+  bool ShouldAutoPauseTowerUI() const { return IsOn(SettingKey::AutoPause, false); }
+  float GetCameraZoomStrength() const { return ValueOf(SettingKey::ZoomSpeed, 1); }
+  /// The share of the way to the hero that the camera covers in a frame.
+  float GetCameraFollowSpeed() const { return ValueOf(SettingKey::CameraFollowSpeed, 1); }
+  /// World units a second of the camera's scrolling.
+  float GetCameraScrollSpeed() const { return ValueOf(SettingKey::PanSpeed, 1); }
+  float GetUIScaleFactor() const { return ValueOf(SettingKey::UIScale, 1); }
+  /// Scales every shake of the camera.
+  float GetCameraShakeStrength() const { return ValueOf(SettingKey::ScreenShake, 1); }
+  /// How many obstacles a map gets, 1 being the usual amount.
+  float GetObstaclesQuantityProb() const { return ValueOf(SettingKey::ObstaclesAmount, 1); }
+  CursorStyle GetCursorStyle() const;
+  int GetCursorSize() const { return static_cast<int>(ValueOf(SettingKey::CursorSize, 1)); }
+  bool ShouldSpawnDamagePopups() const { return IsOn(SettingKey::ShowDamagePopups, true); }
+  bool ShouldShowAoEOnHover() const { return IsOn(SettingKey::ShowAoEOnHover, true); }
+  /// 1 always shows the story dialogues, 2 skips those seen, 3 skips them all.
+  int GetDialoguesBehaviour() const { return static_cast<int>(ValueOf(SettingKey::Dialogues, 0)); }
 
-  /// Raised whenever a setting changed, so that those that keep a value read it again.
+  /// The row of that key once it is ready, or null.
+  Setting* Row(SettingKey key);
+  bool IsReady() const { return ready; }
+
+  void OpenUI();
+  void CloseUI();
+  bool IsOpen() const { return panel && panel->IsActiveSelf(); }
+  /// Escape or the gamepad's east button, while a control of the panel is selected.
+  void OnCancel() override { CloseUI(); }
+
+  /// Raised once all rows are loaded, and after each change of a row.
   Event<> OnPreferenceChanged;
+  /// For the confirmation of unlocking everything, before the row is stored.
+  Event<bool> OnUnlockAllToggleRequested;
   Event<> OnOpenUI;
   Event<> OnCloseUI;
 
   Event<>& OpenedEvent() override { return OnOpenUI; }
   Event<>& ClosedEvent() override { return OnCloseUI; }
 
-  bool showDamagePopups = true;
-  float obstaclesAmount = 1;
-  bool followHeroCamera = false;
-  float cameraFollowSpeed = 1;
-  float panSpeed = 1;
-  float zoomSpeed = 1;
-  float screenShake = 1;
-  bool autoPauseTowerUI = false;
-  bool lockCursor = false;
-
  private:
-  void Awake() override { Instance = this; }
+  void Awake() override;
+  void CheckContent() const override;
+  void InitializeAllSettings();
+  void AddListenerToSetting(Setting& setting);
+  void HandleLocaleChanged();
 
-  DESIGNER_FIELDS(SettingsManager, showDamagePopups, obstaclesAmount, followHeroCamera,
-                  cameraFollowSpeed, panSpeed, zoomSpeed, screenShake, autoPauseTowerUI,
-                  lockCursor)
+  const Setting* Find(SettingKey key) const;
+  bool IsOn(SettingKey key, bool notReady) const;
+  float ValueOf(SettingKey key, float notReady) const;
+
+  /// In the order that they load.
+  std::vector<Setting> settings;
+  /// Hidden while closed.
+  Ref<SceneObject> panel;
+  std::map<SettingKey, Setting*> _settingsDict;
+  bool ready = false;
+
+  DESIGNER_FIELDS(SettingsManager, settings, panel)
 };
 
 }  // namespace keepward

@@ -47,7 +47,9 @@ TEST_F(DamagePopupsSpawnerTest, AMissingKindFallsBackOnTheNormalOneIfThereIsOne)
 }
 
 TEST_F(DamagePopupsSpawnerTest, TheSettingHidesHitsButNotCurrencies) {
-  Make("components: {SettingsManager: {showDamagePopups: false}}");
+  Make(
+      "components: {SettingsManager: {settings: [{Key: ShowDamagePopups, PlayerPrefKey: "
+      "ShowDamagePopups, DefaultValue: 0}]}}");
   const auto panel = UiRect::Of(Make("components: {UiRect: {}, Canvas: {}}"));
   const auto spawner = MakeSpawner();
   spawner->SpawnDamagePopup({0, 0}, 1, HitPopupsType::Normal);

@@ -154,15 +154,15 @@ TEST_F(CameraTest, TheCenterKeyTogglesFollowingTheHeroUntilASettingChanges) {
 
   // Never past the bounds, however far the hero goes.
   hero->SetPosition({-100, 0});
-  Settings().cameraFollowSpeed = 5;
-  Settings().followHeroCamera = true;
+  Settings().Row(SettingKey::CameraFollowSpeed)->DefaultValue = 0.5f;
+  Settings().Row(SettingKey::FollowHeroCamera)->DefaultValue = 1;
   Settings().OnPreferenceChanged.Raise();
   RunFrames();
   EXPECT_NEAR(Where().x, controller->GetMinBounds().x, 1e-4f);
 
   hand.Press(Key::Space);
   EXPECT_FALSE(controller->IsFollowingPlayer());
-  Settings().followHeroCamera = false;
+  Settings().Row(SettingKey::FollowHeroCamera)->DefaultValue = 0;
   hand.Press(Key::Space);
   ASSERT_TRUE(controller->IsFollowingPlayer());
   Settings().OnPreferenceChanged.Raise();

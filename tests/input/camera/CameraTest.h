@@ -22,7 +22,12 @@ class CameraTest : public WorldTest {
     scene = Make(R"(
       components:
         RunManager: {Act: 1, MapN: 1}
-        SettingsManager: {panSpeed: 10, cameraFollowSpeed: 0.1}
+        SettingsManager:
+          settings:
+            - {Key: PanSpeed, PlayerPrefKey: PanSpeed, Type: Slider, DefaultValue: 0.5, SliderMapMax: 20}
+            - {Key: CameraFollowSpeed, PlayerPrefKey: CameraFollowSpeed, Type: Slider, DefaultValue: 0.01, SliderMapMax: 10}
+            - {Key: FollowHeroCamera, PlayerPrefKey: FollowHeroCamera, DefaultValue: 0}
+            - {Key: ScreenShake, PlayerPrefKey: ScreenShake, Type: Slider, DefaultValue: 1}
         UIManager: {}
         GameInput: {}
       )");

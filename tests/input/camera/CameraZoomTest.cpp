@@ -95,7 +95,7 @@ TEST_F(CameraTest, TheWheelZoomsInByItsTurnAndAFaintTurnDoesNothing) {
 
 TEST_F(CameraTest, ThePlayersShakeSettingScalesTheCamerasShakes) {
   Frame();
-  Settings().screenShake = 0.25f;
+  Settings().Row(SettingKey::ScreenShake)->DefaultValue = 0.25f;
   Settings().OnPreferenceChanged.Raise();
   EXPECT_FLOAT_EQ(Camera::Main()->shakeMultiplier, 0.25f);
 }

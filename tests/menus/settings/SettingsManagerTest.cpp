@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "menus/settings/GameOptions.h"
+#include "menus/settings/SettingsManager.h"
+#include "run/MasteryManager.h"
+#include "support/InterfaceTest.h"
+
+namespace keepward {
+namespace {
+
+constexpr std::string_view kRows = "Screen/Panel/Columns";
+
+class SettingsManagerTest : public InterfaceTest {
+ protected:
+  SettingsManagerTest() { Screen::SetSize({1280, 720}); }
+
+  /// The game's own panel, with a mastery manager beside it, as in the scenes.
+  void OpenPanel() {
+    Make("components: {MasteryManager: }");
+    Open("extends: menus/SettingsPanel");
+    settings = screen->GetComponent<SettingsManager>();
+    settings->OpenUI();
+    RunFrames();
+  }
+  template <class T>
+  Ref<T> Control(std::string_view column, std::string_view key) const {
+    return At<T>(fmt::format("{}/{}/{}/Control", kRows, column, key));
+  }
+  static Display& Screens() { return World::Get<Display>(); }
+
+  Ref<SettingsManager> settings;
+};
+
+TEST_F(SettingsManagerTest, BeforeItsRowIsReadyEachGetterAnswersItsOwnFallback) {
+  const auto empty = Make("components: {SettingsManager: }")->GetComponent<SettingsManager>();
+  EXPECT_TRUE(empty->ShouldSpawnDamagePopups());
+  EXPECT_TRUE(empty->ShouldShowAoEOnHover());
+  for (bool answer :
+       {empty->ShouldLockCursor(), empty->ShouldUseQuickCast(), empty->ShouldFollowHeroCamera(),
+        empty->ShouldCameraFollowPlayer(), empty->ShouldAutoPauseTowerUI()}) {
+    EXPECT_FALSE(answer);
+  }
+  for (float value : {empty->GetCameraZoomStrength(), empty->GetCameraFollowSpeed(),
+                      empty->GetCameraScrollSpeed(), empty->GetUIScaleFactor(),
+                      empty->GetCameraShakeStrength(), empty->GetObstaclesQuantityProb()}) {
+    EXPECT_EQ(value, 1);
+  }
+  EXPECT_EQ(empty->GetCursorStyle(), CursorStyle::Bronze);
+  EXPECT_EQ(empty->GetCursorSize(), 1);
+  EXPECT_EQ(empty->GetDialoguesBehaviour(), 0);
+  EXPECT_EQ(SettingsManager::Instance, empty);
+}
+
+TEST_F(SettingsManagerTest, VolumesAreHeardThroughTheirCurveAndStoredForTheStandAloneSliders) {
+  GameOptions& options = GameOptions::Get();
+  EXPECT_EQ(options.MusicVolume, 1);
+  EXPECT_EQ(options.GetMusicVolume(), 1);
+  EXPECT_EQ(options.GetSoundVolume(), 1);
+  int changes = 0;
+  options.OnVolumeChanged.Subscribe(&listener, [&] { ++changes; });
+  options.ChangeSoundVolume(0.5f);
+  EXPECT_NEAR(options.GetSoundVolume(), 0.4142f, 1e-4f);
+  options.ChangeMusicVolume(0);
+  EXPECT_EQ(options.GetMusicVolume(), 0);
+  options.SaveOptions();
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.5f);
+  EXPECT_EQ(PreferenceStore::Get<float>("MusicVolume", 1), 0);
+
+  // The rows load what the sliders stored.
+  OpenPanel();
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "SoundsVolume")->Value(), 0.5f);
+  EXPECT_EQ(options.MusicVolume, 0);
+}
+
+TEST_F(SettingsManagerTest, ASliderStoresItsPositionAnswersTheMappedValueAndShowsAPercentage) {
+  Open(R"(
+    components:
+      SettingsManager:
+        settings: [{Key: ZoomSpeed, PlayerPrefKey: Zoom, Type: Slider, DefaultValue: 0.2,
+                    SliderMapMin: 0.5, SliderMapMax: 2, Slider: Zoom}]
+    children:
+      Zoom:
+        extends: ui/Slider
+        children:
+          ValueText: {extends: ui/Label}
+  )");
+  settings = screen->GetComponent<SettingsManager>();
+  int changes = 0;
+  settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
+  const auto slider = At<Slider>("Zoom");
+  const auto text = At<Text>("Zoom/ValueText");
+  EXPECT_FLOAT_EQ(settings->GetCameraZoomStrength(), 0.8f) << "the default, mapped";
+  EXPECT_EQ(text->GetText(), "20%");
+
+  slider->SetValue(0.5f);
+  EXPECT_EQ(PreferenceStore::Get<float>("Zoom"), 0.5f);
+  EXPECT_FLOAT_EQ(settings->GetCameraZoomStrength(), 1.25f);
+  EXPECT_EQ(changes, 1);
+  for (auto [position, shown] : {std::pair{0.125f, "12%"}, {0.375f, "38%"}, {1.f, "100%"}}) {
+    slider->SetValue(position);
+    EXPECT_EQ(text->GetText(), shown);
+  }
+
+  // Only the slider's own flag counts: a hidden panel above it still answers the stored value.
+  screen->SetActive(false);
+  EXPECT_FLOAT_EQ(settings->GetCameraZoomStrength(), 2);
+  screen->SetActive(true);
+  slider->GetObject()->SetActive(false);
+  EXPECT_FLOAT_EQ(settings->GetCameraZoomStrength(), 0.8f);
+}
+
+TEST_F(SettingsManagerTest, TheFirstLaunchAppliesEveryDefault) {
+  Screens().SetAvailableResolutions({{1280, 1024, 60},
+                                     {2560, 1440, 60},
+                                     {3440, 1440, 100},
+                                     {1920, 1080, 144},
+                                     {1920, 1080, 60},
+                                     {1920, 1200, 60}});
+  OpenPanel();
+  EXPECT_THAT(Control<Dropdown>("Left", "ScreenResolution")->Options(),
+              testing::ElementsAre("2560x1440 @ 60Hz", "1920x1080 @ 144Hz", "1920x1080 @ 60Hz",
+                                   "1920x1200 @ 60Hz"));
+  EXPECT_EQ(Screens().ChosenResolution(), (Resolution{2560, 1440, 60}));
+  EXPECT_EQ(Screens().Mode(), DisplayMode::Windowed);
+  EXPECT_EQ(Screens().FrameLimit(), 60);
+  EXPECT_EQ(Screens().VSyncCount(), 1);
+  EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.8f);
+  EXPECT_FLOAT_EQ(FeedbackPlayer::EffectsVolume(), 0.8f);
+  EXPECT_FLOAT_EQ(settings->GetCameraScrollSpeed(), 15);
+  EXPECT_FLOAT_EQ(settings->GetCameraFollowSpeed(), 0.1f);
+  EXPECT_TRUE(settings->ShouldSpawnDamagePopups());
+  EXPECT_FALSE(settings->ShouldAutoPauseTowerUI());
+  EXPECT_EQ(settings->GetDialoguesBehaviour(), 1);
+  EXPECT_THAT(Control<Dropdown>("Right", "Dialogues")->Options(),
+              testing::ElementsAre("Always show", "Skip those seen", "Skip all"));
+  EXPECT_FALSE(PreferenceStore::HasKey("AutoPause")) << "loading stores nothing";
+}
+
+TEST_F(SettingsManagerTest, EachChangeAppliesAtOnceAndOutlivesARestart) {
+  OpenPanel();
+  int changes = 0;
+  settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
+  bool unlockRequested = false;
+  settings->OnUnlockAllToggleRequested.Subscribe(&listener, [&] { unlockRequested = true; });
+
+  hand.Click(Control<Toggle>("Right", "AutoPause")->GetObject());
+  hand.Click(Control<Toggle>("Left", "VSync")->GetObject());
+  hand.Click(Control<Toggle>("Left", "UnlockAll")->GetObject());
+  EXPECT_TRUE(unlockRequested);
+  EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
+  Control<Slider>("Left", "MusicVolume")->SetValue(0.25f);
+  Control<Slider>("Right", "PanSpeed")->SetValue(1);
+  Control<Dropdown>("Left", "FrameLimit")->SetValue(0);
+  Control<Dropdown>("Left", "FullScreenMode")->SetValue(0);
+  Control<Dropdown>("Left", "CursorStyle")->SetValue(2);
+  Control<Dropdown>("Right", "Dialogues")->SetValue(2);
+  EXPECT_EQ(changes, 9);
+
+  const auto expectChanged = [&] {
+    EXPECT_TRUE(settings->ShouldAutoPauseTowerUI());
+    EXPECT_EQ(Screens().VSyncCount(), 0);
+    EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.25f);
+    EXPECT_NEAR(GameOptions::Get().GetMusicVolume(), 0.1892f, 1e-4f);
+    EXPECT_FLOAT_EQ(settings->GetCameraScrollSpeed(), 25);
+    EXPECT_EQ(Screens().FrameLimit(), Display::kNoFrameLimit);
+    EXPECT_EQ(Screens().Mode(), DisplayMode::FullWindow);
+    EXPECT_EQ(settings->GetCursorStyle(), CursorStyle::Gold);
+    EXPECT_EQ(settings->GetDialoguesBehaviour(), 3);
+    EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
+  };
+  expectChanged();
+  EXPECT_EQ(PreferenceStore::Get<int>("Dialogues"), 2) << "the index, not the value";
+
+  Restart();
+  Screen::SetSize({1280, 720});
+  OpenPanel();
+  expectChanged();
+  EXPECT_TRUE(Control<Toggle>("Right", "AutoPause")->IsOn());
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.25f);
+
+  hand.Click(Control<Toggle>("Right", "QuickCast")->GetObject());
+  EXPECT_TRUE(settings->ShouldUseQuickCast());
+  hand.Press(Key::Escape);
+  EXPECT_FALSE(settings->IsOpen());
+}
+
+// A window that the player has sized keeps its size when the next scene loads.
+TEST_F(SettingsManagerTest, TheResolutionIsAppliedAtLaunchAndWhenItsRowChangesOnly) {
+  OpenPanel();
+  const Resolution stored = *Screens().ChosenResolution();
+  Screens().SetResolution({1100, 700, 60});
+  Destroy(screen);
+  RunFrames();
+  OpenPanel();
+  EXPECT_EQ(Screens().ChosenResolution(), (Resolution{1100, 700, 60}));
+
+  Control<Dropdown>("Left", "ScreenResolution")->SetValue(1);
+  const Resolution chosen = *Screens().ChosenResolution();
+  EXPECT_NE(chosen, stored);
+  EXPECT_EQ(Screens().Mode(), DisplayMode::Windowed) << "the mode stays";
+
+  Restart();
+  Screens().SetResolution({1100, 700, 60});
+  OpenPanel();
+  EXPECT_EQ(Screens().ChosenResolution(), chosen);
+}
+
+TEST_F(SettingsManagerTest, StoredValuesOfTheWrongKindOrADamagedFileFallBackOnTheDefaults) {
+  PreferenceStore::Set("MusicVolume", std::string("loud"));
+  PreferenceStore::Set("FrameLimit", 17);
+  PreferenceStore::Set("AutoPause", 1);
+  OpenPanel();
+  EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.8f);
+  EXPECT_EQ(Control<Dropdown>("Left", "FrameLimit")->Value(), 3) << "clamped to the last";
+  EXPECT_EQ(Screens().FrameLimit(), 120);
+  EXPECT_TRUE(settings->ShouldAutoPauseTowerUI());
+  PreferenceStore::Save();
+
+  Restart();
+  ASSERT_TRUE(Files::WriteText(Files::PersistentDataPath() / "preferences.json", "{\"Auto"));
+  ASSERT_TRUE(Files::WriteText(Files::PersistentDataPath() / "preferences.last-good.json", "["));
+  Screen::SetSize({1280, 720});
+  OpenPanel();
+  EXPECT_FALSE(settings->ShouldAutoPauseTowerUI());
+  EXPECT_EQ(Screens().FrameLimit(), 60);
+}
+
+}  // namespace
+}  // namespace keepward
