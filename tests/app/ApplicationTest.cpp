@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "app/BuildInfo.h"
 #include "support/VirtualDesktop.h"
@@ -52,10 +53,6 @@ TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign
   const Vec2Int ribbon(225, 78);
   const auto isGolden = [](uint32_t color) { return (color >> 16) > 200 && (color & 0xff) < 120; };
   const auto isBlue = [](uint32_t color) { return (color & 0xff) > ((color >> 16) & 0xff) + 60; };
-  const auto isGrass = [](uint32_t color) {
-    const uint32_t red = color >> 16, green = (color >> 8) & 0xff, blue = color & 0xff;
-    return green > red + 30 && green > blue + 30;
-  };
 
   ASSERT_TRUE(Eventually([&] { return game.HasEnded() || isGolden(desktop.ColorAt(button)); }) &&
               !game.HasEnded())
@@ -63,12 +60,16 @@ TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign
   EXPECT_TRUE(isBlue(desktop.ColorAt(ribbon)));
 
   desktop.Do({"mousemove", std::to_string(button.x), std::to_string(button.y), "click", "1"});
+  // The menu gives way to the loading screen and then the campaign, whose map is drawn anew for
+  // each run, so only the menu's going away and the game's going on can be told from the pixels.
   EXPECT_TRUE(Eventually([&] {
                 return game.HasEnded() ||
-                       (isGrass(desktop.ColorAt(button)) && isGrass(desktop.ColorAt(ribbon)));
+                       (!isGolden(desktop.ColorAt(button)) && !isBlue(desktop.ColorAt(ribbon)));
               }) &&
               !game.HasEnded())
       << game.Output();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EXPECT_FALSE(game.HasEnded()) << game.Output();
   EXPECT_EQ(game.Terminate(), 0) << game.Output();
 }
 
