@@ -21,8 +21,10 @@ class TowersTest : public WorldTest {
   static constexpr Vec2 kRight{6, 0};
   static constexpr Vec2 kTop{3, 3};
 
-  TowersTest() {
+  /// `addContent` adds the test's own tables and definitions, before anything reads them.
+  explicit TowersTest(void (*addContent)() = nullptr) {
     RegisterTestUnitTypes(Content().Types());
+    if (addContent) addContent();
     run = Make(R"(
 components:
   RunManager: {Act: 1, maps: [Map]}
