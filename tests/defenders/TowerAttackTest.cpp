@@ -27,8 +27,8 @@ class TowerAttackTest : public TowersTest {
   /// The moments at which an attack began.
   std::vector<float> CountAttacks(Ref<TowerAttack> shooter) {
     auto times = std::make_shared<std::vector<float>>();
-    shooter->OnAttack.Subscribe(&listener,
-                                [times](const TowerAttack::OnAttackArgs&) { times->push_back(Time::Now()); });
+    shooter->OnAttack.Subscribe(
+        &listener, [times](const TowerAttack::OnAttackArgs&) { times->push_back(Time::Now()); });
     attackTimes = times;
     return {};
   }
@@ -100,7 +100,8 @@ TEST_F(TowerAttackTest, WithThePriorityOnAPoisonTowerLeavesAFullyPoisonedEnemyFo
 
   // With every enemy in reach poisoned, the nearest will do.
   fresh.target->stacks[StatusEffect::Poison] = TestTarget::kMaxStacks;
-  EXPECT_TRUE(RunUntil([&] { return archer->GetTarget() == Ref<ITargetable>(poisoned.target); }, 1));
+  EXPECT_TRUE(
+      RunUntil([&] { return archer->GetTarget() == Ref<ITargetable>(poisoned.target); }, 1));
 }
 
 TEST_F(TowerAttackTest, AHealingTowerMendsWoundedDefendersAndLeavesEnemiesAlone) {
