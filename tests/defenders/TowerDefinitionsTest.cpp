@@ -1,7 +1,6 @@
 #include "battle_ui/TowerUI.h"
 #include "defenders/TowersTest.h"
 #include "engine/platform/Failure.h"
-#include "input/GameInput.h"
 #include "input/UIManager.h"
 
 namespace keepward {
@@ -71,20 +70,27 @@ TEST_F(TowerDefinitionsTest, AnUnknownTypeIdGivesTheFirstType) {
   EXPECT_EQ(Type("Catapult"), Content().Catalogue<BuildingTypeListSO>()->list.front());
 }
 
-TEST_F(TowerDefinitionsTest, ThePlotOpensTheMenuOnAcceptUnlessTheMenuIsOpen) {
-  Make("components: {GameInput: {}, TowerUI: {}}");
+TEST_F(TowerDefinitionsTest, APlotOpensTheMenuToBuildOrToUpgradeUnlessAPanelIsOpen) {
+  Make("components: {TowerUI: {}}");
   RunFrames();
   const auto menu = FindOfType<TowerUI>();
-  GameInput::Instance->isPressingInteract = true;
-  EXPECT_TRUE(Node(kTop)->HandlePlayerInteraction());
+  Node(kTop)->BuildUpgradeTower();
   EXPECT_TRUE(menu->isOpen);
   EXPECT_FALSE(menu->isUpgradeMode);
   EXPECT_EQ(menu->nodePosition, kTop);
-
   menu->CloseUI();
-  UIManager::Instance->nFakeUIsOpen = 1;
-  EXPECT_FALSE(Node(kTop)->HandlePlayerInteraction());
+
+  Raise(kTop, "ArcherTower", {"ArcherTower2", "ArcherVolley3"});
+  Node(kTop)->BuildUpgradeTower();
+  EXPECT_TRUE(menu->isUpgradeMode);
+  EXPECT_EQ(menu->upgradeLevel, 3);
+  EXPECT_EQ(menu->upgradeBranch, "ArcherVolley");
+  menu->CloseUI();
+
+  UIManager::Instance->nUIsOpen = 1;
+  Node(kTop)->BuildUpgradeTower();
   EXPECT_FALSE(menu->isOpen);
+  EXPECT_FALSE(Node(kTop)->HandlePlayerInteraction()) << "without the accept action";
 }
 
 }  // namespace
