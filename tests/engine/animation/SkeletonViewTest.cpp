@@ -56,19 +56,19 @@ TEST_F(SkeletonViewTest, BonesLieAtTheSheetsPivotsAndFollowTheirParents) {
 
 TEST_F(SkeletonViewTest, SkinsMergeAndWhatTheyLeaveOutReturnsToTheSetupPose) {
   const auto figure = MakeWarrior();
-  EXPECT_TRUE(Drawn(*figure, "weapons/Sword"));
+  EXPECT_TRUE(Drawn(*figure, "arms/Sword/Sword_1"));
 
   Skin custom{"Custom"};
   for (const char* name : {"hero", "ShieldSword", "Axe"}) custom.Add(*figure->FindSkin(name));
   figure->SetSkin(custom);
-  EXPECT_TRUE(Drawn(*figure, "weapons/Axe"));
-  EXPECT_TRUE(Drawn(*figure, "weapons/Shield"));
-  EXPECT_FALSE(Drawn(*figure, "weapons/Sword"));
+  EXPECT_TRUE(Drawn(*figure, "arms/Axe/Axe_1"));
+  EXPECT_TRUE(Drawn(*figure, "arms/ShieldSword/Shield_1"));
+  EXPECT_FALSE(Drawn(*figure, "arms/Sword/Sword_1"));
 
   EXPECT_FALSE(figure->SetInitialSkin("Nothing"));
   EXPECT_EQ(figure->SkinName(), "Custom");
   EXPECT_TRUE(figure->SetInitialSkin("Sword"));
-  EXPECT_FALSE(Drawn(*figure, "weapons/Shield"));
+  EXPECT_FALSE(Drawn(*figure, "arms/ShieldSword/Shield_1"));
   EXPECT_TRUE(Drawn(*figure, "Warrior/head"));
 
   figure->SetRig(Content().Find<Rig>("Goblin"));
@@ -83,13 +83,13 @@ TEST_F(SkeletonViewTest, ASlotsMaterialLiesOverTheFiguresAndNeitherTouchesTheSha
   EXPECT_FALSE(figure->SetSlotMaterial("TAIL", {}));
   figure->SetSkin(*figure->FindSkin("Axe"));
 
-  EXPECT_EQ(Drawn(*figure, "weapons/Axe")->GetFloat("_Glow"), 2);
-  EXPECT_EQ(Drawn(*figure, "weapons/Axe")->GetFloat("HitEffectGlow"), 100);
+  EXPECT_EQ(Drawn(*figure, "arms/Axe/Axe_1")->GetFloat("_Glow"), 2);
+  EXPECT_EQ(Drawn(*figure, "arms/Axe/Axe_1")->GetFloat("HitEffectGlow"), 100);
   EXPECT_EQ(Drawn(*figure, "Warrior/handFront")->GetFloat("_Glow"), 0);
   EXPECT_EQ(Drawn(*figure, "Warrior/shadow")->GetFloat("HitEffectGlow"), 0);
 
   figure->SetSlotMaterial("WEAPON", {});
-  EXPECT_EQ(Drawn(*figure, "weapons/Axe")->GetFloat("_Glow"), 0);
+  EXPECT_EQ(Drawn(*figure, "arms/Axe/Axe_1")->GetFloat("_Glow"), 0);
 }
 
 TEST_F(SkeletonViewTest, AClipPicksVariantsAndShowsHiddenBones) {
