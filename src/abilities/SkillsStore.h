@@ -10,7 +10,12 @@ class SkillSO;
 /// TODO: obtain them, cast them from their slots and save them.
 class SkillsStore final : public Component {
  public:
+  /// Whether a skill is being aimed, which turns accept and cancel into its confirm and cancel.
+  /// TODO: ask each slot in turn; until slots cast, whatever aims sets `isCasting`.
+  bool IsCasting() const { return isCasting; }
+
   std::vector<Ref<SkillSO>> skillsOwned;
+  bool isCasting = false;
 };
 
 }  // namespace keepward
