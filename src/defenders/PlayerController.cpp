@@ -75,9 +75,7 @@ Vec3 PlayerController::GetMouseWorldPos() {
   return {point.x, point.y, 0};
 }
 
-bool PlayerController::HasPointer() {
-  return CursorVisibilityMaster::Instance || Camera::Main();
-}
+bool PlayerController::HasPointer() { return CursorVisibilityMaster::Instance || Camera::Main(); }
 
 void PlayerController::SetCursor(CursorType type) const {
   if (_cursorManager) _cursorManager->SetCursor(type);

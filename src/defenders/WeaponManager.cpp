@@ -88,6 +88,7 @@ void WeaponManager::AddSkin(const WeaponSO& weapon) {
   if (!hasWeaponSkins || !weaponSkin) return;
   weaponSkin->weaponMaterial = _specialMaterial;
   weaponSkin->_weapon = weapon.GetWeaponType();
+  weaponSkin->_weaponLevel = weapon.level;
   weaponSkin->ApplySkinChanges();
 }
 

@@ -11,6 +11,7 @@
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/ShowRangeIndicator.h"
 #include "battle_ui/WaveLocationEnemiesUI.h"
 #include "battle_ui/WaveTimerUI.h"
 #include "engine/content/TypeRegistry.h"
@@ -23,7 +24,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
-  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
 }
 
 }  // namespace keepward

@@ -11,6 +11,7 @@
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
+#include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
 #include "defenders/ManualMover.h"
 #include "defenders/PlayerController.h"
@@ -41,7 +42,7 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<CurrenciesManager, WeaponListSO>();
   types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
-  types.Add<HeroSO, HeroListSO, HeroClassSO>();
+  types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
 }
 
 }  // namespace keepward
