@@ -48,7 +48,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-  // The input hub may outlive the hero, and the subscriptions end with him.
+  // The subscriptions to the input hub, which may outlive him, end with him.
   CustomDebug::Log("The hero's controller is gone");
 }
 
@@ -70,8 +70,12 @@ Vec2 PlayerController::GetMousePosition() const {
 }
 
 Vec3 PlayerController::GetMouseWorldPos() {
-  const auto cursor = CursorVisibilityMaster::Instance;
-  const Vec2 point = cursor ? cursor->GetCursorPosition() : UtilsClass::GetMouseWorldPosition();
+  Vec2 point{0};
+  if (const auto cursor = CursorVisibilityMaster::Instance) {
+    point = cursor->GetCursorPosition();
+  } else if (Camera::Main()) {
+    point = UtilsClass::GetMouseWorldPosition();
+  }
   return {point.x, point.y, 0};
 }
 

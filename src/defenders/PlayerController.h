@@ -27,7 +27,8 @@ class PlayerController final : public Component, public ISaveable {
   void OnCancelAction();
   void OnAcceptSkillAction();
 
-  /// The pointer in the world: the mouse, the gamepad's cursor or a finger.
+  /// The pointer in the world: the mouse, the gamepad's cursor or a finger. The origin in a scene
+  /// that no camera sees.
   Vec2 GetMousePosition() const;
   static Vec3 GetMouseWorldPos();
 
