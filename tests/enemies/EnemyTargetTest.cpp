@@ -1,8 +1,8 @@
 #include "defenders/HeroAttack.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTest.h"
-#include "engine/devices/Devices.h"
 #include "input/GameInput.h"
+#include "support/Hand.h"
 
 namespace keepward {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(EnemyTargetTest, NeitherBossesNorHealersCanBeTaunted) {
 }
 
 TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
-  const auto input = Make("components: {GameInput: {}}")->GetComponent<GameInput>();
+  Make("components: {GameInput: {}}");
   const auto hero = Make(
       "components: {PlayerController: {}, TestBaseStats: {values: {HP: 100}}, StatsSystem: , "
       "HealthSystem: , TestTarget: , HeroAttack: {}, BoxCollider: {isTrigger: true}}");
@@ -90,9 +90,7 @@ TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
   EXPECT_TRUE(goblin->IsInteractable());
   EXPECT_FALSE(goblin->HandlePlayerInteraction()) << "the pointer only hovers";
   EXPECT_FALSE(heroAttack->IsTargeting(goblin));
-  World::Get<Devices>().Feed(MouseButtonEvent{MouseButton::Left, true});
-  RunFrames();
-  ASSERT_TRUE(input->IsPressingInteract());
+  Hand().Down();
   EXPECT_TRUE(goblin->HandlePlayerInteraction());
   EXPECT_TRUE(heroAttack->IsTargeting(goblin));
 
