@@ -20,11 +20,14 @@ void TowerAnimator::Awake() {
 
 void TowerAnimator::HandleStatChanged() {
   if (!myAnimator || !stats) return;
-  // An upgrade may have given the unit another controller, so the clip is measured each time.
-  if (const auto controller = myAnimator->Controller()) {
+  // An upgrade may have given the unit another controller, whose clip is measured anew.
+  if (const auto controller = myAnimator->Controller(); controller != measuredController) {
+    measuredController = controller;
     _attackAnimationDuration =
-        std::max(UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Shoot"),
-                 UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Cast"));
+        controller
+            ? std::max(UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Shoot"),
+                       UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Cast"))
+            : 0;
   }
   myAnimator->SetFloat("AttackSpeed", _attackAnimationDuration * stats->GetStat(Stat::AttackSpeed));
 }
