@@ -3,6 +3,7 @@
 #include "engine/platform/Failure.h"
 #include "input/GameInput.h"
 #include "input/UIManager.h"
+#include "support/Hand.h"
 
 namespace keepward {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(TowerDefinitionsTest, ThePlotOpensTheMenuOnAcceptUnlessTheMenuIsOpen) {
   Make("components: {GameInput: {}, TowerUI: {}}");
   RunFrames();
   const auto menu = FindOfType<TowerUI>();
-  GameInput::Instance->isPressingInteract = true;
+  Hand().Down();
+  ASSERT_TRUE(GameInput::Instance->IsPressingInteract());
   EXPECT_TRUE(Node(kTop)->HandlePlayerInteraction());
   EXPECT_TRUE(menu->isOpen);
   EXPECT_FALSE(menu->isUpgradeMode);
