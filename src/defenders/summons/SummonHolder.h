@@ -14,8 +14,6 @@ class SummonHolder final : public Component {
   Ref<SummonSO> summonHolder;
 
  private:
-  void CheckContent() const override;
-
   DESIGNER_FIELDS(SummonHolder, summonHolder)
 };
 
