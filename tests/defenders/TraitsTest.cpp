@@ -7,6 +7,7 @@
 #include "defenders/TowersTest.h"
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/traits/TraitsCollection.h"
+#include "engine/content/LocalizationTables.h"
 #include "engine/storage/SaveStore.h"
 
 namespace keepward {
@@ -78,6 +79,12 @@ TEST_F(TraitsTest, ATraitIsOfferedAtEachRarityWithAGainAndGrowsAQuarterOfItsBest
       << "an offer speaks of its own rarity";
   EXPECT_EQ(watch->GetDescriptionLevel(0), all);
   EXPECT_THAT(watch->GetExtraTooltipKeywords(), ElementsAre("Stat.CriticalChance"));
+
+  ASSERT_TRUE(rare->IsLocalized());
+  int refreshed = 0;
+  rare->OnLocalizationUpdated.Subscribe(&listener, [&] { ++refreshed; });
+  LocalizationTables::OnLocaleChanged().Raise();
+  EXPECT_EQ(refreshed, 2) << "the offer passes on its trait's two texts";
 }
 
 TEST_F(TraitsTest, OffersAddUpInTheCollectionAndReachTheHeroTheCastleAndTheTowers) {

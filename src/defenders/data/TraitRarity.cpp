@@ -13,6 +13,10 @@ std::unique_ptr<TraitRarity> TraitRarity::CreateInstance(Ref<TraitSO> trait, Rar
   offer->traitRarityId = fmt::format("{0}_{1}", trait->GetId(), rarity);
   offer->trait = std::move(trait);
   offer->rarity = rarity;
+  // A tooltip that shows the offer refills itself when the trait's texts arrive or change language.
+  TraitRarity* const forwarded = offer.get();
+  forwarded->trait->OnLocalizationUpdated.Subscribe(
+      forwarded, [forwarded] { forwarded->OnLocalizationUpdated.Raise(); });
   return offer;
 }
 

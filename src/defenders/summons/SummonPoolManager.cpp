@@ -75,7 +75,6 @@ Ref<SceneObject> SummonPoolManager::GetSummon(const Ref<SummonSO>& summon, Vec2 
   } else if (!pool->second.empty()) {
     unit = pool->second.front();
     pool->second.pop_front();
-    unit->SetActive(true);
   } else {
     CustomDebug::Log("Every {} is out, so one more is made", summon->GetId());
     unit = InstantiateNewSummon(summon);
