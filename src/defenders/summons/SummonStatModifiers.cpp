@@ -18,12 +18,17 @@ constexpr std::string_view kAdditiveKey = "_additiveStatModifiersUnitDict";
 
 }  // namespace
 
-void SummonStatModifiers::Awake() {
+void SummonStatModifiers::FindHero() {
+  if (heroStats) return;
   if (const auto hero = FindWithTag("Player")) {
     heroStats = hero->GetComponent<StatsSystem>();
     heroTraitsCollection = hero->GetComponent<TraitsCollection>();
     heroRelicsCollection = hero->GetComponent<RelicsCollection>();
   }
+}
+
+void SummonStatModifiers::Awake() {
+  FindHero();
   statModifiers = GetComponent<StatModifiers>();
   stats = GetComponent<StatsSystem>();
   health = GetComponent<HealthSystem>();
@@ -31,6 +36,8 @@ void SummonStatModifiers::Awake() {
 }
 
 void SummonStatModifiers::InitializeSummon() {
+  // A pool filled before the hero arrived finds him at the first cast.
+  FindHero();
   if (health) health->Revive();
   _additiveStatModifiersUnitDict = {};
   _percentageStatModifiersUnitDict = {};
@@ -76,6 +83,7 @@ void SummonStatModifiers::LoadState(const std::string& id) {
       SaveStore::Load(id + std::string(kPercentageKey), _percentageStatModifiersUnitDict);
   const auto additives =
       SaveStore::Load(id + std::string(kAdditiveKey), _additiveStatModifiersUnitDict);
+  FindHero();
   _additiveStatModifiersUnitDict = {};
   _percentageStatModifiersUnitDict = {};
   statModifiers->InitialiseStatModifiersDict();

@@ -45,6 +45,7 @@ class SummonStatModifiers final : public Component, public ISaveableId {
 
  private:
   void Awake() override;
+  void FindHero();
 
   Ref<StatsSystem> heroStats;
   Ref<TraitsCollection> heroTraitsCollection;
