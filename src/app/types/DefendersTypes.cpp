@@ -14,10 +14,10 @@
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
-#include "defenders/MortarAnimator.h"
 #include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
 #include "defenders/ManualMover.h"
+#include "defenders/MortarAnimator.h"
 #include "defenders/PlayerController.h"
 #include "defenders/SetParticleSortingLayer.h"
 #include "defenders/TowerAnimator.h"
@@ -34,10 +34,17 @@
 #include "defenders/data/SummonSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TraitSO.h"
+#include "defenders/data/TraitsListSO.h"
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/summons/AutoDestroyInTime.h"
+#include "defenders/summons/DestroyOnDeath.h"
+#include "defenders/summons/SaveSummonsVFX.h"
 #include "defenders/summons/SummonHolder.h"
+#include "defenders/summons/SummonPoolManager.h"
 #include "defenders/summons/SummonStatModifiers.h"
+#include "defenders/summons/SummonerVFXManager.h"
+#include "defenders/traits/TraitsCollection.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
@@ -58,6 +65,8 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
   types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
+  types.Add<SummonPoolManager, AutoDestroyInTime, DestroyOnDeath, SaveSummonsVFX>();
+  types.Add<SummonerVFXManager, TraitsListSO, TraitsCollection>();
 }
 
 }  // namespace keepward

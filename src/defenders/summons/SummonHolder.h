@@ -6,10 +6,11 @@ namespace keepward {
 
 class SummonSO;
 
-/// Tells which kind of summon its unit is.
-/// TODO: set by the summons' pool when it hands the unit out.
+/// Tells which kind of summon its unit is; set on the kind's template.
 class SummonHolder final : public Component {
  public:
+  Ref<SummonSO> GetSummon() const { return summonHolder; }
+
   Ref<SummonSO> summonHolder;
 
  private:
