@@ -13,6 +13,12 @@ class SkillsStore final : public Component {
   /// Whether a skill is being aimed, which turns accept and cancel into its confirm and cancel.
   /// TODO: ask each slot in turn; until slots cast, whatever aims sets `isCasting`.
   bool IsCasting() const { return isCasting; }
+  /// Casts the skill of that slot, 1 or 2, for the caster. TODO: the slots and their casts.
+  void Use(int /*skillSlot*/, Ref<SceneObject> /*caster*/) {}
+  /// Gives up the skill being aimed. TODO: the slots and their casts.
+  void CancelSkillCast() {}
+  /// Lets every skill being aimed go off. TODO: the slots and their casts.
+  void UseAllCastingSkills(Ref<SceneObject> /*caster*/) {}
 
   std::vector<Ref<SkillSO>> skillsOwned;
   bool isCasting = false;

@@ -1,8 +1,8 @@
 #include "defenders/HeroAttack.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTest.h"
-#include "engine/devices/Devices.h"
 #include "input/GameInput.h"
+#include "support/Hand.h"
 
 namespace keepward {
 namespace {
@@ -90,8 +90,7 @@ TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
   EXPECT_TRUE(goblin->IsInteractable());
   EXPECT_FALSE(goblin->HandlePlayerInteraction()) << "the pointer only hovers";
   EXPECT_FALSE(heroAttack->IsTargeting(goblin));
-  World::Get<Devices>().Feed(MouseButtonEvent{MouseButton::Left, true});
-  RunFrames();
+  Hand().Down();
   ASSERT_TRUE(input->IsPressingInteract());
   EXPECT_TRUE(goblin->HandlePlayerInteraction());
   EXPECT_TRUE(heroAttack->IsTargeting(goblin));

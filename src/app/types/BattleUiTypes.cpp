@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
@@ -28,6 +29,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI>();
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
 }
 
 }  // namespace keepward

@@ -1,3 +1,4 @@
+#include "abilities/data/RelicSO.h"
 #include "app/ContentTypes.h"
 #include "core/data/ProjectileSO.h"
 #include "defenders/ArchetypeAffinityCalculator.h"
@@ -8,18 +9,28 @@
 #include "defenders/ConstructionManager.h"
 #include "defenders/CurrenciesManager.h"
 #include "defenders/HealTowerAoEDisplay.h"
+#include "defenders/HeroAnimate.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
+#include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
 #include "defenders/MortarAnimator.h"
+#include "defenders/HeroInfoHover.h"
+#include "defenders/HeroTarget.h"
+#include "defenders/ManualMover.h"
 #include "defenders/PlayerController.h"
 #include "defenders/SetParticleSortingLayer.h"
 #include "defenders/TowerAnimator.h"
 #include "defenders/TowerAttack.h"
 #include "defenders/TowerCentralStatMods.h"
 #include "defenders/TowerUpgradesCollection.h"
+#include "defenders/WeaponHolder.h"
 #include "defenders/WeaponManager.h"
+#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/HeroClassSO.h"
+#include "defenders/data/HeroListSO.h"
+#include "defenders/data/HeroSO.h"
 #include "defenders/data/SummonSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TraitSO.h"
@@ -30,6 +41,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace keepward {
 
@@ -44,6 +56,8 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
   types.Add<SetParticleSortingLayer, ConstructionManager>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
+  types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
+  types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
 }
 
 }  // namespace keepward

@@ -12,7 +12,6 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
-#include "input/MobileMaster.h"
 
 namespace keepward {
 
