@@ -28,6 +28,8 @@ class SettingsManager final : public Component, public IModalPanel {
   float GetCameraShakeStrength() const { return screenShake; }
   /// Whether the tower menu pauses the game.
   bool ShouldAutoPauseTowerUI() const { return autoPauseTowerUI; }
+  /// Whether pointing at a tower or the hero shows its range.
+  bool ShouldShowAoEOnHover() const { return showAoEOnHover; }
   /// Whether the mouse is kept inside the game's window.
   bool ShouldLockCursor() const { return lockCursor; }
 
@@ -47,6 +49,7 @@ class SettingsManager final : public Component, public IModalPanel {
   float zoomSpeed = 1;
   float screenShake = 1;
   bool autoPauseTowerUI = false;
+  bool showAoEOnHover = true;
   bool lockCursor = false;
 
  private:
@@ -54,7 +57,7 @@ class SettingsManager final : public Component, public IModalPanel {
 
   DESIGNER_FIELDS(SettingsManager, showDamagePopups, obstaclesAmount, followHeroCamera,
                   cameraFollowSpeed, panSpeed, zoomSpeed, screenShake, autoPauseTowerUI,
-                  lockCursor)
+                  showAoEOnHover, lockCursor)
 };
 
 }  // namespace keepward
