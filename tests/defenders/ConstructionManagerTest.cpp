@@ -31,8 +31,11 @@ TEST_F(ConstructionManagerTest, NodesAreSteppedThroughFromLeftToRightAndRoundAga
   EXPECT_EQ(construction->GetOrderedPositions(), (std::vector<Vec2>{kLeft, kTop, kRight}));
   construction->MoveRight(kRight);
   EXPECT_EQ(MenuAt(), kLeft);
+  // The open menu counts as a panel, which keeps the nodes from opening another.
+  menu->CloseUI();
   construction->MoveLeft(kLeft);
   EXPECT_EQ(MenuAt(), kRight);
+  menu->CloseUI();
   construction->MoveRight(kLeft);
   EXPECT_EQ(MenuAt(), kTop);
 }
