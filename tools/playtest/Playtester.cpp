@@ -3,10 +3,17 @@
 #include <array>
 #include <chrono>
 
+#include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
+#include "defenders/BuildingNode.h"
+#include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/BuildingTypeSO.h"
+#include "defenders/data/TowerUpgradeListSO.h"
+#include "defenders/data/TowerUpgradeSO.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/ContentLibrary.h"
@@ -140,6 +147,12 @@ void Playtester::Frame() {
   World::Current().RunFrame(kFrameSeconds);
   ++frame;
   FollowLevel();
+  if (const std::string scene = SceneName(); scene != sceneMetAt) {
+    sceneMetAt = scene;
+    sceneMetFrame = frame;
+    // The next choice waits until the scene has been seen.
+    nextThought = std::max(nextThought, frame + kThinkingFrames);
+  }
   if (view) TakeShots();
 
   const Ref<UIManager> ui = UIManager::Instance;
@@ -216,9 +229,114 @@ void Playtester::ActIdle() {
 }
 
 void Playtester::ActCareful() {
-  // TODO: build, upgrade, steer the hero and surrender once the towers, the tower menu and the
-  // hero's controls are in.
-  ActIdle();
+  // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
+  // enemy that is nearest to the castle. A lost map is not retried.
+  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen())
+    return ChooseTower(*menu);
+  const Ref<UIManager> ui = UIManager::Instance;
+  if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
+  if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
+  SendHero();
+}
+
+int Playtester::Resources() {
+  const Ref<CurrenciesManager> wallet = CurrenciesManager::Instance;
+  return wallet ? wallet->GetCurrencyAmount(Currency::Resources) : 0;
+}
+
+std::vector<Ref<BuildingNode>> Playtester::Nodes() {
+  std::vector<Ref<BuildingNode>> nodes;
+  if (BuildingsMaster::Instance) nodes = BuildingsMaster::Instance->GetAllBuildingNodes();
+  std::erase_if(nodes,
+                [](const Ref<BuildingNode>& node) { return !node || !node->IsActiveAndEnabled(); });
+  return nodes;
+}
+
+std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
+  std::vector<Ref<IDisplayable>> options;
+  if (!node.IsBuilt()) {
+    for (const Ref<BuildingTypeSO>& type : Content().Catalogue<BuildingTypeListSO>()->list) {
+      options.push_back(type);
+    }
+  } else if (const Ref<BuildingTypeSO> type = node.GetBuildingType()) {
+    for (const Ref<TowerUpgradeSO>& upgrade :
+         Content().Catalogue<TowerUpgradeListSO>()->GetTowerUpgrades(*type, node.GetLevel() + 1,
+                                                                     node.GetCurrentTowerId())) {
+      options.push_back(upgrade);
+    }
+  }
+  std::erase_if(options, [](const Ref<IDisplayable>& option) { return option->IsLockedContent(); });
+  return options;
+}
+
+Ref<SceneObject> Playtester::NodeWorthOpening() const {
+  const int resources = Resources();
+  const auto affordable = [&](const Ref<BuildingNode>& node) {
+    return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
+      return option->GetCost() <= resources;
+    });
+  };
+  // First a tower on every plot, then the upgrades, the lowest tower first.
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    if (!node->IsBuilt() && affordable(node)) return node->GetObject();
+  }
+  Ref<BuildingNode> lowest;
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    if (!node->IsBuilt() || !affordable(node)) continue;
+    if (!lowest || node->GetLevel() < lowest->GetLevel()) lowest = node;
+  }
+  return lowest ? lowest->GetObject() : nullptr;
+}
+
+void Playtester::ChooseTower(TowerUI& menu) {
+  // Archer towers and mage towers in turn, for they hit what walks and what flies; any other that
+  // can be paid for if those cannot.
+  const int built = static_cast<int>(std::ranges::count_if(
+      Nodes(), [](const Ref<BuildingNode>& node) { return node->IsBuilt(); }));
+  const std::string wanted = built % 2 == 0 ? "ArcherTower" : "MageTower";
+  const std::vector<Ref<SceneObject>>& cards = menu.GetCards();
+  Ref<SceneObject> chosen;
+  bool waiting = false;
+  for (size_t index = 0; index < cards.size() && index < menu.listOptions.size(); ++index) {
+    const Ref<IDisplayable>& option = menu.listOptions[index];
+    const Ref<SceneObject> button = cards[index] ? cards[index]->Find("Button") : nullptr;
+    if (!button || option->IsLockedContent() || option->GetCost() > Resources()) continue;
+    // The cards wake a moment after they appear.
+    const Ref<Button> pressable = button->GetComponent<Button>();
+    if (!pressable || !pressable->IsInteractable()) {
+      waiting = true;
+      continue;
+    }
+    if (!chosen || option->GetId() == wanted) chosen = button;
+  }
+  if (chosen) return Click(chosen);
+  if (waiting) return;
+  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) Click(close);
+}
+
+void Playtester::SendHero() {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<SceneObject> castle = TheCastle();
+  if (!hero || !castle || HitPoints(hero) <= 0) return;
+  Ref<EnemyAI> foremost;
+  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
+    if (enemy->IsDead()) continue;
+    if (!foremost || Distance(enemy->GetObject()->Position(), castle->Position()) <
+                         Distance(foremost->GetObject()->Position(), castle->Position())) {
+      foremost = enemy;
+    }
+  }
+  if (!foremost) return;
+  const Vec2 target = foremost->GetObject()->Position();
+  constexpr float kCloseEnough = 1;
+  if (Distance(hero->Position(), target) < kCloseEnough) return;
+  const Vec2 point = ScreenCentre(foremost->GetObject());
+  const Rect screen(Vec2(0), Vec2(Screen::Size()));
+  if (!screen.Contains(point)) return;
+  // A right click orders the hero to walk there; he fights what he meets.
+  pending.emplace_back(MouseMoveEvent{point});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
 }
 
 void Playtester::ActRandom() {
@@ -273,6 +391,11 @@ uint64_t Playtester::StateHash() const {
     }
   }
   hasher.Add(static_cast<int64_t>(HitPoints(TheCastle())));
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    hasher.Add(node->GetObject()->Position());
+    hasher.Add(node->GetCurrentTowerId());
+    hasher.Add(static_cast<int64_t>(node->GetLevel()));
+  }
   hasher.Add(static_cast<int64_t>(HitPoints(FindWithTag("Player"))));
   if (const Ref<SceneObject> hero = FindWithTag("Player")) hasher.Add(hero->Position());
   for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
@@ -285,18 +408,14 @@ uint64_t Playtester::StateHash() const {
 
 void Playtester::TakeShots() {
   const std::string scene = SceneName();
-  if (scene != sceneMetAt) {
-    sceneMetAt = scene;
-    sceneMetFrame = frame;
-    // The next choice waits until the scene has been seen.
-    nextThought = std::max(nextThought, frame + kThinkingFrames);
-  }
   if (frame - sceneMetFrame == kSettlingFrames) Shoot(scene);
   // The screens that stop the play, when first met.
   if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
     for (const Ref<SceneObject>& button : PressableButtons()) {
-      const Ref<SceneObject> panel = button->Parent() ? button->Parent() : button;
-      Shoot(fmt::format("{}-{}", scene, panel->Name()));
+      // Named after the screen that holds the button.
+      const Ref<ChooseUI> screen = button->GetComponentInParent<ChooseUI>();
+      const Ref<SceneObject> panel = screen ? screen->GetObject() : button->Parent();
+      Shoot(fmt::format("{}-{}", scene, (panel ? panel : button)->Name()));
       break;
     }
   }

@@ -13,7 +13,10 @@
 
 namespace keepward {
 
+class BuildingNode;
+class IDisplayable;
 class LevelManager;
+class TowerUI;
 class OffscreenView;
 
 /// What the command line asks of a play.
@@ -61,6 +64,14 @@ class Playtester {
   void ActIdle();
   void ActCareful();
   void ActRandom();
+  /// The careful player's parts.
+  void ChooseTower(TowerUI& menu);
+  Ref<SceneObject> NodeWorthOpening() const;
+  void SendHero();
+  static int Resources();
+  static std::vector<Ref<BuildingNode>> Nodes();
+  /// What a node's menu would offer that is not locked.
+  static std::vector<Ref<IDisplayable>> OptionsOf(const BuildingNode& node);
   /// Chooses the starting decisions that the menus cannot make yet.
   void PrepareRun();
   void FollowLevel();
