@@ -127,6 +127,8 @@ PlayResult Playtester::Play() {
       finished = true;
     }
   }
+  // How it ended, to see why.
+  if (view) Shoot(fmt::format("end-{}", outcome.result));
   outcome.map = MapNumber();
   outcome.wave = WaveNumber();
   outcome.gameSeconds = Time::Now();
