@@ -1,12 +1,17 @@
 # Plays the game with keepward-playtest and checks how the play ended.
 #   cmake -DPLAYTEST=path -DOPTIONS="--style;idle" -DEXPECT=lost [-DRUNS=2] -P RunPlaytest.cmake
-# With RUNS=2 it plays twice and asks for the same state hash both times.
+# With RUNS=2 it plays twice and asks for the same state hash both times; the second play adds
+# the options of SECOND, which must change nothing of the game.
 if(NOT DEFINED RUNS)
   set(RUNS 1)
 endif()
 set(hashes)
 foreach(run RANGE 1 ${RUNS})
-  execute_process(COMMAND ${PLAYTEST} ${OPTIONS} RESULT_VARIABLE status OUTPUT_VARIABLE output
+  set(options ${OPTIONS})
+  if(run EQUAL 2)
+    list(APPEND options ${SECOND})
+  endif()
+  execute_process(COMMAND ${PLAYTEST} ${options} RESULT_VARIABLE status OUTPUT_VARIABLE output
                   ERROR_VARIABLE problems)
   string(STRIP "${output}" output)
   string(REGEX REPLACE ".*\n" "" last "${output}")
