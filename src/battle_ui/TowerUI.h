@@ -4,41 +4,78 @@
 
 namespace keepward {
 
+class BuildingNode;
 class BuildingTypeSO;
+class Camera;
+class ProjectileSO;
+class StatsSystem;
+class TowerUpgradeListSO;
+class TowerUpgradeSO;
 
 /// The tower menu over a building node: the kinds of tower to build on an empty plot, or the
-/// upgrade options of the tower that stands there, and the button that sells it.
-/// TODO: the cards with their prices and previews, choosing one through `BuildingsMaster`, the
-/// arrows to the neighbouring nodes, and counting as an open panel; so far it only remembers what
-/// it was asked to show.
+/// options of the tower's next level, all at once in two rows, each with its stats against the
+/// tower's own and a preview of its range. It follows the node on screen, builds and upgrades
+/// through `BuildingsMaster`, and its arrows step to the neighbouring nodes. It counts as an open
+/// panel that pauses the game only if the player asked for that.
 class TowerUI final : public ChooseUI {
  public:
-  void InitialiseBuildTowerUI(Vec2 position) {
-    nodePosition = position;
-    isUpgradeMode = false;
-    isOpen = true;
-    CustomDebug::Log("The tower menu would offer the towers at {:.2f}, {:.2f}", position.x,
-                     position.y);
-  }
+  static inline Ref<TowerUI> Instance;
+
+  void InitialiseBuildTowerUI(Vec2 position);
   void InitialiseUpgradeTowerUI(Ref<BuildingTypeSO> tower, int level,
-                                const std::string& currentTowerId, Vec2 position) {
-    nodePosition = position;
-    isUpgradeMode = true;
-    isOpen = true;
-    upgradeTower = tower;
-    upgradeLevel = level;
-    upgradeBranch = currentTowerId;
-  }
-  /// TODO: raise the choice screen's open and close events, once each.
-  void CloseUI() { isOpen = false; }
+                                const std::string& currentTowerId, Vec2 position);
+  /// Always with all of `listOptions`, in order; a list handed in is ignored.
+  void InitialiseChooseUI(const std::optional<Offers>& overrideDisplayablesList) override;
+
+  bool PausesOnlyOnRequest() const override { return true; }
+
+  /// The stat rows of a stats block, in order.
+  static constexpr std::array<Stat, 5> kStatRows = {Stat::AttackPower, Stat::AttackSpeed,
+                                                    Stat::AttackRangeRadius,
+                                                    Stat::AreaOfEffectType, Stat::NTargets};
+  /// "Healing", a status effect's name, or empty.
+  static std::string GetStatusEffectName(const Ref<ProjectileSO>& projectile);
 
   /// The node it was opened over.
   Vec2 nodePosition{0};
-  bool isUpgradeMode = false;
-  bool isOpen = false;
-  Ref<BuildingTypeSO> upgradeTower;
-  int upgradeLevel = 0;
-  std::string upgradeBranch;
+  bool isTowerUpgrade = false;
+  /// Added to the node's screen point.
+  Vec2 offset{0};
+  float verticalOffsetLayer2 = 120;
+  static constexpr float _optionsTransitionDuration = 0.65f;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  Offers DrawOptions(const Offers& candidates, int /*n*/, bool /*isOverride*/) override {
+    return candidates;
+  }
+  bool IsValidOption(const Ref<IDisplayable>& /*option*/) override { return true; }
+  void ChooseOption(const Ref<IDisplayable>& option) override;
+
+ private:
+  void MoveUIToTransformPosition();
+  Ref<BuildingNode> ActiveNode() const;
+  void FillNewTowerStats(const Ref<SceneObject>& block, const BuildingTypeSO& type) const;
+  void FillCurrentTowerStats(const Ref<SceneObject>& block, const BuildingNode& node,
+                             bool withTooltip) const;
+  void FillUpgradeStats(const Ref<SceneObject>& block, const BuildingNode& node,
+                        const TowerUpgradeSO& upgrade) const;
+  static void BlankStats(const Ref<SceneObject>& block);
+  Routine MoveStatsToPosWhenReady(Ref<SceneObject> card);
+  void HandleCancel();
+  void MoveTo(int step);
+
+  Ref<Camera> mainCamera;
+  std::vector<Ref<BuildingTypeSO>> buildingOptions;
+  Ref<TowerUpgradeListSO> towerUpradeList;
+  std::vector<Ref<TowerUpgradeSO>> upgradeOptions;
+  Ref<SceneObject> panelStats;
+
+  DESIGNER_FIELDS(TowerUI, offset, verticalOffsetLayer2)
 };
 
 }  // namespace keepward

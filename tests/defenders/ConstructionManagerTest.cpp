@@ -19,7 +19,7 @@ class ConstructionManagerTest : public TowersTest {
   }
   /// Where the menu is open, if it is.
   std::optional<Vec2> MenuAt() const {
-    return menu->isOpen ? std::optional(menu->nodePosition) : std::nullopt;
+    return menu->IsOpen() ? std::optional(menu->nodePosition) : std::nullopt;
   }
 
   Ref<ConstructionManager> construction;
@@ -31,8 +31,11 @@ TEST_F(ConstructionManagerTest, NodesAreSteppedThroughFromLeftToRightAndRoundAga
   EXPECT_EQ(construction->GetOrderedPositions(), (std::vector<Vec2>{kLeft, kTop, kRight}));
   construction->MoveRight(kRight);
   EXPECT_EQ(MenuAt(), kLeft);
+  // The open menu counts as a panel, which keeps the nodes from opening another.
+  menu->CloseUI();
   construction->MoveLeft(kLeft);
   EXPECT_EQ(MenuAt(), kRight);
+  menu->CloseUI();
   construction->MoveRight(kLeft);
   EXPECT_EQ(MenuAt(), kTop);
 }
@@ -71,13 +74,9 @@ TEST_F(ConstructionManagerTest, ABuiltNodeOpensTheMenuOfItsOptions) {
   Raise(kTop, "Mortar", {"Mortar2"});
   construction->MoveRight(kLeft);
   EXPECT_EQ(MenuAt(), kTop);
-  EXPECT_TRUE(menu->isUpgradeMode);
-  EXPECT_EQ(menu->upgradeLevel, 2);
-  EXPECT_EQ(Content()
-                .Catalogue<TowerUpgradeListSO>()
-                ->GetTowerUpgrades(*menu->upgradeTower, menu->upgradeLevel + 1, menu->upgradeBranch)
-                .size(),
-            2u);
+  EXPECT_TRUE(menu->isTowerUpgrade);
+  // The two branches of level 3.
+  EXPECT_EQ(menu->listOptions.size(), 2u);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ TEST_F(HeroControlTest, ThePointerPicksTheNearestThingThatAnswersItAndTellsTheLa
 }
 
 TEST_F(HeroControlTest, WhatTakesTheClickKeepsTheHeroStillAndHoveringHimStillLetsHimWalk) {
+  // The player's settings let his reach show under the pointer.
+  Make("components: {SettingsManager: {}}");
   MakeHero({-4, 0});
   int orders = 0;
   controller->OnStartMove.Subscribe(&listener, [&] { ++orders; });
@@ -93,7 +95,7 @@ TEST_F(HeroControlTest, WhatTakesTheClickKeepsTheHeroStillAndHoveringHimStillLet
 
   const auto range = hero->GetComponentInChildren<ShowRangeIndicator>(Inactive::Include);
   RightClick(hero->GetComponent<ITargetable>()->GetLocation());
-  EXPECT_TRUE(range->IsRequested()) << "his reach shows";
+  EXPECT_TRUE(range->IsShown()) << "his reach shows";
   EXPECT_EQ(Cursor(), CursorType::None);
   EXPECT_EQ(orders, 1) << "and the click still moves him";
 }

@@ -75,21 +75,21 @@ TEST_F(TowerDefinitionsTest, APlotOpensTheMenuToBuildOrToUpgradeUnlessAPanelIsOp
   RunFrames();
   const auto menu = FindOfType<TowerUI>();
   Node(kTop)->BuildUpgradeTower();
-  EXPECT_TRUE(menu->isOpen);
-  EXPECT_FALSE(menu->isUpgradeMode);
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_FALSE(menu->isTowerUpgrade);
   EXPECT_EQ(menu->nodePosition, kTop);
   menu->CloseUI();
 
   Raise(kTop, "ArcherTower", {"ArcherTower2", "ArcherVolley3"});
   Node(kTop)->BuildUpgradeTower();
-  EXPECT_TRUE(menu->isUpgradeMode);
-  EXPECT_EQ(menu->upgradeLevel, 3);
-  EXPECT_EQ(menu->upgradeBranch, "ArcherVolley");
+  EXPECT_TRUE(menu->isTowerUpgrade);
+  ASSERT_EQ(menu->listOptions.size(), 1u) << "level 4 carries on the branch chosen";
+  EXPECT_EQ(menu->listOptions.front()->GetId(), "ArcherVolley4");
   menu->CloseUI();
 
   UIManager::Instance->nUIsOpen = 1;
   Node(kTop)->BuildUpgradeTower();
-  EXPECT_FALSE(menu->isOpen);
+  EXPECT_FALSE(menu->IsOpen());
   EXPECT_FALSE(Node(kTop)->HandlePlayerInteraction()) << "without the accept action";
 }
 

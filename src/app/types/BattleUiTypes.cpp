@@ -12,7 +12,9 @@
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/SellTower.h"
 #include "battle_ui/ShowRangeIndicator.h"
+#include "battle_ui/ShowRangeIndicatorUpgrade.h"
 #include "battle_ui/TowerUI.h"
 #include "battle_ui/WaveLocationEnemiesUI.h"
 #include "battle_ui/WaveTimerUI.h"
@@ -30,6 +32,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<WaveLocationEnemiesUI, WaveTimerUI>();
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
+  types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
 }
 
 }  // namespace keepward

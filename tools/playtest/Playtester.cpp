@@ -1,0 +1,445 @@
+#include "Playtester.h"
+
+#include <array>
+#include <chrono>
+
+#include "battle_ui/TowerUI.h"
+#include "core/health/HealthSystem.h"
+#include "core/scenes/MainMenuController.h"
+#include "defenders/BuildingNode.h"
+#include "defenders/BuildingsMaster.h"
+#include "defenders/Castle.h"
+#include "defenders/CurrenciesManager.h"
+#include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/BuildingTypeSO.h"
+#include "defenders/data/TowerUpgradeListSO.h"
+#include "defenders/data/TowerUpgradeSO.h"
+#include "enemies/EnemyAI.h"
+#include "enemies/WaveManager.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/OffscreenView.h"
+#include "engine/graphics/PngFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "input/UIManager.h"
+#include "run/LevelManager.h"
+#include "run/RunManager.h"
+
+namespace keepward {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kFramesPerSecond = 60;
+/// A player needs a moment to see what a screen shows before choosing.
+constexpr int kThinkingFrames = kFramesPerSecond / 4;
+/// A map of many waves takes some minutes; nothing changing for this long means a dead end.
+constexpr int kStuckFrames = 10 * 60 * kFramesPerSecond;
+/// A scene is pictured once it has settled, before the first choice leaves it.
+constexpr int kSettlingFrames = kThinkingFrames - 1;
+/// A battle is pictured once this many enemies are in sight.
+constexpr int kBattleEnemies = 3;
+
+/// Mixes values into a hash that is the same on every machine.
+class Hasher {
+ public:
+  void Add(int64_t value) {
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= static_cast<uint64_t>(value >> (8 * byte)) & 0xff;
+      hash *= 0x100000001b3ull;
+    }
+  }
+  /// To a thousandth, so that only what matters counts.
+  void Add(float value) { Add(static_cast<int64_t>(std::llround(value * 1000.0))); }
+  void Add(Vec2 point) {
+    Add(point.x);
+    Add(point.y);
+  }
+  void Add(std::string_view text) {
+    for (const char letter : text) Add(static_cast<int64_t>(letter));
+  }
+  uint64_t Value() const { return hash; }
+
+ private:
+  uint64_t hash = 0xcbf29ce484222325ull;
+};
+
+int HitPoints(Ref<SceneObject> object) {
+  if (!object) return -1;
+  const Ref<HealthSystem> health = object->GetComponent<HealthSystem>();
+  return health ? health->GetHealthAmount() : -1;
+}
+
+Ref<SceneObject> TheCastle() {
+  const Ref<Castle> castle = FindOfType<Castle>();
+  return castle ? castle->GetObject() : nullptr;
+}
+
+Vec2 ScreenCentre(const Ref<SceneObject>& object) {
+  if (const Ref<UiRect> rect = object->GetComponent<UiRect>()) {
+    return rect->LocalToScreen(rect->LocalRect().Center());
+  }
+  return Camera::Main()->WorldToScreen(object->Position());
+}
+
+bool IsQuit(const Ref<SceneObject>& object) {
+  return object->Name().find("Quit") != std::string::npos;
+}
+
+}  // namespace
+
+Playtester::Playtester(PlayOptions options)
+    : options(std::move(options)), chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
+  Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
+    if (entry.IsFailure()) ++outcome.errors;
+  });
+  if (!this->options.shots.empty()) {
+    std::filesystem::create_directories(this->options.shots);
+    view = std::make_unique<OffscreenView>();
+  }
+}
+
+Playtester::~Playtester() = default;
+
+PlayResult Playtester::Play() {
+  const auto began = std::chrono::steady_clock::now();
+  const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
+  Scenes().Load("MainMenu");
+  while (!finished) {
+    Frame();
+    if (World::Current().IsQuitRequested()) {
+      outcome.result = "stopped";
+      finished = true;
+    } else if (frame >= lastFrame) {
+      outcome.result = "stopped";
+      finished = true;
+    } else if (frame - lastProgressFrame > kStuckFrames) {
+      outcome.result = "stuck";
+      finished = true;
+    }
+  }
+  // How it ended, to see why.
+  if (view) Shoot(fmt::format("end-{}", outcome.result));
+  outcome.map = MapNumber();
+  outcome.wave = WaveNumber();
+  outcome.gameSeconds = Time::Now();
+  outcome.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  outcome.stateHash = StateHash();
+  return outcome;
+}
+
+void Playtester::Frame() {
+  if (!pending.empty()) {
+    World::Get<Devices>().Feed(pending.front());
+    pending.pop_front();
+  } else if (frame >= nextThought) {
+    nextThought = frame + kThinkingFrames;
+    Act();
+  }
+  World::Current().RunFrame(kFrameSeconds);
+  ++frame;
+  FollowLevel();
+  if (const std::string scene = SceneName(); scene != sceneMetAt) {
+    sceneMetAt = scene;
+    sceneMetFrame = frame;
+    // The next choice waits until the scene has been seen.
+    nextThought = std::max(nextThought, frame + kThinkingFrames);
+  }
+  if (view) TakeShots();
+
+  const Ref<UIManager> ui = UIManager::Instance;
+  const std::string progress =
+      fmt::format("{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(), ui ? ui->NUIsOpen() : 0);
+  if (progress != lastProgress) {
+    lastProgress = progress;
+    lastProgressFrame = frame;
+  }
+}
+
+void Playtester::FollowLevel() {
+  const Ref<LevelManager> level = FindOfType<LevelManager>();
+  if (level && level != followed) {
+    followed = level;
+    level->OnLevelCompleted.Subscribe(&listener, [this] {
+      ++mapsWon;
+      if (options.untilMap > 0 && mapsWon >= options.untilMap) {
+        outcome.result = "won";
+        finished = true;
+      }
+    });
+  }
+  if (level && level->IsCastleDestroyed() && !finished) {
+    outcome.result = "lost";
+    finished = true;
+  }
+}
+
+void Playtester::Act() {
+  if (SceneName() == "MainMenu" && !prepared) PrepareRun();
+  if (options.style == "idle") return ActIdle();
+  if (options.style == "random") return ActRandom();
+  ActCareful();
+}
+
+void Playtester::PrepareRun() {
+  // The menus do not offer the hero, the difficulty or the mode yet, so the run's decisions are
+  // made here, as the player will make them there.
+  prepared = true;
+  const std::string yaml =
+      fmt::format("components: {{StartRunDecisions: {{_hero: {}, _manualDifficultyLevel: {}}}}}",
+                  options.hero, options.difficulty);
+  Instantiate(Content().ParseTemplate(yaml));
+  if (options.mode == "endless") {
+    if (const auto menu = FindOfType<MainMenuController>()) menu->SelectEndlessMode();
+  }
+}
+
+std::vector<Ref<SceneObject>> Playtester::PressableButtons() {
+  std::vector<Ref<SceneObject>> found;
+  for (const Ref<Button>& button : FindAllOfType<Button>()) {
+    if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    // What the pointer would reach there first must be the button or a part of it.
+    const std::vector<Ref<SceneObject>> hits =
+        EventSystem::RayCast(ScreenCentre(button->GetObject()));
+    if (hits.empty() || !hits.front()->IsUnder(*button->GetObject())) continue;
+    found.push_back(button->GetObject());
+  }
+  return found;
+}
+
+void Playtester::ActIdle() {
+  // Only what stands between the player and the game: the main menu's start and the screens that
+  // stop the play.
+  const Ref<UIManager> ui = UIManager::Instance;
+  const bool inMenu = SceneName() == "MainMenu";
+  if (!inMenu && !(ui && ui->IsInUI())) return;
+  for (const Ref<SceneObject>& button : PressableButtons()) {
+    if (IsQuit(button)) continue;
+    if (inMenu && button->Name() != "Start") continue;
+    return Click(button);
+  }
+}
+
+void Playtester::ActCareful() {
+  // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
+  // enemy that is nearest to the castle. A lost map is not retried.
+  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen())
+    return ChooseTower(*menu);
+  const Ref<UIManager> ui = UIManager::Instance;
+  if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
+  if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
+  SendHero();
+}
+
+int Playtester::Resources() {
+  const Ref<CurrenciesManager> wallet = CurrenciesManager::Instance;
+  return wallet ? wallet->GetCurrencyAmount(Currency::Resources) : 0;
+}
+
+std::vector<Ref<BuildingNode>> Playtester::Nodes() {
+  std::vector<Ref<BuildingNode>> nodes;
+  if (BuildingsMaster::Instance) nodes = BuildingsMaster::Instance->GetAllBuildingNodes();
+  std::erase_if(nodes,
+                [](const Ref<BuildingNode>& node) { return !node || !node->IsActiveAndEnabled(); });
+  return nodes;
+}
+
+std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
+  std::vector<Ref<IDisplayable>> options;
+  if (!node.IsBuilt()) {
+    for (const Ref<BuildingTypeSO>& type : Content().Catalogue<BuildingTypeListSO>()->list) {
+      options.push_back(type);
+    }
+  } else if (const Ref<BuildingTypeSO> type = node.GetBuildingType()) {
+    for (const Ref<TowerUpgradeSO>& upgrade :
+         Content().Catalogue<TowerUpgradeListSO>()->GetTowerUpgrades(*type, node.GetLevel() + 1,
+                                                                     node.GetCurrentTowerId())) {
+      options.push_back(upgrade);
+    }
+  }
+  std::erase_if(options, [](const Ref<IDisplayable>& option) { return option->IsLockedContent(); });
+  return options;
+}
+
+Ref<SceneObject> Playtester::NodeWorthOpening() const {
+  const int resources = Resources();
+  const auto affordable = [&](const Ref<BuildingNode>& node) {
+    return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
+      return option->GetCost() <= resources;
+    });
+  };
+  // First a tower on every plot, then the upgrades, the lowest tower first.
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    if (!node->IsBuilt() && affordable(node)) return node->GetObject();
+  }
+  Ref<BuildingNode> lowest;
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    if (!node->IsBuilt() || !affordable(node)) continue;
+    if (!lowest || node->GetLevel() < lowest->GetLevel()) lowest = node;
+  }
+  return lowest ? lowest->GetObject() : nullptr;
+}
+
+void Playtester::ChooseTower(TowerUI& menu) {
+  // Archer towers and mage towers in turn, for they hit what walks and what flies; any other that
+  // can be paid for if those cannot.
+  const int built = static_cast<int>(std::ranges::count_if(
+      Nodes(), [](const Ref<BuildingNode>& node) { return node->IsBuilt(); }));
+  const std::string wanted = built % 2 == 0 ? "ArcherTower" : "MageTower";
+  const std::vector<Ref<SceneObject>>& cards = menu.GetCards();
+  Ref<SceneObject> chosen;
+  bool waiting = false;
+  for (size_t index = 0; index < cards.size() && index < menu.listOptions.size(); ++index) {
+    const Ref<IDisplayable>& option = menu.listOptions[index];
+    const Ref<SceneObject> button = cards[index] ? cards[index]->Find("Button") : nullptr;
+    if (!button || option->IsLockedContent() || option->GetCost() > Resources()) continue;
+    // The cards wake a moment after they appear.
+    const Ref<Button> pressable = button->GetComponent<Button>();
+    if (!pressable || !pressable->IsInteractable()) {
+      waiting = true;
+      continue;
+    }
+    if (!chosen || option->GetId() == wanted) chosen = button;
+  }
+  if (chosen) return Click(chosen);
+  if (waiting) return;
+  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) Click(close);
+}
+
+void Playtester::SendHero() {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<SceneObject> castle = TheCastle();
+  if (!hero || !castle || HitPoints(hero) <= 0) return;
+  Ref<EnemyAI> foremost;
+  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
+    if (enemy->IsDead()) continue;
+    if (!foremost || Distance(enemy->GetObject()->Position(), castle->Position()) <
+                         Distance(foremost->GetObject()->Position(), castle->Position())) {
+      foremost = enemy;
+    }
+  }
+  if (!foremost) return;
+  const Vec2 target = foremost->GetObject()->Position();
+  constexpr float kCloseEnough = 1;
+  if (Distance(hero->Position(), target) < kCloseEnough) return;
+  const Vec2 point = ScreenCentre(foremost->GetObject());
+  const Rect screen(Vec2(0), Vec2(Screen::Size()));
+  if (!screen.Contains(point)) return;
+  // A right click orders the hero to walk there; he fights what he meets.
+  pending.emplace_back(MouseMoveEvent{point});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
+}
+
+void Playtester::ActRandom() {
+  std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  std::erase_if(buttons, IsQuit);
+  const int choice = chooser.Range(0, 4);
+  if (choice == 0 || buttons.empty()) {
+    const Vec2 size(Screen::Size());
+    return Click(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
+  }
+  if (choice == 1) {
+    constexpr std::array kKeys{Key::Space,  Key::Digit1, Key::Digit2, Key::Digit3,
+                               Key::Digit4, Key::Enter,  Key::Tab,    Key::Escape};
+    return Press(kKeys[chooser.Range(0, static_cast<int>(kKeys.size()))]);
+  }
+  Click(buttons[chooser.Range(0, static_cast<int>(buttons.size()))]);
+}
+
+void Playtester::Click(Vec2 point) {
+  pending.emplace_back(MouseMoveEvent{point});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Left, true});
+  pending.emplace_back(MouseButtonEvent{MouseButton::Left, false});
+}
+
+void Playtester::Click(Ref<SceneObject> object) { Click(ScreenCentre(object)); }
+
+void Playtester::Press(Key key) {
+  pending.emplace_back(KeyEvent{key, true});
+  pending.emplace_back(KeyEvent{key, false});
+}
+
+int Playtester::MapNumber() const { return RunManager::Instance ? RunManager::Instance->MapN : 0; }
+
+int Playtester::WaveNumber() const {
+  return WaveManager::Instance ? WaveManager::Instance->GetWaveNumber() : 0;
+}
+
+std::string Playtester::SceneName() const {
+  const Ref<Scene> active = Scenes().Active();
+  return active ? active->Name() : "";
+}
+
+uint64_t Playtester::StateHash() const {
+  Hasher hasher;
+  hasher.Add(SceneName());
+  hasher.Add(static_cast<int64_t>(MapNumber()));
+  hasher.Add(static_cast<int64_t>(WaveNumber()));
+  hasher.Add(static_cast<int64_t>(mapsWon));
+  if (const Ref<CurrenciesManager> wallet = CurrenciesManager::Instance) {
+    for (const Currency currency : EnumValues<Currency>()) {
+      hasher.Add(static_cast<int64_t>(wallet->GetCurrencyAmount(currency)));
+    }
+  }
+  hasher.Add(static_cast<int64_t>(HitPoints(TheCastle())));
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    hasher.Add(node->GetObject()->Position());
+    hasher.Add(node->GetCurrentTowerId());
+    hasher.Add(static_cast<int64_t>(node->GetLevel()));
+  }
+  hasher.Add(static_cast<int64_t>(HitPoints(FindWithTag("Player"))));
+  if (const Ref<SceneObject> hero = FindWithTag("Player")) hasher.Add(hero->Position());
+  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
+    if (enemy->IsDead()) continue;
+    hasher.Add(enemy->GetObject()->Position());
+    hasher.Add(static_cast<int64_t>(HitPoints(enemy->GetObject())));
+  }
+  return hasher.Value();
+}
+
+void Playtester::TakeShots() {
+  const std::string scene = SceneName();
+  if (frame - sceneMetFrame == kSettlingFrames) Shoot(scene);
+  // The screens that stop the play, when first met.
+  if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
+    for (const Ref<SceneObject>& button : PressableButtons()) {
+      // Named after the screen that holds the button.
+      const Ref<ChooseUI> screen = button->GetComponentInParent<ChooseUI>();
+      const Ref<SceneObject> panel = screen ? screen->GetObject() : button->Parent();
+      Shoot(fmt::format("{}-{}", scene, (panel ? panel : button)->Name()));
+      break;
+    }
+  }
+  // Each map in mid-battle: half of its waves gone.
+  if (const Ref<WaveManager> waves = WaveManager::Instance) {
+    const int total = waves->GetTotalWavesNumber();
+    const Rect screen(Vec2(0), Vec2(Screen::Size()));
+    const auto inSight =
+        std::ranges::count_if(FindAllOfType<EnemyAI>(), [&](const Ref<EnemyAI>& enemy) {
+          return !enemy->IsDead() && screen.Contains(ScreenCentre(enemy->GetObject()));
+        });
+    if (total > 0 && waves->GetWaveNumber() >= (total + 1) / 2 && inSight >= kBattleEnemies) {
+      Shoot(fmt::format("{}-map{}-battle", scene, MapNumber()));
+    }
+  }
+}
+
+void Playtester::Shoot(const std::string& name) {
+  if (!shotsTaken.insert(name).second) return;
+  const std::filesystem::path file = options.shots / (name + ".png");
+  WritePng(view->Capture(), file);
+  fmt::print("{}\n", file.string());
+}
+
+}  // namespace keepward

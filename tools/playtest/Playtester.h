@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/devices/DeviceEvent.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace keepward {
+
+class BuildingNode;
+class IDisplayable;
+class LevelManager;
+class TowerUI;
+class OffscreenView;
+
+/// What the command line asks of a play.
+struct PlayOptions {
+  std::string mode = "campaign";
+  std::string hero = "Warrior";
+  int difficulty = 0;
+  std::string input = "mouse";
+  std::string style = "careful";
+  uint64_t seed = 1;
+  /// 0: play on whatever is won.
+  int untilMap = 0;
+  double minutes = 60;
+  std::filesystem::path dataDir;
+  bool resume = false;
+  std::pair<int, int> size{1920, 1080};
+  std::filesystem::path shots;
+};
+
+/// How a play ended.
+struct PlayResult {
+  std::string result = "stopped";
+  int map = 0;
+  int wave = 0;
+  int errors = 0;
+  bool resumed = false;
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  uint64_t stateHash = 0;
+};
+
+/// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
+/// clock at a time. It reads the game's state to decide, but it acts only as a player does: by
+/// moving the pointer, clicking and pressing keys.
+class Playtester {
+ public:
+  explicit Playtester(PlayOptions options);
+  ~Playtester();
+
+  PlayResult Play();
+
+ private:
+  void Frame();
+  void Act();
+  void ActIdle();
+  void ActCareful();
+  void ActRandom();
+  /// The careful player's parts.
+  void ChooseTower(TowerUI& menu);
+  Ref<SceneObject> NodeWorthOpening() const;
+  void SendHero();
+  static int Resources();
+  static std::vector<Ref<BuildingNode>> Nodes();
+  /// What a node's menu would offer that is not locked.
+  static std::vector<Ref<IDisplayable>> OptionsOf(const BuildingNode& node);
+  /// Chooses the starting decisions that the menus cannot make yet.
+  void PrepareRun();
+  void FollowLevel();
+  void TakeShots();
+  void Shoot(const std::string& name);
+
+  /// The buttons that a player can press now, topmost panel last.
+  static std::vector<Ref<SceneObject>> PressableButtons();
+  void Click(Vec2 point);
+  void Click(Ref<SceneObject> object);
+  void Press(Key key);
+
+  int MapNumber() const;
+  int WaveNumber() const;
+  std::string SceneName() const;
+  uint64_t StateHash() const;
+
+  PlayOptions options;
+  PlayResult outcome;
+  bool finished = false;
+  /// Sent one a frame, as a hand cannot do two things at once.
+  std::deque<DeviceEvent> pending;
+  int64_t frame = 0;
+  int64_t nextThought = 0;
+  int mapsWon = 0;
+  bool prepared = false;
+  Ref<LevelManager> followed;
+  Object listener;
+  /// The random style's own choices, apart from the game's random source.
+  RandomGenerator chooser;
+
+  /// Progress is the scene, the map, the wave and the open panels; the play is stuck when none of
+  /// them changes for long.
+  std::string lastProgress;
+  int64_t lastProgressFrame = 0;
+
+  std::unique_ptr<OffscreenView> view;
+  std::set<std::string> shotsTaken;
+  std::string sceneMetAt;
+  int64_t sceneMetFrame = 0;
+};
+
+}  // namespace keepward

@@ -1,0 +1,109 @@
+// Plays the game without a window, as fast as it can, and tells how the play ended.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "Playtester.h"
+#include "app/GamePlatform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+
+namespace keepward {
+namespace {
+
+std::filesystem::path FreshFolder() {
+  std::string folder = std::filesystem::temp_directory_path() / "keepward-playtest-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+  return folder;
+}
+
+/// What is not possible yet is said, and played as the nearest thing that is.
+void SayWhatIsNotYet(PlayOptions& options) {
+  if (options.mode == "tutorial") {
+    fmt::print(stderr, "--mode tutorial: not yet; playing the campaign\n");
+    options.mode = "campaign";
+  }
+  if (options.input != "mouse") {
+    fmt::print(stderr, "--input {}: not yet; playing with the mouse\n", options.input);
+    options.input = "mouse";
+  }
+  if (options.resume) {
+    fmt::print(stderr, "--resume: not yet, for the main menu has no save slots; starting anew\n");
+  }
+}
+
+int Run(PlayOptions options) {
+  SayWhatIsNotYet(options);
+  const bool temporary = options.dataDir.empty();
+  if (temporary) options.dataDir = FreshFolder();
+
+  Platform platform = GamePlatform();
+  platform.dataDir = options.dataDir;
+  platform.seed = options.seed;
+  // One day for every play, so that nothing hangs on the date.
+  platform.calendar = [] {
+    return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
+  };
+  Log::SetEcho(Log::Echo::Problems);
+
+  PlayResult result;
+  {
+    World world(std::move(platform));
+    Screen::SetSize({options.size.first, options.size.second});
+    Playtester tester(options);
+    result = tester.Play();
+    world.NotifyQuit();
+  }
+  if (temporary) {
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataDir, ignored);
+  }
+
+  fmt::print(
+      "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
+      "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"state_hash\": \"{:016x}\"}}\n",
+      result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
+      result.wallSeconds, result.stateHash);
+  return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace keepward
+
+int main(int argc, char** argv) try {
+  keepward::PlayOptions options;
+  CLI::App app("Plays Keepward without a window, as fast as it can, and prints how it ended.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--mode", options.mode, "The game mode")
+      ->check(CLI::IsMember({"campaign", "endless", "tutorial"}));
+  app.add_option("--hero", options.hero, "The hero")->check(CLI::IsMember({"Warrior", "Archer"}));
+  app.add_option("--difficulty", options.difficulty, "How many curses every map draws")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--input", options.input, "The device to play with")
+      ->check(CLI::IsMember({"mouse", "gamepad", "touch"}));
+  app.add_option("--style", options.style,
+                 "careful plays to win, idle only dismisses screens, "
+                 "random presses and clicks anything but Quit")
+      ->check(CLI::IsMember({"careful", "idle", "random"}));
+  app.add_option("--seed", options.seed, "The random seed");
+  app.add_option("--until-map", options.untilMap, "Stop once this many maps are won")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--minutes", options.minutes, "Stop after this many minutes of the real clock")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", options.dataDir, "The data folder; a fresh temporary one if unset");
+  app.add_flag("--resume", options.resume, "Continue slot 1 if it holds a run");
+  app.add_option("--size", options.size, "WIDTHxHEIGHT in pixels")
+      ->delimiter('x')
+      ->default_str("1920x1080")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--shots", options.shots,
+                 "Save a PNG of each screen when first met, and of each map in mid-battle");
+  CLI11_PARSE(app, argc, argv);
+  return keepward::Run(options);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "keepward-playtest: {}\n", error.what());
+  return 1;
+}
