@@ -263,7 +263,13 @@ void TowerUI::ChooseOption(const Ref<IDisplayable>& option) {
   }
 }
 
-void TowerUI::Update() { MoveUIToTransformPosition(); }
+// The circle of the tower times out unless asked again, so it is asked for as long as the menu
+// is open over it, the game running or not.
+void TowerUI::Update() {
+  MoveUIToTransformPosition();
+  if (!isUIOpen || !isTowerUpgrade) return;
+  if (const auto node = ActiveNode()) node->ActivateRangeIndicatorUI();
+}
 
 void TowerUI::MoveUIToTransformPosition() {
   if (!panel) return;
