@@ -74,8 +74,8 @@ TEST_F(TowerUITest, AnEmptyPlotOffersEveryTowerWithItsPriceAndTheChosenOneIsBuil
 
   ASSERT_TRUE(menu->IsOpen());
   EXPECT_TRUE(ui->IsInFakeUI()) << "counted as the tower menu";
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Archer Tower", "Mage Tower", "Barbarian Hut",
-                                                "Mortar"}));
+  EXPECT_EQ(Titles(),
+            (std::vector<std::string>{"Archer Tower", "Mage Tower", "Barbarian Hut", "Mortar"}));
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Price(Card(i)), std::to_string(menu->listOptions[i]->GetCost()));
   }
