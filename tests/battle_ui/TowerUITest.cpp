@@ -2,6 +2,8 @@
 #include "battle_ui/ShowRangeIndicator.h"
 #include "battle_ui/ShowRangeIndicatorUpgrade.h"
 #include "battle_ui/TowerUI.h"
+#include "core/data/ProjectileSO.h"
+#include "core/stats/UtilsStats.h"
 #include "defenders/TowersTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -196,6 +198,37 @@ TEST_F(TowerUITest, TheMenuPausesOnlyWhenThePlayerAskedForIt) {
     RunFrames();
     EXPECT_EQ(Time::Scale(), 1);
   }
+}
+
+TEST_F(TowerUITest, AStatusEffectRowShowsItsPowerAndTauntWhichHasNoneShowsItEmpty) {
+  Raise(kLeft, "ArcherTower", {"ArcherTower2", "ArcherPoison3"});
+  Open(kLeft);
+  const auto row = menu->GetObject()->Find("Panel/Stats/StatusEffect");
+  ASSERT_TRUE(row->IsActiveSelf());
+  EXPECT_EQ(row->Find("StatValue")->GetComponent<Text>()->GetText(),
+            UtilsStats::GetStatValueUnitString(Stat::PoisonPower, StatAt(kLeft, Stat::PoisonPower),
+                                               0, 1));
+  menu->CloseUI();
+  RunFrames();
+
+  Content().Find<ProjectileSO>("PoisonArrow")->StatusEffect = StatusEffect::Taunt;
+  Open(kLeft);
+  ASSERT_TRUE(row->IsActiveSelf());
+  EXPECT_EQ(row->Find("StatValue")->GetComponent<Text>()->GetText(), "");
+  const auto icon = row->Find("Icon")->GetComponent<Image>()->GetSprite();
+  EXPECT_EQ(icon, Sprite::Find("StatIconsPainted/TauntPower"));
+  menu->CloseUI();
+  RunFrames();
+
+  Raise(kRight, "ArcherTower", {"ArcherTower2"});
+  Open(kRight);
+  const auto found =
+      std::ranges::find(menu->listOptions, Ref<IDisplayable>(Option("ArcherPoison3")));
+  ASSERT_NE(found, menu->listOptions.end());
+  const auto card = Card(static_cast<int>(found - menu->listOptions.begin()));
+  const auto preview = card->Find("Stats/StatusEffect");
+  EXPECT_TRUE(preview->IsActiveSelf()) << "the option's own row";
+  EXPECT_EQ(preview->Find("StatValue")->GetComponent<Text>()->GetText(), "");
 }
 
 // The circle
