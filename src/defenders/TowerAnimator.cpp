@@ -52,6 +52,8 @@ void TowerAnimator::AdjustFacingHorizontalDirection() {
   Vec2 scale = Owner().LocalScale();
   scale.x = lookDirection.x > 0 ? std::abs(scale.x) : -std::abs(scale.x);
   Owner().SetLocalScale(scale);
+  // The fire point turned round with the unit.
+  if (towerAttack) towerAttack->UpdateProjectileSpawnPosition();
 }
 
 void TowerAnimator::AdjustFacingVerticalDirection() {

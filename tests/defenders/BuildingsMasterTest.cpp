@@ -14,7 +14,8 @@ TEST_F(BuildingsMasterTest, BuildingPaysTheTypeAndStandsTheTowerBesideItsPlot) {
   wallet->AddCurrency(Currency::Resources, 500);
   std::vector<Vec2> placed;
   buildings->OnNewBuildingPlaced.Subscribe(
-      &listener, [&](const BuildingsMaster::OnBuildingArgs& args) { placed.push_back(args.NodePosition); });
+      &listener,
+      [&](const BuildingsMaster::OnBuildingArgs& args) { placed.push_back(args.NodePosition); });
 
   buildings->BuildNew(kRight, Type("ArcherTower"), false);
   RunFrames();
@@ -134,7 +135,8 @@ class BuildingsSaveTest : public TowersTest {
   }
   std::vector<std::string> OptionIds(Vec2 position) const {
     std::vector<std::string> ids;
-    for (const auto& option : buildings->GetTowerUpgrades(position)) ids.push_back(option->towerLevelId);
+    for (const auto& option : buildings->GetTowerUpgrades(position))
+      ids.push_back(option->towerLevelId);
     return ids;
   }
 };
@@ -187,7 +189,8 @@ TEST_F(BuildingsSaveTest, BetweenMapsNothingIsRestored) {
   RunManager::Instance->Phase = PhaseType::Transition;
   buildings->LoadStateStart();
   RunFrames();
-  EXPECT_FALSE(run->Find("Map/BuildingNodes/Left/BuildNode")->GetComponent<BuildingNode>()->IsBuilt());
+  EXPECT_FALSE(
+      run->Find("Map/BuildingNodes/Left/BuildNode")->GetComponent<BuildingNode>()->IsBuilt());
   EXPECT_EQ(buildings->GetTowerCount(), 0);
 }
 

@@ -38,7 +38,8 @@ class TowerTraitsTest : public TowersTest {
         "Requirement,RequirementStat,RequirementValue,Cost,UnlockLevel\n";
     const std::string blanks = ",,,,,,,,,,,";
     Content().AddFile("tables/RelicsDB.csv", columns + "Banner,,,,,,,,,,,,AllTowers" + blanks +
-                                                 ",,,\nPennant,,,,,,,,,,,,Mortar" + blanks + ",,,\n");
+                                                 ",,,\nPennant,,,,,,,,,,,,Mortar" + blanks +
+                                                 ",,,\n");
     Content().AddFile("definitions/Banner.yaml", "{type: CountingRelic, relicId: Banner}");
     Content().AddFile("definitions/Pennant.yaml", "{type: CountingRelic, relicId: Pennant}");
   }
@@ -116,8 +117,8 @@ TEST_F(TowerTraitsTest, ARestoredCastleGetsItsTraitsOnceAndKeepsItsSavedHitPoint
   Make(
       "components: {BuildingsMaster: {}, StatsSystem: {}, StatModifiers: {}, "
       "TargetSpecialStatsManager: {}}");
-  const auto health = Make("extends: buildings/Castle", run->Find("Map/Obstacles"))
-                          ->GetComponent<HealthSystem>();
+  const auto health =
+      Make("extends: buildings/Castle", run->Find("Map/Obstacles"))->GetComponent<HealthSystem>();
   BuildingsMaster::Instance->UpdateTraitStatModifiers(Trait("Masonry"), 0.5f);
   health->LoadState("castle");
   BuildingsMaster::Instance->LoadStateStart();
@@ -126,6 +127,31 @@ TEST_F(TowerTraitsTest, ARestoredCastleGetsItsTraitsOnceAndKeepsItsSavedHitPoint
   EXPECT_EQ(health->GetHealthAmountMax(), 30);
   health->Damage(18);
   EXPECT_TRUE(health->IsDead());
+}
+
+}  // namespace
+}  // namespace keepward
+
+namespace keepward {
+namespace {
+
+class CastleTest : public TowersTest {};
+
+TEST_F(CastleTest, TheCastleHasTheMapsHitPointsTellsOfEachBlowAndFalls) {
+  const auto castle = FindOfType<Castle>();
+  const auto health = castle->GetComponent<HealthSystem>();
+  EXPECT_EQ(castle->GetBaseStat(Stat::Armor, 3), 0);
+  EXPECT_EQ(castle->GetBaseStatNLevels(Stat::HP), 1);
+  EXPECT_EQ(health->GetHealthAmountMax(), 20);
+  int blows = 0;
+  int falls = 0;
+  castle->OnCastleDamaged.Subscribe(&listener, [&] { ++blows; });
+  health->OnDied.Subscribe(&listener, [&] { ++falls; });
+  health->Damage(15);
+  health->Damage(15);
+  health->Damage(15);
+  EXPECT_EQ(blows, 2) << "a fallen castle takes no more";
+  EXPECT_EQ(falls, 1);
 }
 
 }  // namespace
