@@ -30,11 +30,16 @@ void SetText(const Ref<SceneObject>& parent, std::string_view path, const std::s
 
 int RerollBase(int rerollNumber) {
   switch (rerollNumber) {
-    case 0: return 0;
-    case 1: return 10;
-    case 2: return 20;
-    case 3: return 50;
-    default: return 100;
+    case 0:
+      return 0;
+    case 1:
+      return 10;
+    case 2:
+      return 20;
+    case 3:
+      return 50;
+    default:
+      return 100;
   }
 }
 
@@ -162,7 +167,8 @@ void ChooseUI::SetUpReroll() {
   if (button) {
     button->OnClick.Clear();
     button->OnClick.Subscribe(this, [this, cost] {
-      if (CurrenciesManager::Instance) CurrenciesManager::Instance->SpendCurrency(Currency::Gold, cost);
+      if (CurrenciesManager::Instance)
+        CurrenciesManager::Instance->SpendCurrency(Currency::Gold, cost);
       ++rerollNumber;
       Reroll();
     });
@@ -176,14 +182,14 @@ void ChooseUI::SetUpReroll() {
 }
 
 int ChooseUI::GetRerollCost() const {
-  const float discount = GlobalSpecialStatsManager::Instance
-                             ? GlobalSpecialStatsManager::Instance->GetSpecialStatValue(
-                                   SpecialStat::RerollDiscount)
-                             : 0;
+  const float discount =
+      GlobalSpecialStatsManager::Instance
+          ? GlobalSpecialStatsManager::Instance->GetSpecialStatValue(SpecialStat::RerollDiscount)
+          : 0;
   const float difficulty =
       DifficultyManager::Instance ? DifficultyManager::Instance->GetRerollPriceMultiplier() : 0;
-  return UtilsClass::NormalIntRounding((1 - discount) * static_cast<float>(RerollBase(rerollNumber)) *
-                                       (1 + difficulty));
+  return UtilsClass::NormalIntRounding(
+      (1 - discount) * static_cast<float>(RerollBase(rerollNumber)) * (1 + difficulty));
 }
 
 void ChooseUI::Reroll() {

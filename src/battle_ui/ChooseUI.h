@@ -79,7 +79,8 @@ class ChooseUI : public Component, public IModalPanel {
   /// Shows `lockParent`/"LockOption" and takes the button's price out again.
   void SetCardLocked(const Ref<SceneObject>& lockParent, const Ref<Button>& button);
   bool IsLockedButton(const Ref<Button>& button) const;
-  /// Turns the buttons off, waits `buttonClickDelay` of real time, then turns on what is affordable.
+  /// Turns the buttons off, waits `buttonClickDelay` of real time, then turns on what is
+  /// affordable.
   Routine ShowButtons();
   void ShowButtonAffordable();
   /// Plays the card's "Feedbacks"/"OnLuckyFeedbacks" a frame from now.

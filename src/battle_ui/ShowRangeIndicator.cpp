@@ -91,7 +91,8 @@ void ShowRangeIndicator::Update() {
 void ShowRangeIndicator::ChangeAoEColorHeal() {
   if (!_aoEIndicator) return;
   const Color heal = UtilsClass::GetColorFromString(_healAoEColor);
-  if (const auto particles = _aoEIndicator->GetComponentInChildren<ParticleSystem>(Inactive::Include)) {
+  if (const auto particles =
+          _aoEIndicator->GetComponentInChildren<ParticleSystem>(Inactive::Include)) {
     particles->startColor = heal;
   }
   // A circle drawn as a sprite takes the colour too.

@@ -54,7 +54,8 @@ void TowerCardPreview::Show(bool show) {
   }
   const auto card = preview->GetObject();
   const auto stats = card->Find("Stats");
-  const bool locked = card->Find("Button/LockOption") && card->Find("Button/LockOption")->IsActiveSelf();
+  const bool locked =
+      card->Find("Button/LockOption") && card->Find("Button/LockOption")->IsActiveSelf();
   if (stats) stats->SetActive(show && !locked);
 }
 

@@ -15,9 +15,9 @@
 #include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "engine/animation/Tweener.h"
-#include "engine/content/Template.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LocalizationTables.h"
+#include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,8 +67,9 @@ std::optional<Stat> StatusEffectStat(const std::string& name) {
 }
 
 std::string AreaText(const ProjectileSO* projectile, const StatsSystem& stats) {
-  const float area = (projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0) +
-                     stats.GetStat(Stat::AttackSplashDamageAoE);
+  const float area =
+      (projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0) +
+      stats.GetStat(Stat::AttackSplashDamageAoE);
   if (area != 0) return fmt::format("{}", RoundHalfToEven(area * 10) / 10);
   return LocalizationTables::Get("Descriptions", "AoE.Single.DisplayName");
 }
@@ -204,7 +205,8 @@ void TowerUI::InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplaya
       const auto preview = card->GetComponent<SetRangeUpgrade>();
       if (const auto type = option.As<BuildingTypeSO>()) {
         FillNewTowerStats(stats, *type);
-        if (preview) preview->SetRadiusNode(nodeObject, type->GetBaseStat(Stat::AttackRangeRadius, 1));
+        if (preview)
+          preview->SetRadiusNode(nodeObject, type->GetBaseStat(Stat::AttackRangeRadius, 1));
       } else if (const auto upgrade = option.As<TowerUpgradeSO>()) {
         if (node) {
           FillUpgradeStats(stats, *node, *upgrade);
@@ -220,7 +222,8 @@ void TowerUI::InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplaya
       }
       StartRoutine(MoveStatsToPosWhenReady(card));
       if (const auto image = card->Find("Button/Image")) {
-        if (const auto picture = image->GetComponent<Image>()) picture->SetSprite(option->GetImage());
+        if (const auto picture = image->GetComponent<Image>())
+          picture->SetSprite(option->GetImage());
       }
       AddExtraInfoOption(card, option);
       const Ref<Button> button = FindCardButton(card);
@@ -263,7 +266,13 @@ void TowerUI::ChooseOption(const Ref<IDisplayable>& option) {
   }
 }
 
-void TowerUI::Update() { MoveUIToTransformPosition(); }
+// The circle of the tower times out unless asked again, so it is asked for as long as the menu
+// is open over it, the game running or not.
+void TowerUI::Update() {
+  MoveUIToTransformPosition();
+  if (!isUIOpen || !isTowerUpgrade) return;
+  if (const auto node = ActiveNode()) node->ActivateRangeIndicatorUI();
+}
 
 void TowerUI::MoveUIToTransformPosition() {
   if (!panel) return;
@@ -312,11 +321,11 @@ void TowerUI::FillCurrentTowerStats(const Ref<SceneObject>& block, const Buildin
   }
   const Ref<ProjectileSO> projectile = node.GetTowerProjectile();
   const int count = projectile ? projectile->nProjectiles : 1;
-  for (const Stat stat : {Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius,
-                          Stat::NTargets}) {
+  for (const Stat stat :
+       {Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius, Stat::NTargets}) {
     const float factor = projectile ? std::abs(projectile->GetStatMultiplierUI(stat)) : 1;
-    std::string text = UtilsStats::GetStatValueUnitStringAuto(stat, stats->GetStat(stat) * factor,
-                                                              true);
+    std::string text =
+        UtilsStats::GetStatValueUnitStringAuto(stat, stats->GetStat(stat) * factor, true);
     if (stat == Stat::AttackPower) text = Times(count, text);
     SetRowValue(Row(block, stat), text);
   }
@@ -362,8 +371,8 @@ void TowerUI::FillUpgradeStats(const Ref<SceneObject>& block, const BuildingNode
   if (!stats) return;
   const Ref<ProjectileSO> current = node.GetTowerProjectile();
   const int currentCount = current ? current->nProjectiles : 1;
-  for (const Stat stat : {Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius,
-                          Stat::NTargets}) {
+  for (const Stat stat :
+       {Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius, Stat::NTargets}) {
     const float additive = upgrade.GetAdditiveModifiers(stat);
     float multiplier = std::abs(upgrade.GetProjectileMultiplier(stat));
     if (upgrade.GetNProjectiles() == currentCount) multiplier *= static_cast<float>(currentCount);
@@ -375,9 +384,9 @@ void TowerUI::FillUpgradeStats(const Ref<SceneObject>& block, const BuildingNode
       text = Times(std::max(currentCount, upgrade.GetNProjectiles()), text);
     }
     const bool better = UtilsStats::IsPositiveValueStat(stat, additive, multiplier);
-    SetRowValue(Row(block, stat),
-                Coloured(better ? UtilsClass::ColorStatsPositive : UtilsClass::ColorStatsNegative,
-                         text));
+    SetRowValue(
+        Row(block, stat),
+        Coloured(better ? UtilsClass::ColorStatsPositive : UtilsClass::ColorStatsNegative, text));
   }
   block->SetActive(false);
 

@@ -31,8 +31,8 @@ class TowerUI final : public ChooseUI {
 
   /// The stat rows of a stats block, in order.
   static constexpr std::array<Stat, 5> kStatRows = {Stat::AttackPower, Stat::AttackSpeed,
-                                                    Stat::AttackRangeRadius,
-                                                    Stat::AreaOfEffectType, Stat::NTargets};
+                                                    Stat::AttackRangeRadius, Stat::AreaOfEffectType,
+                                                    Stat::NTargets};
   /// "Healing", a status effect's name, or empty.
   static std::string GetStatusEffectName(const Ref<ProjectileSO>& projectile);
 

@@ -31,7 +31,6 @@ TEST_F(ConstructionManagerTest, NodesAreSteppedThroughFromLeftToRightAndRoundAga
   EXPECT_EQ(construction->GetOrderedPositions(), (std::vector<Vec2>{kLeft, kTop, kRight}));
   construction->MoveRight(kRight);
   EXPECT_EQ(MenuAt(), kLeft);
-  // The open menu counts as a panel, which keeps the nodes from opening another.
   menu->CloseUI();
   construction->MoveLeft(kLeft);
   EXPECT_EQ(MenuAt(), kRight);
@@ -75,8 +74,7 @@ TEST_F(ConstructionManagerTest, ABuiltNodeOpensTheMenuOfItsOptions) {
   construction->MoveRight(kLeft);
   EXPECT_EQ(MenuAt(), kTop);
   EXPECT_TRUE(menu->isTowerUpgrade);
-  // The two branches of level 3.
-  EXPECT_EQ(menu->listOptions.size(), 2u);
+  EXPECT_EQ(menu->listOptions.size(), 2u) << "the two branches of level 3";
 }
 
 }  // namespace

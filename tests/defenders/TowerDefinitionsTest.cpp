@@ -83,8 +83,7 @@ TEST_F(TowerDefinitionsTest, APlotOpensTheMenuToBuildOrToUpgradeUnlessAPanelIsOp
   Raise(kTop, "ArcherTower", {"ArcherTower2", "ArcherVolley3"});
   Node(kTop)->BuildUpgradeTower();
   EXPECT_TRUE(menu->isTowerUpgrade);
-  ASSERT_EQ(menu->listOptions.size(), 1u) << "level 4 carries on the branch chosen";
-  EXPECT_EQ(menu->listOptions.front()->GetId(), "ArcherVolley4");
+  EXPECT_THAT(menu->listOptions, ElementsAre(Option("ArcherVolley4"))) << "its branch's only";
   menu->CloseUI();
 
   UIManager::Instance->nUIsOpen = 1;

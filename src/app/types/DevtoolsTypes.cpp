@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/MapPreview.h"
+#include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/TypeRegistry.h"
@@ -9,6 +10,8 @@
 
 namespace keepward {
 
-void RegisterDevtoolsTypes(TypeRegistry& types) { types.Add<MapPreview, TowersPreview>(); }
+void RegisterDevtoolsTypes(TypeRegistry& types) {
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+}
 
 }  // namespace keepward
