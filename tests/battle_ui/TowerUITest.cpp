@@ -28,7 +28,11 @@ components:
   Camera: {orthographicSize: 6}
 )");
     Make("components: {ConstructionManager: {}}");
-    settings = Make("components: {SettingsManager: {}}")->GetComponent<SettingsManager>();
+    settings =
+        Make(
+            "components: {SettingsManager: {settings: [{Key: AutoPause, PlayerPrefKey: AutoPause}, "
+            "{Key: ShowAoEOnHover, PlayerPrefKey: ShowAoEOnHover, DefaultValue: 1}]}}")
+            ->GetComponent<SettingsManager>();
     menu = Make("extends: screens/TowerMenu")->GetComponent<TowerUI>();
     // The panels are counted when the interface manager wakes, so a new one comes after them.
     Destroy(Ref<ComponentBase>(UIManager::Instance));
@@ -190,7 +194,7 @@ TEST_F(TowerUITest, ClosingByCancelOrOutsideAndTheArrowsCountOneCloseForEachOpen
 
 TEST_F(TowerUITest, TheMenuPausesOnlyWhenThePlayerAskedForIt) {
   for (const bool autoPause : {false, true}) {
-    settings->autoPauseTowerUI = autoPause;
+    settings->Row(SettingKey::AutoPause)->DefaultValue = autoPause ? 1 : 0;
     settings->OnPreferenceChanged.Raise();
     Open(kLeft);
     EXPECT_EQ(Time::Scale(), autoPause ? 0 : 1) << autoPause;
@@ -252,7 +256,7 @@ TEST_F(TowerUITest, TheRangeCircleFollowsTheTowersReachAndFadesAfterTheLastReque
   RunSeconds(0.4f);
   EXPECT_FALSE(range->IsShown()) << "half a second after the pointer left";
 
-  settings->showAoEOnHover = false;
+  settings->Row(SettingKey::ShowAoEOnHover)->DefaultValue = 0;
   range->StartEffect();
   RunFrames();
   EXPECT_FALSE(range->IsShown()) << "the player turned hover circles off";
@@ -262,7 +266,7 @@ TEST_F(TowerUITest, TheRangeCircleFollowsTheTowersReachAndFadesAfterTheLastReque
 
 TEST_F(TowerUITest, ACircleShownFromThePausedMenuStaysUntilTheGameRuns) {
   Raise(kLeft, "ArcherTower");
-  settings->autoPauseTowerUI = true;
+  settings->Row(SettingKey::AutoPause)->DefaultValue = 1;
   settings->OnPreferenceChanged.Raise();
   Open(kLeft);
   const auto range = TowerAt(kLeft)->GetComponentInChildren<ShowRangeIndicator>();
