@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/movement/OnManualMoveArgs.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -15,6 +16,9 @@ class PhaseTransitionsManager : public Component {
   virtual void TransitionToShopPhase();
   /// Off the transition screen, once the next map is chosen.
   virtual void TransitionOutTransitionPhase();
+
+  /// In every frame of the hero's scripted walk, and once with a zero direction as it ends.
+  Event<const OnManualMoveArgs&> OnAutoMove;
 
  protected:
   void Awake() override { Instance = this; }

@@ -1,16 +1,27 @@
+#include "abilities/data/RelicSO.h"
 #include "app/ContentTypes.h"
+#include "core/data/ProjectileSO.h"
 #include "defenders/ArchetypeAffinityCalculator.h"
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/HeroAnimate.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
+#include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
+#include "defenders/HeroTarget.h"
+#include "defenders/ManualMover.h"
 #include "defenders/PlayerController.h"
 #include "defenders/TowerAttack.h"
+#include "defenders/WeaponHolder.h"
 #include "defenders/WeaponManager.h"
+#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/HeroClassSO.h"
+#include "defenders/data/HeroListSO.h"
+#include "defenders/data/HeroSO.h"
 #include "defenders/data/SummonSO.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/data/WeaponListSO.h"
@@ -18,6 +29,7 @@
 #include "defenders/summons/SummonHolder.h"
 #include "defenders/summons/SummonStatModifiers.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace keepward {
 
@@ -28,6 +40,8 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
   types.Add<CurrenciesManager, WeaponListSO>();
   types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
+  types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
+  types.Add<HeroSO, HeroListSO, HeroClassSO>();
 }
 
 }  // namespace keepward
