@@ -4,6 +4,9 @@
 
 namespace keepward {
 
-void BeatLevelUI::ShowBeatLevelUI() { CustomDebug::Log("The level is won"); }
+void BeatLevelUI::ShowBeatLevelUI() {
+  CustomDebug::Log("The level is won");
+  OnOpenUI.Raise();
+}
 
 }  // namespace keepward

@@ -12,6 +12,8 @@ class BeatLevelUI : public Component {
 
   virtual void ShowBeatLevelUI();
 
+  /// The screen has opened.
+  Event<> OnOpenUI;
   /// The player continues to the next map.
   Event<> OnContinueNextLevel;
 

@@ -26,6 +26,11 @@ class GameInput final : public Component {
 
   /// The player asked the camera to follow the hero, or to stop following it.
   Event<> OnCenterCameraAction;
+  /// A construct action while no panel is open.
+  Event<> OnConstructionAction;
+  /// The next or previous tab, or a construct action while a panel is open.
+  Event<> OnUINextTabAction;
+  Event<> OnUIPrevTabAction;
 
   bool isPressingInteract = false;
 

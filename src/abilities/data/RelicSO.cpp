@@ -24,4 +24,12 @@ float RelicSO::GetRequirementValue(const std::vector<RelicRequirement>& metRequi
   return std::min(heroStats.GetStat(row.RequirementStat) / row.RequirementValue, 1.0f);
 }
 
+bool RelicSO::DoesRelicTarget(Target target) const {
+  const bool isTower = target == Target::ArcherTower || target == Target::Mortar ||
+                       target == Target::MageTower || target == Target::BarbarianHut;
+  return std::ranges::any_of(relicDB, [&](const RelicsDB* row) {
+    return row->Target == target || (isTower && row->Target == Target::AllTowers);
+  });
+}
+
 }  // namespace keepward

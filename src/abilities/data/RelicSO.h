@@ -5,6 +5,7 @@
 
 namespace keepward {
 
+class SceneObject;
 class StatsSystem;
 
 /// A relic or a skill upgrade. Each row with its id is one of its modifiers.
@@ -16,6 +17,11 @@ class RelicSO : public Definition {
   /// How much use the hero can make of it, from 0 to 1.
   float GetRequirementValue(const std::vector<RelicRequirement>& metRequirements,
                             const StatsSystem& heroStats) const;
+  /// Whether a row names that target; a row for all towers names each of the four.
+  bool DoesRelicTarget(Target target) const;
+  /// Applies every row to the unit.
+  /// TODO: the effects of each kind of relic.
+  virtual void ActivateRelicEffect(Ref<SceneObject> /*unit*/) {}
 
   std::string relicId;
 

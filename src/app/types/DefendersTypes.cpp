@@ -3,19 +3,27 @@
 #include "core/data/ProjectileSO.h"
 #include "defenders/ArchetypeAffinityCalculator.h"
 #include "defenders/BuildingNode.h"
+#include "defenders/BuildingTypeHolder.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
+#include "defenders/ConstructionManager.h"
 #include "defenders/CurrenciesManager.h"
 #include "defenders/HeroAnimate.h"
+#include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
 #include "defenders/HeroTarget.h"
 #include "defenders/ManualMover.h"
+#include "defenders/MortarAnimator.h"
 #include "defenders/PlayerController.h"
+#include "defenders/SetParticleSortingLayer.h"
+#include "defenders/TowerAnimator.h"
 #include "defenders/TowerAttack.h"
 #include "defenders/WeaponHolder.h"
+#include "defenders/TowerCentralStatMods.h"
+#include "defenders/TowerUpgradesCollection.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/BuildingTypeListSO.h"
@@ -23,11 +31,14 @@
 #include "defenders/data/HeroListSO.h"
 #include "defenders/data/HeroSO.h"
 #include "defenders/data/SummonSO.h"
+#include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
 #include "defenders/summons/SummonHolder.h"
 #include "defenders/summons/SummonStatModifiers.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
@@ -42,6 +53,10 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
   types.Add<HeroSO, HeroListSO, HeroClassSO>();
+  types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();
+  types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
+  types.Add<SetParticleSortingLayer, ConstructionManager>();
+  types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
 }
 
 }  // namespace keepward

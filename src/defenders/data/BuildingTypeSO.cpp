@@ -1,31 +1,106 @@
 #include "defenders/data/BuildingTypeSO.h"
 
 #include "core/master_data/DataContainer.h"
+#include "core/stats/UtilsStats.h"
 #include "engine/platform/Failure.h"
 
 namespace keepward {
+namespace {
+
+/// What a type without a row answers; the content check reports such a type.
+const TowersDB kNoRow;
+
+}  // namespace
 
 void BuildingTypeSO::OnLoaded() {
+  isDataRetrieved = false;
+  isDisplayNameLocalized = false;
+  isDescriptionLocalized = false;
+}
+
+void BuildingTypeSO::CheckContent() const {
+  if (!LastRow(DataContainer::Get().towersData, &TowersDB::TowerId, towerId)) {
+    throw Failure("TowersDB has no row '" + towerId + "'");
+  }
+  if (!prefab) throw Failure("tower '" + towerId + "' has no prefab");
+  if (!projectile) throw Failure("tower '" + towerId + "' has no projectile");
+}
+
+void BuildingTypeSO::RetrieveDBData() const {
+  if (isDataRetrieved) return;
   towerDB = LastRow(DataContainer::Get().towersData, &TowersDB::TowerId, towerId);
-  if (!towerDB) throw Failure("TowersDB has no row '" + towerId + "'");
+  if (!towerDB) towerDB = &kNoRow;
+  isDataRetrieved = true;
+
+  const std::string prefix = "TowerId." + towerId;
+  DisplayName = {"Descriptions", prefix + ".DisplayName"};
+  Description = {"Descriptions", prefix + ".Description"};
+  // A missing entry counts as no text, so that the type does not claim to be localised.
+  const auto follow = [this](const LocalizedString& string, auto handler) {
+    const auto deliver = [this, string, handler] {
+      (this->*handler)(LocalizationTables::Find(string.table, string.key).value_or(""));
+    };
+    LocalizationTables::OnLocaleChanged().Subscribe(this, deliver);
+    deliver();
+  };
+  follow(DisplayName, &BuildingTypeSO::HandleDisplayName);
+  follow(Description, &BuildingTypeSO::HandleDescription);
+}
+
+void BuildingTypeSO::HandleDisplayName(const std::string& text) const {
+  isDisplayNameLocalized = !text.empty();
+  if (text.empty()) return;
+  displayNameLocalized = text;
+  if (isDescriptionLocalized) OnLocalizationUpdated.Raise();
+}
+
+void BuildingTypeSO::HandleDescription(const std::string& text) const {
+  isDescriptionLocalized = !text.empty();
+  if (text.empty()) return;
+  descriptionLocalized = text;
+  if (isDisplayNameLocalized) OnLocalizationUpdated.Raise();
 }
 
 float BuildingTypeSO::GetBaseStat(Stat stat, int /*level*/) const {
+  const TowersDB& row = Row();
   switch (stat) {
     case Stat::AttackPower:
-      return towerDB->AttackPower;
+      return row.AttackPower;
     case Stat::AttackSpeed:
-      return towerDB->AttackSpeed;
+      return row.AttackSpeed;
     case Stat::AttackRangeRadius:
     case Stat::SetTargetRadius:
-      return towerDB->AttackRangeRadius;
+      return row.AttackRangeRadius;
     case Stat::CriticalMultiplier:
       return 2;
     case Stat::NTargets:
-      return static_cast<float>(towerDB->NTargets);
+      return static_cast<float>(row.NTargets);
     default:
       return 0;
   }
+}
+
+std::string BuildingTypeSO::GetTitle() const {
+  RetrieveDBData();
+  return isDisplayNameLocalized ? displayNameLocalized : std::string();
+}
+
+std::string BuildingTypeSO::GetDescriptionLevel(int /*level*/) const {
+  RetrieveDBData();
+  return isDescriptionLocalized ? descriptionLocalized : std::string();
+}
+
+bool BuildingTypeSO::IsLocalized() const {
+  RetrieveDBData();
+  return isDisplayNameLocalized && isDescriptionLocalized;
+}
+
+std::string BuildingTypeSO::GetStatValueString(Stat stat) const {
+  if (stat == Stat::AreaOfEffectType) {
+    const std::string key = fmt::format("AoE.{}.DisplayName", EnumName(Row().AoE));
+    return LocalizationTables::Find("Descriptions", key).value_or("");
+  }
+  return UtilsStats::GetStatValueUnitStringAuto(stat, GetBaseStat(stat, 1), true);
 }
 
 }  // namespace keepward

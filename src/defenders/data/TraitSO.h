@@ -11,6 +11,7 @@ class TraitSO final : public Definition {
  public:
   bool EffectsAdditiveStat(Stat stat) const { return Effects(stat, ModifierType::Additive); }
   bool EffectsPercentageStat(Stat stat) const { return Effects(stat, ModifierType::Percentage); }
+  Target GetTraitTarget() const { return traitDB.TraitTarget; }
 
   std::string traitId;
 

@@ -10,6 +10,8 @@ class HighlightOutline2 final : public Component {
  public:
   void HighlightObject() { highlightedFrame = Time::Frame(); }
   bool IsHighlighted() const { return highlightedFrame == Time::Frame(); }
+  /// Takes in the renderers that the object's look gained or lost.
+  void UpdateRenderer() {}
 
  private:
   int64_t highlightedFrame = -1;
