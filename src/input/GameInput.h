@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/types/Binding.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -24,8 +25,16 @@ class GameInput final : public Component {
   /// A zoom key is held, or the fingers of a pinch spread in this frame.
   bool IsZoomingOut() const;
 
+  /// The key or button of the control, as a prompt shows it: "Q", "R"; empty for a control that
+  /// has none. TODO: the device in use, and the player's own keys.
+  std::string GetBindingTextRaw(Binding binding) const;
+
   /// The player asked the camera to follow the hero, or to stop following it.
   Event<> OnCenterCameraAction;
+  /// The player asked for the next wave now. TODO: raise it from its action with no panel open.
+  Event<> OnStartWaveAction;
+  /// A control got another key.
+  Event<> OnKeyBindingChanged;
   /// A construct action while no panel is open.
   Event<> OnConstructionAction;
   /// The next or previous tab, or a construct action while a panel is open.

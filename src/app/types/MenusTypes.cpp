@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "menus/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
@@ -21,7 +22,7 @@ namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager>();
-  types.Add<TooltipTrigger>();
+  types.Add<TooltipTrigger, TooltipFiller, MultiTooltipsFiller>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2>();
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
