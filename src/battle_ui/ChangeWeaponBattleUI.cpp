@@ -69,7 +69,10 @@ void ChangeWeaponBattleUI::HandleWeaponChanged() {
 void ChangeWeaponBattleUI::UpdateWeaponImages() {
   if (!weaponManager) return;
   if (const auto main = weaponManager->GetMainWeapon()) {
-    if (const auto image = WeaponImageOf(mainWeaponTransform)) image->SetSprite(main->sprite);
+    if (const auto image = WeaponImageOf(mainWeaponTransform)) {
+      image->SetColor(Color{1, 1, 1, 1});
+      image->SetSprite(main->sprite);
+    }
     if (mainWeaponTooltip) {
       mainWeaponTooltip->SetDisplayable(main.As<ITooltipDisplayable>(), main->level, Rarity::None,
                                         true);

@@ -13,9 +13,11 @@ namespace keepward {
 
 void HeroRespawnTimerUI::Awake() {
   heroAnimate = FindOfType<HeroAnimate>();
-  if (!heroAnimate) return;
-  heroHealth = heroAnimate->GetComponent<HealthSystem>();
-  stats = heroAnimate->GetComponent<StatsSystem>();
+  // A hero that is not drawn yet still dies and comes back.
+  const Ref<SceneObject> hero = heroAnimate ? heroAnimate->GetObject() : FindWithTag("Player");
+  if (!hero) return;
+  heroHealth = hero->GetComponent<HealthSystem>();
+  stats = hero->GetComponent<StatsSystem>();
 }
 
 void HeroRespawnTimerUI::Start() {

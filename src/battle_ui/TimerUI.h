@@ -18,6 +18,9 @@ class TimerUI : public Component, public ISaveableId {
   void SaveState(const std::string& id) override;
   void LoadState(const std::string& id) override;
 
+  /// Whole seconds, a half going to the even neighbour.
+  static std::string SecondsText(float seconds);
+
   float GetEventTimer() const { return eventTimer; }
   float GetTimerCurrent() const { return timerCurrent; }
   bool IsTimerActive() const { return isTimerActive; }
@@ -28,8 +31,6 @@ class TimerUI : public Component, public ISaveableId {
 
   /// The hero's RespawnTime, and never under a second.
   static float RespawnSeconds(const Ref<StatsSystem>& heroStats);
-  /// Whole seconds, a half going to the even neighbour.
-  static std::string SecondsText(float seconds);
 
   /// A total of 0 keeps the timer idle.
   float eventTimer = 0;
