@@ -29,10 +29,8 @@ class TowerUI final : public ChooseUI {
     upgradeLevel = level;
     upgradeBranch = currentTowerId;
   }
-  void CloseUI() {
-    isOpen = false;
-    OnCloseChooseUI.Raise();
-  }
+  /// TODO: raise the choice screen's open and close events, once each.
+  void CloseUI() { isOpen = false; }
 
   /// The node it was opened over.
   Vec2 nodePosition{0};

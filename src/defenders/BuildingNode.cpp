@@ -92,6 +92,7 @@ void BuildingNode::HandlePlayerStopInteraction() {
 void BuildingNode::BuildUpgradeTower() {
   Play(onClickBuildingFeedack);
   if (UIManager::Instance && UIManager::Instance->IsInUI()) return;
+  if (!towerUI) towerUI = FindOfType<TowerUI>(Inactive::Include);
   if (!towerUI) {
     CustomDebug::Log("There is no tower menu for the node at {:.2f}, {:.2f}", position.x,
                      position.y);

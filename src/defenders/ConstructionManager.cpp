@@ -5,6 +5,7 @@
 #include "core/util/UtilsClass.h"
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Find.h"
 #include "input/GameInput.h"
 #include "input/UIManager.h"
@@ -60,7 +61,7 @@ Ref<BuildingNode> ConstructionManager::GetNearestNode() const {
   }
   if (_buildingPosListOrdered.empty()) return nullptr;
   // TODO: the cursor of `CursorVisibilityMaster`, which also follows the gamepad and touches.
-  const Vec2 cursor = UtilsClass::GetMouseWorldPosition();
+  const Vec2 cursor = Camera::Main() ? UtilsClass::GetMouseWorldPosition() : Vec2(0);
   const Vec2* best = nullptr;
   float bestDistance = 0;
   for (const Vec2& position : _buildingPosListOrdered) {

@@ -20,11 +20,14 @@ void TowerAnimator::Awake() {
 
 void TowerAnimator::HandleStatChanged() {
   if (!myAnimator || !stats) return;
-  // An upgrade may have given the unit another controller, so the clip is measured each time.
-  if (const auto controller = myAnimator->Controller()) {
+  // An upgrade may have given the unit another controller, whose clip is measured anew.
+  if (const auto controller = myAnimator->Controller(); controller != measuredController) {
+    measuredController = controller;
     _attackAnimationDuration =
-        std::max(UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Shoot"),
-                 UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Cast"));
+        controller
+            ? std::max(UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Shoot"),
+                       UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Cast"))
+            : 0;
   }
   myAnimator->SetFloat("AttackSpeed", _attackAnimationDuration * stats->GetStat(Stat::AttackSpeed));
 }
@@ -49,6 +52,8 @@ void TowerAnimator::AdjustFacingHorizontalDirection() {
   Vec2 scale = Owner().LocalScale();
   scale.x = lookDirection.x > 0 ? std::abs(scale.x) : -std::abs(scale.x);
   Owner().SetLocalScale(scale);
+  // The fire point turned round with the unit.
+  if (towerAttack) towerAttack->UpdateProjectileSpawnPosition();
 }
 
 void TowerAnimator::AdjustFacingVerticalDirection() {

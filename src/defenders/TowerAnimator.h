@@ -5,6 +5,7 @@
 namespace keepward {
 
 class Animator;
+class AnimatorController;
 class StatsSystem;
 
 /// Animates a tower's shooter: turns it towards its target, plays the shooting clip in exactly one
@@ -29,6 +30,7 @@ class TowerAnimator final : public Component {
   Ref<StatsSystem> stats;
   Vec2 lookDirection{0};
   float _attackAnimationDuration = 0;
+  Ref<AnimatorController> measuredController;
 
   DESIGNER_FIELDS(TowerAnimator, flipXAnimations)
 };

@@ -1,10 +1,14 @@
 #include "app/ContentTypes.h"
+#include "defenders/data/BuildingTypeSO.h"
+#include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/MapPreview.h"
+#include "devtools/TowersPreview.h"
+#include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/TypeRegistry.h"
 #include "run/maps/ProceduralMapsGenerator.h"
 
 namespace keepward {
 
-void RegisterDevtoolsTypes(TypeRegistry& types) { types.Add<MapPreview>(); }
+void RegisterDevtoolsTypes(TypeRegistry& types) { types.Add<MapPreview, TowersPreview>(); }
 
 }  // namespace keepward
