@@ -3,12 +3,13 @@
 #include "core/contracts/IDisplayable.h"
 #include "core/util/CustomDebug.h"
 #include "engine/scene/Component.h"
+#include "input/IModalPanel.h"
 
 namespace keepward {
 
 /// A screen that offers a few cards, of which the player takes one.
 /// TODO: draw the offers, show the cards, pause the game and hand over the chosen one.
-class ChooseUI : public Component {
+class ChooseUI : public Component, public IModalPanel {
  public:
   using Offers = std::vector<Ref<IDisplayable>>;
 
@@ -17,7 +18,11 @@ class ChooseUI : public Component {
     CustomDebug::Log("{} has no cards to show", Owner().Name());
   }
 
+  Event<> OnOpenChooseUI;
   Event<> OnCloseChooseUI;
+
+  Event<>& OpenedEvent() override { return OnOpenChooseUI; }
+  Event<>& ClosedEvent() override { return OnCloseChooseUI; }
 };
 
 }  // namespace keepward

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "input/IModalPanel.h"
 
 namespace keepward {
 
 /// The merchant's shop between two maps.
 /// TODO: draw its stock, show it, sell it and save it.
-class ShopUI : public Component {
+class ShopUI : public Component, public IModalPanel {
  public:
   static inline Ref<ShopUI> Instance;
 
@@ -15,9 +16,13 @@ class ShopUI : public Component {
   /// The second pass of a restore of the shop. TODO: the stock.
   virtual void LoadStateStart() {}
 
+  Event<> OnOpenShopUI;
   Event<> OnCloseShopUI;
   /// The stock was drawn or rerolled.
   Event<> OnSaleItemsUpdated;
+
+  Event<>& OpenedEvent() override { return OnOpenShopUI; }
+  Event<>& ClosedEvent() override { return OnCloseShopUI; }
 
  protected:
   void Awake() override { Instance = this; }

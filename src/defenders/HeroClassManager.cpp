@@ -35,6 +35,13 @@ void HeroClassManager::Start() {
   OnHeroChanged.Raise();
 }
 
+void HeroClassManager::LoadStateAwake() {
+  if (const auto decisions = StartRunDecisions::Instance) hero = decisions->GetHero();
+  const auto heroSO = GetHeroSO();
+  const auto stats = GetComponent<StatsSystem>();
+  if (heroSO && stats) stats->ChangeBaseStats(heroSO);
+}
+
 void HeroClassManager::LoadStateStart() {
   PrepareHero();
   if (const auto skin = GetComponent<WeaponSkinChanger>()) skin->ApplySkinChanges();

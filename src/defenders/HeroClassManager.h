@@ -24,7 +24,10 @@ class HeroClassManager final : public Component, public ISaveable {
   void ChangeHeroSkin(WeaponSkinChanger& skinChanger) const;
 
   void SaveState() override {}
-  void LoadStateAwake() override {}
+  /// Makes the saved run's hero the source of the base stats before the hit points come back, or
+  /// the archer would be restored to the warrior's maximum and lose points in the rounding. It
+  /// must come before the hero's `PlayerController`, and after the run's choices.
+  void LoadStateAwake() override;
   /// The saved run's hero, dressed again; his weapons come back through their own keys.
   void LoadStateStart() override;
 

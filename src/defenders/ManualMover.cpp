@@ -22,8 +22,8 @@ void ManualMover::Awake() {
 void ManualMover::ReadSpeed() { speed = std::max(stats->GetStat(Stat::MovementSpeed), 0.f); }
 
 void ManualMover::Move() {
-  // TODO: read GameInput's movement once it has it.
-  const Vec2 input{0};
+  const Vec2 input =
+      GameInput::Instance ? GameInput::Instance->GetManualMovementNormalized() : Vec2(0);
   if (healthSystem && healthSystem->IsDead()) return;
   const float length = Length(input);
   const Vec2 direction = length > 0.00001f ? input / length : Vec2(0);

@@ -11,6 +11,7 @@
 #include "engine/graphics/OutlineHighlight.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
+#include "input/GameInput.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 
 namespace keepward {
@@ -23,6 +24,13 @@ void WeaponManager::Awake() {
   dismantleWeaponUI = FindOfType<ChooseDismantleWeaponUI>(Inactive::Include);
   _heroAttack = GetComponent<HeroAttack>();
   _highlight = GetComponentInChildren<OutlineHighlight>(Inactive::Include);
+}
+
+void WeaponManager::Start() {
+  // The swap key works in any state, a panel open or not.
+  if (const auto input = GameInput::Instance) {
+    input->OnSwapWeaponAction.Subscribe(this, &WeaponManager::SwapMainSecondaryWeapons);
+  }
 }
 
 void WeaponManager::UpdateMainWeapon(Ref<WeaponSO> weapon) {
@@ -80,6 +88,7 @@ void WeaponManager::AddSkin(const WeaponSO& weapon) {
   if (!hasWeaponSkins || !weaponSkin) return;
   weaponSkin->weaponMaterial = _specialMaterial;
   weaponSkin->_weapon = weapon.GetWeaponType();
+  weaponSkin->_weaponLevel = weapon.level;
   weaponSkin->ApplySkinChanges();
 }
 

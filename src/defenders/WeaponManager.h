@@ -49,6 +49,7 @@ class WeaponManager final : public Component, public IStatsModifier, public ISav
 
  private:
   void Awake() override;
+  void Start() override;
 
   void UpdateWeaponRender(Ref<WeaponSO> weapon);
   void AddSkin(const WeaponSO& weapon);

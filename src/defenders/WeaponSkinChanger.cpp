@@ -28,9 +28,19 @@ void WeaponSkinChanger::ChangeHero(keepward::Hero hero, const HeroSO& heroSO) {
   _currentSkinName = heroSO.SkinName;
 }
 
-void WeaponSkinChanger::ChangeWeapon(WeaponType weapon) {
+void WeaponSkinChanger::ChangeWeapon(WeaponType weapon, int level) {
   _weapon = weapon;
+  _weaponLevel = level;
   ApplySkinChanges();
+}
+
+const Skin* WeaponSkinChanger::FindWeaponSkin(const Rig& rig) const {
+  if (_weaponLevel > 0) {
+    if (const Skin* skin = rig.FindSkin(fmt::format("{}_{}", EnumName(_weapon), _weaponLevel))) {
+      return skin;
+    }
+  }
+  return rig.FindSkin(EnumName(_weapon));
 }
 
 void WeaponSkinChanger::UpdateBaseSkeleton() {
@@ -64,7 +74,7 @@ void WeaponSkinChanger::ApplySkinChanges() {
   } else {
     CustomDebug::LogBug("{} has no skin '{}'", rig->AssetName(), _currentSkinName);
   }
-  if (const Skin* weapon = rig->FindSkin(EnumName(_weapon))) {
+  if (const Skin* weapon = FindWeaponSkin(*rig)) {
     skin.Add(*weapon);
   } else {
     CustomDebug::LogBug("{} has no skin for the weapon {}", rig->AssetName(), EnumName(_weapon));

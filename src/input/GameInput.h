@@ -1,55 +1,135 @@
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "core/types/Binding.h"
+#include "core/types/GameDevice.h"
 #include "engine/scene/Component.h"
+#include "input/PlayerInputActions.h"
 
 namespace keepward {
 
-class ActionSet;
+class SkillSO;
 
-/// The one reader of the input actions: the others subscribe to its events or ask its queries.
-/// TODO: the other actions, routed by the state of the interface; the active device; rebinding.
+/// The one reader of the game's input actions. It turns each into one game event, chosen by
+/// whether a panel is open and whether the hero is aiming a skill, so that listeners never read
+/// keys; it answers the per-frame questions about held and pressed inputs; and it keeps track of
+/// whether the keyboard and mouse or a gamepad is being played with.
 class GameInput final : public Component {
  public:
-  GameInput();
-  ~GameInput() override;
-
+  /// The preference that holds the player's own keys.
+  static constexpr std::string_view PLAYER_PREFS_BINDINGS = "InputBindings";
   static inline Ref<GameInput> Instance;
 
-  /// The accept action fired in this frame, or a tap ended.
-  bool IsPressingInteract() const { return isPressingInteract; }
-  /// A zoom key is held, or the fingers of a pinch closed in this frame.
-  bool IsZoomingIn() const;
-  /// A zoom key is held, or the fingers of a pinch spread in this frame.
-  bool IsZoomingOut() const;
+  struct OnSkillActionArgs {
+    /// The skill slot, 1 or 2.
+    int SkillN = 0;
+  };
 
   /// The key or button of the control, as a prompt shows it: "Q", "R"; empty for a control that
-  /// has none. TODO: the device in use, and the player's own keys.
+  /// has none. TODO: the device in use.
   std::string GetBindingTextRaw(Binding binding) const;
 
-  /// The player asked the camera to follow the hero, or to stop following it.
+  // A cancel with a panel open closes the panel; with none, it cancels an aimed skill or pauses.
+  Event<> OnCancelUIAction;
+  Event<> OnCancelSkillAction;
+  Event<> OnAcceptSkillAction;
+  Event<> OnPauseAction;
+  Event<> OnShowBookAction;
   Event<> OnCenterCameraAction;
-  /// The player asked for the next wave now. TODO: raise it from its action with no panel open.
+  Event<> OnSwapWeaponAction;
+  Event<> OnSpeedTimeAction;
+  Event<> OnSlowTimeAction;
   Event<> OnStartWaveAction;
-  /// A control got another key.
+  Event<const OnSkillActionArgs&> OnSkillAction;
   Event<> OnKeyBindingChanged;
-  /// A construct action while no panel is open.
+  Event<> OnStickBindingChanged;
+  /// The construct keys with no panel open; with one, they turn its pages.
   Event<> OnConstructionAction;
-  /// The next or previous tab, or a construct action while a panel is open.
+  Event<> OnAcceptAction;
+  Event<> OnNavigationAction;
+  /// After the device that drives the cursor and the prompts switched.
+  Event<> OnGameDeviceChanged;
   Event<> OnUINextTabAction;
   Event<> OnUIPrevTabAction;
+  /// In a frame in which the mouse moved while the keyboard and mouse are being played with.
+  Event<> OnMouseMoved;
+  /// In a frame in which the cursor stick turned, or was pushed or let go, while a gamepad is.
+  Event<> OnVirtualMouseMoved;
 
-  bool isPressingInteract = false;
+  /// While blocked, no action fires and the questions below that read actions hear nothing.
+  void BlockAllEvents(bool block);
+
+  GameDevice GetActiveGameDevice() const { return _activeGameDevice; }
+  /// Accept, or a tap on a touch screen, in this frame.
+  bool IsPressingInteract() const;
+  /// The order to walk, or a tap on a touch screen, in this frame.
+  bool IsPressingMoveToPos() const;
+  /// A zoom key is held, or a pinch closed or opened in this frame.
+  bool IsZoomingIn() const;
+  bool IsZoomingOut() const;
+  /// Where the hero is told to walk, of length 1 or 0; 0 while a panel is open.
+  Vec2 GetManualMovementNormalized() const;
+  /// Where the cursor stick points, of length 1 or 0.
+  Vec2 GetGamepadCursorMovementNormalized() const;
+  Vec2 GetGamepadMovement() const;
+  Ref<MappedAction> GetCursorPositionInput() const;
+  Vec2 GetNavigationInput() const;
+  bool IsMouseMoved() const;
+  bool IsVirtualMouseMoved() const;
+
+  // For aiming a skill: on a touch screen its pad on the HUD, otherwise accept and the walk order.
+  bool IsSkillPressed(const Ref<SkillSO>& skill) const;
+  bool IsSkillReleased(const Ref<SkillSO>& skill) const;
+  bool IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& skill) const;
+  bool IsSkillCanceledPressed(const Ref<SkillSO>& skill) const;
+
+  // TODO: rebinding one key, swapping the sticks and going back to the default keys, and the
+  // prompt of each rebindable control.
 
  private:
   void Awake() override;
   void OnDestroy() override;
 
-  std::unique_ptr<ActionSet> playerInputActions;
+  void HandleShowBook();
+  void HandlePause();
+  void HandleCenterCamera();
+  void HandleSwapWeapon();
+  void HandleSkill1();
+  void HandleSkill2();
+  void HandleSpeedTime();
+  void HandleSlowTime();
+  void HandleStartWave();
+  void HandleAccept();
+  void HandleConstructRight();
+  void HandleConstructLeft();
+  void HandleZoomInStarted() { _isZoomingIn = true; }
+  void HandleZoomInEnded() { _isZoomingIn = false; }
+  void HandleZoomOutStarted() { _isZoomingOut = true; }
+  void HandleZoomOutEnded() { _isZoomingOut = false; }
+  void HandleCancelUI();
+  void HandleNavigate();
+  void HandleActionChanged(const ActionNotice& notice);
+  void CheckMovement();
+
+  void RaiseSkill(int slot);
+  void SwitchDevice(GameDevice device);
+  bool IsPanelOrTowerMenuOpen() const;
+  bool IsNoPanelOpen() const;
+  bool MouseMovedSinceCheck() const;
+  bool StickMovedSinceCheck() const;
+
+  std::optional<PlayerInputActions> playerInputActions;
   bool _isZoomingIn = false;
   bool _isZoomingOut = false;
+  GameDevice _activeGameDevice = GameDevice::KeyboardMouse;
+  Vec2 _lastMousePosition{};
+  bool _isMouseMoved = false;
+  Vec2 _lastVirtualMousePosition{};
+  bool _isVirtualMouseMoved = false;
+  /// The frame whose movement the two flags tell.
+  int64_t checkedFrame = -1;
 };
 
 }  // namespace keepward

@@ -14,6 +14,8 @@ class MobileMaster final : public Component {
   static inline Ref<MobileMaster> Instance;
 
   bool IsMobile() const { return isMobile; }
+  /// A finger is on the on-screen joystick. TODO: the on-screen joystick.
+  bool IsTouchOnJoystick() const { return false; }
   /// A tap ended in this frame.
   bool IsPressingInteract() const { return isMobile && isPressingScreen; }
   bool IsPressingMoveToPos() const { return isMobile && isPressingScreen; }

@@ -4,8 +4,14 @@
 
 namespace keepward {
 
-/// Counts the open panels.
-/// TODO: hear the panels open and close, and pause the game accordingly.
+class AudioSource;
+class IModalPanel;
+class SettingsManager;
+
+/// Knows for the whole scene whether a modal panel is open, by counting the opens and closes of
+/// every `IModalPanel`, and after each close sets the pace the game should go on at: paused while
+/// a panel is still open, the player's game speed otherwise. The tower menu counts twice, once as
+/// a panel and once as a "fake" one, which pauses the game only if the player asked for that.
 class UIManager final : public Component {
  public:
   static inline Ref<UIManager> Instance;
@@ -15,17 +21,45 @@ class UIManager final : public Component {
   bool IsInFakeUI() const { return nFakeUIsOpen > 0; }
   /// Whether a panel other than the tower menu is open.
   bool IsInRealUI() const { return nUIsOpen > nFakeUIsOpen; }
+  /// As at the end of the last frame, so that a click that closed a panel can be told apart.
+  bool WasInUILastFrame() const { return _nUIsOpenPrev > 0; }
+  int NUIsOpen() const { return _nUIsOpenPrev; }
 
+  /// 0 while a panel is open, unless only tower menus are and the player lets them run on; the
+  /// game speed otherwise.
+  float GetRightTimeScale() const;
+  void AssignRightTimeScale();
   /// The part of the battle's interface that no notch covers; none outside a battle.
   Ref<SceneObject> GetSafeArea() const { return safeAreaPanel; }
 
+  /// Pauses every sound of the scene that is playing.
+  void PauseAllAudio();
+  /// Lets on every paused one of those.
+  void ResumeAllAudio();
+
+  /// After every open and close.
+  Event<> OnUIStateChanged;
+
+  Ref<SceneObject> safeAreaPanel;
   int nUIsOpen = 0;
   int nFakeUIsOpen = 0;
 
  private:
-  void Awake() override { BecomeUnique(Instance, this); }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
 
-  Ref<SceneObject> safeAreaPanel;
+  void HandleOpen();
+  void HandleClose();
+  void HandleFakeOpen();
+  void HandleFakeClose();
+  void HandlePreferenceChanged();
+  Routine RememberCountAtEndOfFrames();
+
+  Ref<SettingsManager> _settingsManager;
+  std::vector<Ref<AudioSource>> allAudioSources;
+  bool _shouldPauseOnFakeUI = false;
+  int _nUIsOpenPrev = 0;
 
   DESIGNER_FIELDS(UIManager, safeAreaPanel)
 };

@@ -20,14 +20,6 @@ namespace {
 class HeroSlotsTest : public WorldTest {
  protected:
   HeroSlotsTest() {
-    for (const std::string id : {"Sword_1", "Sword_2", "Axe_1"}) {
-      const std::string kind = id.substr(0, id.find('_'));
-      Content().AddFile(
-          fmt::format("definitions/TestWeapons/{}.yaml", id),
-          fmt::format("{{type: WeaponSO, weaponId: {0}, sprite: characters/arms/{1}/{0}, "
-                      "level: {2}}}",
-                      id, kind, id.back()));
-    }
     Content().AddFile("definitions/TestSkills/Taunt.yaml",
                       "{type: SkillSO, skillId: Taunt, sprite: hud/horn}");
     hero = Make(R"(

@@ -15,14 +15,6 @@ namespace {
 class HudTimersTest : public WorldTest {
  protected:
   HudTimersTest() {
-    Content().AddFile("definitions/TestHeroes/Warrior.yaml", R"(
-type: HeroSO
-_hero: Warrior
-_heroFace: characters/WarriorFace
-_heroFaceDead: characters/WarriorFaceDead
-)");
-    Content().AddFile("definitions/TestHeroes/HeroListSO.yaml",
-                      "{type: HeroListSO, _heroList: [Warrior]}");
     Make("components: {DontDestroyOnLoadManager: , StartRunDecisions: }");
     hero = TestUnit::Hero({{Stat::RespawnTime, 10}});
     hero.object->SetTag("Player");

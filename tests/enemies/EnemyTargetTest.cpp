@@ -2,6 +2,7 @@
 #include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTest.h"
 #include "input/GameInput.h"
+#include "support/Hand.h"
 
 namespace keepward {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(EnemyTargetTest, NeitherBossesNorHealersCanBeTaunted) {
 }
 
 TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
-  const auto input = Make("components: {GameInput: {}}")->GetComponent<GameInput>();
+  Make("components: {GameInput: {}}");
   const auto hero = Make(
       "components: {PlayerController: {}, TestBaseStats: {values: {HP: 100}}, StatsSystem: , "
       "HealthSystem: , TestTarget: , HeroAttack: {}, BoxCollider: {isTrigger: true}}");
@@ -89,7 +90,7 @@ TEST_F(EnemyTargetTest, AClickMakesTheHeroFightItUnlessAnotherTauntsHim) {
   EXPECT_TRUE(goblin->IsInteractable());
   EXPECT_FALSE(goblin->HandlePlayerInteraction()) << "the pointer only hovers";
   EXPECT_FALSE(heroAttack->IsTargeting(goblin));
-  input->isPressingInteract = true;
+  Hand().Down();
   EXPECT_TRUE(goblin->HandlePlayerInteraction());
   EXPECT_TRUE(heroAttack->IsTargeting(goblin));
 

@@ -51,6 +51,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.AddAction("UpdateWeaponImages", &ChangeWeaponBattleUI::UpdateWeaponImages);
   types.AddAction("StartWave", &StartWaveUI::StartWave);
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
 }
 
 }  // namespace keepward

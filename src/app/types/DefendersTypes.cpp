@@ -14,6 +14,7 @@
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
+#include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
 #include "defenders/ManualMover.h"
 #include "defenders/MortarAnimator.h"
@@ -57,6 +58,7 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
   types.Add<SetParticleSortingLayer, ConstructionManager>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
+  types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
 }
 
 }  // namespace keepward

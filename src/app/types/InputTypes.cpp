@@ -2,17 +2,25 @@
 #include "engine/content/TypeRegistry.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
+#include "input/TimeControl.h"
 #include "input/UIManager.h"
 #include "input/camera/CameraController.h"
 #include "input/camera/CameraShakeSettings.h"
 #include "input/camera/CameraZoom.h"
 #include "input/camera/TurnOnDuringTransition.h"
+#include "input/cursor/CursorController.h"
+#include "input/cursor/CursorStyleManager.h"
+#include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/VirtualMouseUI.h"
 
 namespace keepward {
 
 void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom, CameraShakeSettings, TurnOnDuringTransition>();
   types.Add<UIManager, GameInput, MobileMaster>();
+  types.Add<CameraController, CameraZoom>();
+  types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
+  types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
 }
 
 }  // namespace keepward

@@ -1,0 +1,105 @@
+#include "input/UIManager.h"
+
+#include "core/util/CustomDebug.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Find.h"
+#include "input/IModalPanel.h"
+#include "input/TimeControl.h"
+#include "menus/settings/SettingsManager.h"
+
+namespace keepward {
+
+float UIManager::GetRightTimeScale() const {
+  const float gameSpeed = TimeControl::Instance ? TimeControl::Instance->GetCurrentTimeScale() : 1;
+  if (nUIsOpen <= 0) return gameSpeed;
+  if (nUIsOpen != nFakeUIsOpen) return 0;
+  return _shouldPauseOnFakeUI ? 0 : gameSpeed;
+}
+
+void UIManager::AssignRightTimeScale() { Time::SetScale(GetRightTimeScale()); }
+
+void UIManager::PauseAllAudio() {
+  allAudioSources = FindAllOfType<AudioSource>();
+  for (const Ref<AudioSource>& source : allAudioSources) {
+    if (source->IsPlaying()) source->Pause();
+  }
+}
+
+void UIManager::ResumeAllAudio() {
+  for (const Ref<AudioSource>& source : allAudioSources) {
+    if (source && !source->IsPlaying()) source->Resume();
+  }
+}
+
+// Panels on objects that are still hidden are found too: a panel shows itself when it opens.
+void UIManager::Awake() {
+  if (!BecomeUnique(Instance, this)) return;
+  for (const Ref<IModalPanel>& panel : FindAllOfType<IModalPanel>(Inactive::Include)) {
+    if (panel->PausesOnlyOnRequest()) {
+      panel->OpenedEvent().Subscribe(this, &UIManager::HandleFakeOpen);
+      panel->ClosedEvent().Subscribe(this, &UIManager::HandleFakeClose);
+    } else {
+      panel->OpenedEvent().Subscribe(this, &UIManager::HandleOpen);
+      panel->ClosedEvent().Subscribe(this, &UIManager::HandleClose);
+    }
+  }
+  allAudioSources = FindAllOfType<AudioSource>();
+  _settingsManager = FindOfType<SettingsManager>();
+  if (_settingsManager) {
+    _settingsManager->OnPreferenceChanged.Subscribe(this, &UIManager::HandlePreferenceChanged);
+  }
+}
+
+void UIManager::OnEnable() {
+  if (Instance == this) StartRoutine(RememberCountAtEndOfFrames());
+}
+
+// The counts are not reset here: a panel that opened as the scene began is open still.
+void UIManager::Start() {
+  _shouldPauseOnFakeUI = _settingsManager && _settingsManager->ShouldAutoPauseTowerUI();
+}
+
+void UIManager::HandleOpen() {
+  CustomDebug::Log("A panel opens over {} open ones", nUIsOpen);
+  ++nUIsOpen;
+  OnUIStateChanged.Raise();
+}
+
+// A close without its open would leave the count below zero, and the next panel would not count.
+void UIManager::HandleClose() {
+  if (nUIsOpen > 0) {
+    --nUIsOpen;
+  } else {
+    Log::Warning("A panel closed that was never counted as open");
+  }
+  ResumeAllAudio();
+  AssignRightTimeScale();
+  OnUIStateChanged.Raise();
+}
+
+void UIManager::HandleFakeOpen() {
+  HandleOpen();
+  ++nFakeUIsOpen;
+  OnUIStateChanged.Raise();
+}
+
+// The fake count goes first, so that the pace reflects only the panels that stay open.
+void UIManager::HandleFakeClose() {
+  if (nFakeUIsOpen > 0) --nFakeUIsOpen;
+  OnUIStateChanged.Raise();
+  HandleClose();
+}
+
+void UIManager::HandlePreferenceChanged() {
+  _shouldPauseOnFakeUI = _settingsManager && _settingsManager->ShouldAutoPauseTowerUI();
+  CustomDebug::Log("The tower menu pauses the game: {}", _shouldPauseOnFakeUI);
+}
+
+Routine UIManager::RememberCountAtEndOfFrames() {
+  while (true) {
+    co_await EndOfFrame();
+    _nUIsOpenPrev = nUIsOpen;
+  }
+}
+
+}  // namespace keepward
