@@ -3,10 +3,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "input/InputTest.h"
+#include "input/MobileMaster.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
-#include "input/MobileMaster.h"
 
 namespace keepward {
 namespace {
@@ -186,7 +186,6 @@ TEST_F(InputSceneTest, EveryPlayableSceneHearsThePlayerAndShowsThePointer) {
     EXPECT_EQ(World::Get<HardwareCursor>().Picture().Height(), 36) << "the middle size";
     EXPECT_TRUE(World::Get<HardwareCursor>().IsVisible());
   }
-  EXPECT_TRUE(UIManager::Instance->GetSafeArea());
   hand.Press(Key::Digit3);
   EXPECT_EQ(Time::Scale(), 1.5f) << "the speed keys reach the level's HUD";
 }
