@@ -9,6 +9,7 @@
 #include "defenders/data/WeaponSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
@@ -20,6 +21,7 @@ namespace {
 class HeroSlotsTest : public WorldTest {
  protected:
   HeroSlotsTest() {
+    Make("extends: input/Hub");
     Content().AddFile("definitions/TestSkills/Taunt.yaml",
                       "{type: SkillSO, skillId: Taunt, sprite: hud/horn}");
     hero = Make(R"(
@@ -133,6 +135,16 @@ TEST_F(HeroSlotsTest, ASkillSlotShowsOnceItsSkillComesAndFollowsItsUseAndCooldow
   EXPECT_FALSE(badge("CooldownBadge"));
   EXPECT_TRUE(ready->IsPlaying());
   EXPECT_FALSE(ui->IsOnCooldown());
+}
+
+TEST_F(HeroSlotsTest, EachSlotShowsTheKeyOfItsControlAndHidesTheCapOfNone) {
+  const auto key = [](const Ref<SceneObject>& slot) {
+    const auto cap = slot->Find("Key");
+    return cap->IsActiveSelf() ? cap->Find("Text")->GetComponent<Text>()->GetText() : "none";
+  };
+  EXPECT_EQ(key(WeaponSlot("Secondary")), "R");
+  const std::pair<int, std::string> skills[] = {{1, "Q"}, {2, "E"}, {3, "none"}, {4, "none"}};
+  for (const auto& [n, shown] : skills) EXPECT_EQ(key(SkillSlot(n)), shown) << n;
 }
 
 }  // namespace
