@@ -124,6 +124,8 @@ void WaveInfoUI::StartMap() {
   if (!enemyWaveSpawnPositionIndicatorTemplate) return;
   for (const WaypointPath& path : waveManager->GetPathsList()) {
     const auto arrow = Instantiate(enemyWaveSpawnPositionIndicatorTemplate, GetObject());
+    // Behind the panels of the HUD, which an arrow at the border would cover otherwise.
+    arrow->SetSiblingIndex(0);
     arrow->SetActive(false);
     arrows.emplace_back(path, arrow);
   }

@@ -25,7 +25,7 @@ void HeroAttack::Awake() {
   _mover = GetComponent<Mover>();
   actionScheduler = GetComponent<ActionScheduler>();
   isSummon = bool(GetComponent<SummonStatModifiers>());
-  _projectileSpawnPosTransform = Owner().Find(std::string(kFirePoints) + "/FirePoint_Shoot1");
+  _projectileSpawnPosTransform = Owner().Find(fmt::format("{}/FirePoint_Shoot1", kFirePoints));
   _canChangeTarget = true;
   _canChase = true;
   _isChasing = false;
