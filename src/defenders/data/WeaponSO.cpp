@@ -104,7 +104,7 @@ void WeaponSO::Obtain() {
   CustomDebug::Log("Obtained the weapon {}", weaponId);
   if (const auto player = FindWithTag("Player")) {
     if (const auto weapons = player->GetComponent<WeaponManager>()) {
-      weapons->ObtainNewWeapon(const_cast<WeaponSO*>(this));
+      weapons->ObtainNewWeapon(this);
     }
   }
   if (const auto tracker = TrackCollectionables::Instance) {
