@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abilities/SkillManager.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -20,8 +21,19 @@ class SkillsStore final : public Component {
   /// Lets every skill being aimed go off. TODO: the slots and their casts.
   void UseAllCastingSkills(Ref<SceneObject> /*caster*/) {}
 
+  /// The manager of a slot from 1 on; none for a slot that the hero lacks.
+  Ref<SkillManager> GetSkillManager(int slot) const {
+    const auto index = static_cast<size_t>(slot - 1);
+    return slot >= 1 && index < skillManagers.size() ? skillManagers[index] : nullptr;
+  }
+
   std::vector<Ref<SkillSO>> skillsOwned;
   bool isCasting = false;
+  /// One for each slot, in order.
+  std::vector<Ref<SkillManager>> skillManagers;
+
+ private:
+  DESIGNER_FIELDS(SkillsStore, skillManagers)
 };
 
 }  // namespace keepward

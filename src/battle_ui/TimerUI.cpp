@@ -1,5 +1,8 @@
 #include "battle_ui/TimerUI.h"
 
+#include <cmath>
+
+#include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
 #include "engine/storage/SaveStore.h"
 
@@ -30,6 +33,14 @@ void TimerUI::Update() {
 void TimerUI::OnTickUpdates() { CustomDebug::Log("{} s left on the timer", timerCurrent); }
 
 void TimerUI::RaiseOnTimerFinished() { CustomDebug::Log("The timer has run out"); }
+
+float TimerUI::RespawnSeconds(const Ref<StatsSystem>& heroStats) {
+  return std::max(1.0f, heroStats ? heroStats->GetStat(Stat::RespawnTime) : 0.0f);
+}
+
+std::string TimerUI::SecondsText(float seconds) {
+  return std::to_string(static_cast<int>(std::nearbyint(seconds)));
+}
 
 void TimerUI::SaveState(const std::string& id) {
   SaveStore::Save(id + "_eventTimer", eventTimer);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "menus/TooltipFiller.h"
 #include "run/RunManager.h"
 #include "run/TrackCollectionables.h"
 #include "run/maps/ProceduralMapsGenerator.h"
@@ -78,6 +79,9 @@ void WaveLocationEnemiesUI::SetupEnemySlot(SceneObject& slot, const Ref<EnemyTyp
   }
   if (const auto text = slot.GetComponentInChildren<Text>(Inactive::Include)) {
     text->SetText(fmt::format("x{}", count));
+  }
+  if (const auto tooltip = slot.GetComponent<TooltipFiller>()) {
+    tooltip->SetDisplayable(enemy.As<ITooltipDisplayable>(), 0, Rarity::None, true);
   }
   if (const auto badge = slot.Find("New")) {
     const auto seen = TrackCollectionables::Instance;

@@ -16,7 +16,6 @@ BOOST_DEFINE_ENUM_CLASS(LocationPosition, Top, Bottom, Left)
 
 /// The small box of a spawn location's indicator that shows which enemies, and how many, will come
 /// out of it in the next wave. It stands on the side of the location that faces into the map.
-/// TODO: each slot's tooltip.
 class WaveLocationEnemiesUI final : public Component {
  public:
   /// Binds the box to its path, and finds on which side of the map the path begins.
@@ -24,7 +23,8 @@ class WaveLocationEnemiesUI final : public Component {
   /// Redraws the slots from the composed wave.
   void HandleNextWaveSet();
   void MoveBox();
-  /// "Image" shows the enemy, the first text its count, "New" whether it is a stranger yet.
+  /// "Image" shows the enemy, the first text its count, "New" whether it is a stranger yet, and
+  /// the slot's `TooltipFiller` tells of it.
   static void SetupEnemySlot(SceneObject& slot, const Ref<EnemyTypeSO>& enemy, int count);
 
   int GetLocationIndex() const { return _locationIndex; }

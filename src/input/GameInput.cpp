@@ -228,6 +228,21 @@ bool GameInput::IsPressingMoveToPos() const {
   return MobileMaster::Instance && MobileMaster::Instance->IsPressingMoveToPos();
 }
 
+std::string GameInput::GetBindingTextRaw(Binding binding) const {
+  const auto action =
+      playerInputActions ? playerInputActions->FindAction(EnumName(binding)) : nullptr;
+  if (!action) return {};
+  for (const ActionBinding& each : action->Bindings()) {
+    const std::string& path = each.EffectivePath();
+    constexpr std::string_view kKeyboard = "<Keyboard>/";
+    if (!path.starts_with(kKeyboard)) continue;
+    std::string key = path.substr(kKeyboard.size());
+    for (char& letter : key) letter = static_cast<char>(std::toupper(letter));
+    return key;
+  }
+  return {};
+}
+
 bool GameInput::IsZoomingIn() const {
   return _isZoomingIn || (MobileMaster::Instance && MobileMaster::Instance->IsZoomingIn());
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/types/Binding.h"
 #include "core/types/GameDevice.h"
 #include "engine/scene/Component.h"
 #include "input/PlayerInputActions.h"
@@ -25,6 +26,10 @@ class GameInput final : public Component {
     /// The skill slot, 1 or 2.
     int SkillN = 0;
   };
+
+  /// The key or button of the control, as a prompt shows it: "Q", "R"; empty for a control that
+  /// has none. TODO: the device in use.
+  std::string GetBindingTextRaw(Binding binding) const;
 
   // A cancel with a panel open closes the panel; with none, it cancels an aimed skill or pauses.
   Event<> OnCancelUIAction;

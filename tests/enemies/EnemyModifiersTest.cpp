@@ -1,5 +1,6 @@
 #include "abilities/skills/SkillStrategies.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "defenders/CurrenciesManager.h"
 #include "enemies/EnemyTest.h"
 #include "run/RunManager.h"
 
@@ -105,7 +106,11 @@ TEST_F(EnemyModifiersTest, LaterMapsCountTheirGainsOncePerMapAfterTheFirst) {
 
 TEST_F(EnemyModifiersTest, ARichGoblinPaysItsGoldOnlyWhenItDies) {
   Register<Bonus>();
-  const auto coins = Make("components: {CollectCoinUI: {}}")->GetComponent<CollectCoinUI>();
+  Make("components: {CollectCoinUI: {}}");
+  const auto wallet =
+      Make("components: {CurrenciesManager: {}}")->GetComponent<CurrenciesManager>();
+  // The coins announce their whole amount to the wallet at once.
+  const auto announced = [&] { return wallet->GetDelayedCurrency(Currency::Gold); };
   const std::pair<float, int> bonuses[] = {{2.9f, 27}, {0.25f, 25}, {-1.5f, 24}};
   for (const auto& [bonus, gold] : bonuses) {
     const auto goblin = Spawn("RichGoblin", {0, 0});
@@ -113,16 +118,16 @@ TEST_F(EnemyModifiersTest, ARichGoblinPaysItsGoldOnlyWhenItDies) {
     if (!modifier) modifier = goblin->GetObject()->AddComponent<Bonus>();
     modifier->amount = bonus;
     Part<StatsSystem>(goblin)->UpdateStats();
-    coins->collectedGold = 0;
+    const int before = announced();
     Part<HealthSystem>(goblin)->Damage(10000);
-    EXPECT_EQ(coins->collectedGold, gold) << bonus;
+    EXPECT_EQ(announced() - before, gold) << bonus;
     RunSeconds(2);
   }
 
   const auto escaping = Spawn("RichGoblin", {0, 0});
-  coins->collectedGold = 0;
+  const int before = announced();
   escaping->Kill();
-  EXPECT_EQ(coins->collectedGold, 0) << "one that reaches the castle keeps its gold";
+  EXPECT_EQ(announced(), before) << "one that reaches the castle keeps its gold";
 }
 
 TEST_F(EnemyModifiersTest, ADyingUnitCastsItsSkillOnceWithTheSkillsOwnNumbers) {

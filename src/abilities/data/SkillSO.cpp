@@ -1,6 +1,7 @@
 #include "abilities/data/SkillSO.h"
 
 #include "core/master_data/DataContainer.h"
+#include "engine/content/LocalizationTables.h"
 
 namespace keepward {
 
@@ -27,6 +28,10 @@ float SkillSO::GetSkillBaseStatValue(SkillStat stat) const {
       return row->Size;
   }
   return 0;
+}
+
+std::string SkillSO::GetDescriptionLichKing() const {
+  return LocalizationTables::Get("Descriptions", "LichSkillId." + skillId);
 }
 
 }  // namespace keepward

@@ -3,6 +3,7 @@
 #include "abilities/skills/SkillStrategies.h"
 #include "core/master_data/AbilityRows.h"
 #include "core/types/SkillStat.h"
+#include "engine/graphics/Sprite.h"
 
 namespace keepward {
 
@@ -16,7 +17,13 @@ class SkillSO : public Definition {
   const std::vector<Ref<FilterStrategy>>& GetFilterStrategies() const { return filterStrategies; }
   const std::vector<Ref<EffectStrategy>>& GetEffectStrategies() const { return effectStrategies; }
 
+  Sprite GetImage() const { return sprite; }
+  /// What the final boss does with it. TODO: fill in the skill's numbers.
+  std::string GetDescriptionLichKing() const;
+
   std::string skillId;
+  /// Its icon.
+  Sprite sprite;
   Ref<TargetingStrategy> targetingStrategy;
   std::vector<Ref<FilterStrategy>> filterStrategies;
   std::vector<Ref<EffectStrategy>> effectStrategies;
@@ -26,7 +33,7 @@ class SkillSO : public Definition {
 
   mutable const SkillsDB* skillDB = nullptr;
 
-  DESIGNER_FIELDS(SkillSO, skillId, targetingStrategy, filterStrategies, effectStrategies)
+  DESIGNER_FIELDS(SkillSO, skillId, sprite, targetingStrategy, filterStrategies, effectStrategies)
 };
 
 }  // namespace keepward

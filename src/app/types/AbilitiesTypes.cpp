@@ -1,4 +1,6 @@
 #include "abilities/RelicsCollection.h"
+#include "abilities/SkillCooldownStore.h"
+#include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
@@ -15,7 +17,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
-  types.Add<RelicsListSO>();
+  types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
 }
 
 }  // namespace keepward

@@ -1,27 +1,43 @@
 #include "app/ContentTypes.h"
 #include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/ChangeWeaponBattleUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/CurrencyUI.h"
 #include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/HeroRespawnBattleUI.h"
+#include "battle_ui/HeroRespawnTimerUI.h"
 #include "battle_ui/InitialiseSingletonsReset.h"
+#include "battle_ui/LevelProgressUI.h"
 #include "battle_ui/MapRewardsManager.h"
+#include "battle_ui/PlaytimeTimerUI.h"
+#include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/ShowRangeIndicator.h"
 #include "battle_ui/ShowRangeIndicatorUpgrade.h"
+#include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/StartWaveUI.h"
 #include "battle_ui/TowerUI.h"
+#include "battle_ui/WaveInfoUI.h"
 #include "battle_ui/WaveLocationEnemiesUI.h"
+#include "battle_ui/WaveProgressUI.h"
 #include "battle_ui/WaveTimerUI.h"
+#include "battle_ui/WaveTimerUI_old.h"
 #include "defenders/data/BuildingTypeSO.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/widgets/Button.h"
+#include "menus/TooltipTrigger.h"
 
 namespace keepward {
 
@@ -29,7 +45,13 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
-  types.Add<WaveLocationEnemiesUI, WaveTimerUI>();
+  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
+  types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
+  types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
+  types.Add<PlaytimeTimerUI, GameSavedUI, StaticCurveText>();
+  types.Add<WaveInfoUI, StartWaveUI, WaveProgressUI, ResourcesProductionUI>();
+  types.AddAction("UpdateWeaponImages", &ChangeWeaponBattleUI::UpdateWeaponImages);
+  types.AddAction("StartWave", &StartWaveUI::StartWave);
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();

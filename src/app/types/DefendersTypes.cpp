@@ -8,23 +8,23 @@
 #include "defenders/Castle.h"
 #include "defenders/ConstructionManager.h"
 #include "defenders/CurrenciesManager.h"
-#include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/HeroAnimate.h"
+#include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/HeroAttack.h"
 #include "defenders/HeroClassManager.h"
 #include "defenders/HeroDeath.h"
 #include "defenders/HeroExperience.h"
-#include "defenders/MortarAnimator.h"
 #include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
 #include "defenders/ManualMover.h"
+#include "defenders/MortarAnimator.h"
 #include "defenders/PlayerController.h"
 #include "defenders/SetParticleSortingLayer.h"
 #include "defenders/TowerAnimator.h"
 #include "defenders/TowerAttack.h"
+#include "defenders/WeaponHolder.h"
 #include "defenders/TowerCentralStatMods.h"
 #include "defenders/TowerUpgradesCollection.h"
-#include "defenders/WeaponHolder.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/BuildingTypeListSO.h"
@@ -59,11 +59,12 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
   types.Add<CurrenciesManager, WeaponListSO>();
   types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
+  types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
+  types.Add<HeroSO, HeroListSO, HeroClassSO>();
   types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
   types.Add<SetParticleSortingLayer, ConstructionManager>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
-  types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
   types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
   types.Add<SummonPoolManager, AutoDestroyInTime, DestroyOnDeath, SaveSummonsVFX>();
   types.Add<SummonerVFXManager, TraitsListSO, TraitsCollection>();

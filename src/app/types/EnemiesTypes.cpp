@@ -1,5 +1,6 @@
 #include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
+#include "enemies/BossManager.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyMapSelector.h"
@@ -29,7 +30,7 @@
 namespace keepward {
 
 void RegisterEnemiesTypes(TypeRegistry& types) {
-  types.Add<WaveManager, EnemyMapSelector, EnemyTypeHolder>();
+  types.Add<WaveManager, EnemyMapSelector, EnemyTypeHolder, BossManager>();
   types.Add<EnemyTypeSO, EnemyTypeListSO, SquadListSO>();
   types.Add<EnemyPoolPrewarmer, WaveSpawnAllSquads>();
   types.Add<EnemyAI, EnemyTarget, EnemyPoolManager>();

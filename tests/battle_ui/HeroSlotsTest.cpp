@@ -1,0 +1,151 @@
+// The hero's weapon and skill slots on the HUD.
+
+#include "abilities/SkillCooldownStore.h"
+#include "abilities/SkillManager.h"
+#include "abilities/SkillsStore.h"
+#include "abilities/data/SkillSO.h"
+#include "battle_ui/SkillSlotUI.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/WeaponSO.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "menus/TooltipFiller.h"
+#include "menus/TooltipTrigger.h"
+#include "support/WorldTest.h"
+
+namespace keepward {
+namespace {
+
+class HeroSlotsTest : public WorldTest {
+ protected:
+  HeroSlotsTest() {
+    Make("extends: input/Hub");
+    Content().AddFile("definitions/TestSkills/Taunt.yaml",
+                      "{type: SkillSO, skillId: Taunt, sprite: hud/horn}");
+    hero = Make(R"(
+tag: Player
+components:
+  WeaponManager:
+  SkillsStore: {skillManagers: [Slot1, Slot2]}
+  SkillCooldownStore:
+children:
+  Slot1: {components: {SkillManager: }}
+  Slot2: {components: {SkillManager: }}
+)");
+    weapons = hero->GetComponent<WeaponManager>();
+    weapons->UpdateMainWeapon(Weapon("Sword_1"));
+    hud = Make("components: {Canvas: }\nchildren: {Bar: {extends: hud/HeroBar}}");
+    RunFrames();
+  }
+
+  static Ref<WeaponSO> Weapon(std::string_view id) { return Content().Find<WeaponSO>(id); }
+  Ref<SceneObject> WeaponSlot(std::string_view slot) const {
+    return hud->Find("Bar/Slots/Weapons")->Find(slot);
+  }
+  Ref<Image> Picture(std::string_view slot) const {
+    return WeaponSlot(slot)->Find("WeaponImg")->GetComponent<Image>();
+  }
+  Ref<FeedbackPlayer> SwapFeedback() const {
+    return hud->Find("Bar/Slots/Weapons/Feedbacks/Swap")->GetComponent<FeedbackPlayer>();
+  }
+  Ref<SceneObject> SkillSlot(int n) const {
+    return hud->Find(fmt::format("Bar/Slots/Skills/Skill{}", n));
+  }
+  Ref<SkillManager> Manager(int n) const {
+    return hero->GetComponent<SkillsStore>()->GetSkillManager(n);
+  }
+
+  Ref<SceneObject> hero;
+  Ref<WeaponManager> weapons;
+  Ref<SceneObject> hud;
+};
+
+TEST_F(HeroSlotsTest, ASecondWeaponFillsTheClearSecondSlotAndASwapWaitsForItsFeedback) {
+  EXPECT_EQ(Picture("Main")->GetSprite().Name(), "characters/arms/Sword/Sword_1");
+  EXPECT_EQ(Picture("Secondary")->GetColor().a, 0) << "no second weapon yet";
+  EXPECT_FALSE(WeaponSlot("Secondary")->GetComponent<TooltipTrigger>()->IsEnabled());
+
+  weapons->ObtainNewWeapon(Weapon("Axe_1"));
+  EXPECT_EQ(Picture("Secondary")->GetColor().a, 1);
+  EXPECT_EQ(Picture("Secondary")->GetSprite().Name(), "characters/arms/Axe/Axe_1");
+  EXPECT_TRUE(WeaponSlot("Secondary")->GetComponent<TooltipTrigger>()->IsEnabled());
+  EXPECT_FALSE(SwapFeedback()->IsPlaying());
+
+  // The swap button, as a click would press it.
+  WeaponSlot("Secondary")->GetComponent<Button>()->OnClick.Raise();
+  EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Axe_1"));
+  EXPECT_TRUE(SwapFeedback()->IsPlaying());
+  EXPECT_EQ(Picture("Main")->GetSprite().Name(), "characters/arms/Sword/Sword_1")
+      << "redrawn by the feedback, once the pictures are out of sight";
+  RunSeconds(1);
+  EXPECT_EQ(Picture("Main")->GetSprite().Name(), "characters/arms/Axe/Axe_1");
+  EXPECT_EQ(Picture("Secondary")->GetSprite().Name(), "characters/arms/Sword/Sword_1");
+  EXPECT_FLOAT_EQ(Picture("Main")->GetObject()->LocalScale().x, 1);
+
+  // Replacing one weapon is no swap.
+  weapons->UpdateMainWeapon(Weapon("Sword_2"));
+  EXPECT_FALSE(SwapFeedback()->IsPlaying());
+  EXPECT_EQ(Picture("Main")->GetSprite().Name(), "characters/arms/Sword/Sword_2");
+}
+
+TEST_F(HeroSlotsTest, ASkillSlotShowsOnceItsSkillComesAndFollowsItsUseAndCooldown) {
+  const auto slot = SkillSlot(2);
+  const auto ui = slot->GetComponent<SkillSlotUI>();
+  EXPECT_FALSE(slot->IsActiveSelf()) << "hidden until the slot has a skill";
+  EXPECT_FALSE(SkillSlot(3)->IsActiveSelf());
+
+  const auto skill = Content().Find<SkillSO>("Taunt");
+  Manager(2)->skill = skill;
+  Manager(2)->OnSkillActivated.Raise();
+  EXPECT_TRUE(slot->IsActiveSelf());
+  EXPECT_TRUE(ui->IsSlotForSkill("Taunt"));
+  EXPECT_FALSE(ui->IsSlotForSkill("SwordBeam"));
+  EXPECT_EQ(slot->Find("Icon")->GetComponent<Image>()->GetSprite().Name(), "hud/horn");
+
+  ui->ShowCDUpgradeIcon(true);
+  ui->ShowDurationUpgradeIcon(true);
+  const auto active = slot->Find("Active")->GetComponent<Image>();
+  const auto badge = [&slot](std::string_view name) { return slot->Find(name)->IsActiveSelf(); };
+  Manager(2)->OnSkillUsed.Raise();
+  EXPECT_EQ(active->properties.GetFloat("_Alpha"), 1);
+  EXPECT_TRUE(badge("DurationBadge")) << "while the effect lasts";
+  EXPECT_FALSE(badge("CooldownBadge"));
+
+  auto& cooldowns = hero->GetComponent<SkillCooldownStore>()->cooldowns;
+  cooldowns[skill] = {8, 10};
+  Manager(2)->OnSkillEffectFinished.Raise();
+  EXPECT_EQ(active->properties.GetFloat("_Alpha"), 0);
+  EXPECT_FALSE(badge("DurationBadge"));
+  EXPECT_TRUE(badge("CooldownBadge")) << "while it cools down";
+  RunFrames();
+  const auto shade = slot->Find("Cooldown")->GetComponent<Image>();
+  EXPECT_FLOAT_EQ(shade->FillAmount(), 0.8f);
+
+  // A cooldown that shortens as it runs shrinks the shade at once.
+  cooldowns[skill] = {2, 10};
+  RunFrames();
+  EXPECT_FLOAT_EQ(shade->FillAmount(), 0.2f);
+  const auto ready = slot->Find("Feedbacks/Ready")->GetComponent<FeedbackPlayer>();
+  EXPECT_FALSE(ready->IsPlaying());
+  cooldowns[skill] = {0, 10};
+  RunFrames();
+  EXPECT_EQ(shade->FillAmount(), 0);
+  EXPECT_FALSE(badge("CooldownBadge"));
+  EXPECT_TRUE(ready->IsPlaying());
+  EXPECT_FALSE(ui->IsOnCooldown());
+}
+
+TEST_F(HeroSlotsTest, EachSlotShowsTheKeyOfItsControlAndHidesTheCapOfNone) {
+  const auto key = [](const Ref<SceneObject>& slot) {
+    const auto cap = slot->Find("Key");
+    return cap->IsActiveSelf() ? cap->Find("Text")->GetComponent<Text>()->GetText() : "none";
+  };
+  EXPECT_EQ(key(WeaponSlot("Secondary")), "R");
+  const std::pair<int, std::string> skills[] = {{1, "Q"}, {2, "E"}, {3, "none"}, {4, "none"}};
+  for (const auto& [n, shown] : skills) EXPECT_EQ(key(SkillSlot(n)), shown) << n;
+}
+
+}  // namespace
+}  // namespace keepward

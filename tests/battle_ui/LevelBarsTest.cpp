@@ -1,0 +1,108 @@
+// The hero's level and experience on the HUD.
+
+#include "battle_ui/LevelProgressUI.h"
+#include "core/stats/StatsSystem.h"
+#include "defenders/HeroExperience.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/AnimatedProgressBar.h"
+#include "support/WorldTest.h"
+
+namespace keepward {
+namespace {
+
+class LevelBarsTest : public WorldTest {
+ protected:
+  LevelBarsTest() {
+    const auto hero = Make("components: {PlayerController: , StatsSystem: , HeroExperience: }");
+    stats = hero->GetComponent<StatsSystem>();
+    experience = hero->GetComponent<HeroExperience>();
+    stats->CurrentLevel = 1;
+    hud = Make("components: {Canvas: }\nchildren: {Bar: {extends: hud/HeroBar}}");
+    RunFrames();
+  }
+
+  Ref<SceneObject> Level() const { return hud->Find("Bar/Level"); }
+  std::string Shown(std::string_view path) const {
+    return Level()->Find(path)->GetComponent<Text>()->GetText();
+  }
+  float Fill() const { return Level()->Find("Bar/LevelBar")->GetComponent<Image>()->FillAmount(); }
+  Ref<FeedbackPlayer> LevelUp() const {
+    return Level()->Find("LevelNumber")->GetComponent<FeedbackPlayer>();
+  }
+  /// The hero's figures, as his experience hands them to his stats.
+  void Gain(int level, float gathered, float needed) const {
+    stats->UpdateLevelData(level, needed, gathered);
+    experience->OnExpGained.Raise();
+  }
+
+  Ref<StatsSystem> stats;
+  Ref<HeroExperience> experience;
+  Ref<SceneObject> hud;
+};
+
+TEST_F(LevelBarsTest, TheBarAndItsPercentShowTheShareOfTheLevelGathered) {
+  EXPECT_EQ(Shown("LevelNumber/LevelNumber"), "1");
+  EXPECT_EQ(Fill(), 0);
+  const struct {
+    float gathered, needed;
+    std::string percent;
+    float fill;
+  } cases[] = {{45, 60, "75%", 0.75f},
+               {1, 3, "33%", 1 / 3.0f},
+               {2, 3, "67%", 2 / 3.0f},
+               // The last level asks for nothing more.
+               {0, 0, "100%", 1}};
+  for (const auto& [gathered, needed, percent, fill] : cases) {
+    Gain(1, gathered, needed);
+    EXPECT_EQ(Shown("Percent"), percent) << gathered << "/" << needed;
+    EXPECT_FLOAT_EQ(Fill(), fill) << gathered << "/" << needed;
+  }
+}
+
+TEST_F(LevelBarsTest, TwoLevelsGainedAtOnceCelebrateOnce) {
+  int plays = 0;
+  LevelUp()->OnComplete.Subscribe(&listener, [&plays] { ++plays; });
+  Gain(3, 10, 150);
+  RunSeconds(1);
+  experience->OnExpGained.Raise();
+  RunSeconds(1);
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(Shown("LevelNumber/LevelNumber"), "3");
+}
+
+TEST_F(LevelBarsTest, ARestoredLevelShowsWithoutAFeedback) {
+  stats->CurrentLevel = 5;
+  stats->CurrentLevelExp = 10;
+  stats->ExpToNextLevel = 40;
+  Level()->GetComponent<LevelProgressUI>()->LoadStateStart();
+  EXPECT_FALSE(LevelUp()->IsPlaying());
+  EXPECT_EQ(Shown("LevelNumber/LevelNumber"), "5");
+  EXPECT_EQ(Shown("Percent"), "25%");
+  EXPECT_FLOAT_EQ(Fill(), 0.25f);
+}
+
+TEST_F(LevelBarsTest, TheAnimatedBarSlidesToTheShareAndTellsTheLevel) {
+  const auto bar = Make(R"(
+components:
+  Canvas:
+  RKXPBar: {onLevelUpFeedbacks: LevelNumber, onExpUpFeedbacks: Bar}
+children:
+  LevelNumber:
+    components: {FeedbackPlayer: {steps: [{kind: Scale, to: 1.2, seconds: 0.1}]}}
+    children: {LevelNumber: {components: {Text: }}}
+  Bar:
+    extends: ui/ProgressBar
+    components: {FeedbackPlayer: {steps: [{kind: Scale, to: 1.1, seconds: 0.1}]}}
+)");
+  RunFrames();
+  Gain(2, 45, 60);
+  EXPECT_TRUE(bar->Find("LevelNumber")->GetComponent<FeedbackPlayer>()->IsPlaying());
+  RunSeconds(2);
+  EXPECT_FLOAT_EQ(bar->Find("Bar")->GetComponent<AnimatedProgressBar>()->Fill(), 0.75f);
+  EXPECT_EQ(bar->Find("LevelNumber/LevelNumber")->GetComponent<Text>()->GetText(), "2");
+}
+
+}  // namespace
+}  // namespace keepward
