@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
-#include "menus/TooltipFiller.h"
+#include "menus/tooltips/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
 
 namespace keepward {

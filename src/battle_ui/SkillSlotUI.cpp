@@ -9,7 +9,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "input/GameInput.h"
-#include "menus/TooltipFiller.h"
+#include "menus/tooltips/TooltipFiller.h"
 
 namespace keepward {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "input/UIManager.h"
-#include "menus/TooltipFiller.h"
+#include "menus/tooltips/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/layout/DynamicPanelManager.h"
 #include "run/RunManager.h"

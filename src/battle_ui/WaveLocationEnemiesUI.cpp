@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/GridLayout.h"
-#include "menus/TooltipFiller.h"
+#include "menus/tooltips/TooltipFiller.h"
 #include "run/RunManager.h"
 #include "run/TrackCollectionables.h"
 #include "run/maps/ProceduralMapsGenerator.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "menus/TooltipFiller.h"
+#include "menus/tooltips/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
 #include "support/WorldTest.h"
 

@@ -1,7 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
-#include "menus/TooltipFiller.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
@@ -31,7 +30,6 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize>();
-  types.Add<TooltipTrigger, TooltipFiller, MultiTooltipsFiller>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
             GenericIndicator>();
