@@ -16,6 +16,7 @@
 namespace keepward {
 
 void WaveLocationEnemiesUI::Awake() {
+  if (enemiesGridLayout) Helpers::DeleteChildren(enemiesGridLayout->GetObject());
   waveManager = FindOfType<WaveManager>();
   if (waveManager) {
     waveManager->OnNextWaveSet.Subscribe(this, &WaveLocationEnemiesUI::HandleNextWaveSet);
