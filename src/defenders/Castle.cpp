@@ -2,6 +2,7 @@
 
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
+#include "core/util/CustomDebug.h"
 #include "engine/content/ContentLibrary.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
@@ -26,6 +27,7 @@ void Castle::SetCastleHP() {
 }
 
 float Castle::GetBaseStat(Stat stat, int /*level*/) const {
+  CustomDebug::Log("Castle asked for its base {}: {} hit points", EnumName(stat), castleHP);
   return stat == Stat::HP ? static_cast<float>(castleHP) : 0;
 }
 

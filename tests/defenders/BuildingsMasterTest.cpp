@@ -1,3 +1,5 @@
+#include "core/stats/StatModifiers.h"
+#include "defenders/TowerAttack.h"
 #include "defenders/TowerUpgradesCollection.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/SkeletonView.h"
@@ -86,6 +88,29 @@ TEST_F(BuildingsMasterTest, TowersCountApartByTypeAndOptionsAndTheHighestLevelSt
   EXPECT_EQ(buildings->GetTowerCount(), 2);
   EXPECT_EQ(buildings->GetDistinctTowerCount(), 2);
   EXPECT_EQ(buildings->GetMaxTowerLevel(), 3);
+}
+
+TEST_F(BuildingsMasterTest, WhatTheRegistrysModifiersAddEveryStandingTowerGains) {
+  Raise(kLeft, "ArcherTower");
+  Raise(kRight, "MageTower");
+  Raise(kTop, "ArcherTower");
+  buildings->SellTower(kTop);
+  Node(kTop)->ResetTower();
+  RunFrames();
+  const auto shooter = [&](Vec2 at) { return TowerAt(at)->GetComponentInChildren<TowerAttack>(); };
+  const float archerReach = shooter(kLeft)->GetAttackRangeRadius();
+  const float mageReach = shooter(kRight)->GetAttackRangeRadius();
+
+  const auto central = buildings->GetComponent<StatModifiers>();
+  central->AddRelicAdditiveStatModifiers(Stat::AttackRangeRadius, 1);
+  EXPECT_EQ(shooter(kLeft)->GetAttackRangeRadius(), archerReach + 1) << "the shooter re-reads";
+  EXPECT_EQ(shooter(kRight)->GetAttackRangeRadius(), mageReach + 1);
+  central->AddRelicPercentageStatModifiers(Stat::AttackPower, 0.5f);
+  EXPECT_EQ(StatAt(kLeft, Stat::AttackPower), 10 * 1.5f);
+
+  Raise(kTop, "ArcherTower");
+  RunFrames();
+  EXPECT_EQ(shooter(kTop)->GetAttackRangeRadius(), archerReach + 1) << "a tower built later too";
 }
 
 TEST_F(BuildingsMasterTest, SellingAPlotWithoutATowerOrUnknownChangesNothing) {

@@ -69,7 +69,9 @@ std::string TowerUpgradeSO::GetTitle() const {
 
 std::string TowerUpgradeSO::GetDescription() const {
   RetrieveDBData();
-  return UtilsClass::GetLocalizedSentenceKeywords(Description.Get());
+  // A missing description shows as no text on the card.
+  return UtilsClass::GetLocalizedSentenceKeywords(
+      LocalizationTables::Find(Description.table, Description.key).value_or(""));
 }
 
 bool TowerUpgradeSO::IsLockedContent() const {
