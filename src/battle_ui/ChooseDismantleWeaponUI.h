@@ -2,6 +2,7 @@
 
 #include "core/util/CustomDebug.h"
 #include "engine/scene/Component.h"
+#include "input/IModalPanel.h"
 
 namespace keepward {
 
@@ -10,7 +11,7 @@ class WeaponSO;
 /// The choice of which of three weapons to break up for half its price in Gold, when the hero
 /// obtains a weapon while carrying two.
 /// TODO: the cards of the three weapons, the confirmation, the Gold and the slot the new one takes.
-class ChooseDismantleWeaponUI : public Component {
+class ChooseDismantleWeaponUI : public Component, public IModalPanel {
  public:
   virtual void ShowDismantleWeaponUI(Ref<WeaponSO> /*newWeapon*/) {
     CustomDebug::Log("There is no screen yet to choose which weapon to dismantle");
@@ -18,6 +19,9 @@ class ChooseDismantleWeaponUI : public Component {
 
   Event<> OnOpenUI;
   Event<> OnCloseUI;
+
+  Event<>& OpenedEvent() override { return OnOpenUI; }
+  Event<>& ClosedEvent() override { return OnCloseUI; }
 };
 
 }  // namespace keepward

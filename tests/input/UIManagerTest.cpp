@@ -1,3 +1,4 @@
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -130,6 +131,7 @@ children:
   Shop: {components: {ShopUI: }}
   Popup: {components: {ShowDropObtainedUI: }}
   Settings: {components: {SettingsManager: }}
+  Dismantle: {components: {ChooseDismantleWeaponUI: }}
 )");
   RunFrames();
   const std::pair<Event<>*, Event<>*> panels[] = {
@@ -138,6 +140,8 @@ children:
       {&FindOfType<ShopUI>()->OnOpenShopUI, &FindOfType<ShopUI>()->OnCloseShopUI},
       {&FindOfType<ShowDropObtainedUI>()->OnOpenUI, &FindOfType<ShowDropObtainedUI>()->OnCloseUI},
       {&FindOfType<SettingsManager>()->OnOpenUI, &FindOfType<SettingsManager>()->OnCloseUI},
+      {&FindOfType<ChooseDismantleWeaponUI>()->OnOpenUI,
+       &FindOfType<ChooseDismantleWeaponUI>()->OnCloseUI},
   };
   for (const auto& [open, close] : panels) {
     open->Raise();
