@@ -33,8 +33,8 @@ void HeroDeath::Update() {
   if (!isDead) return;
   timeToRespawn -= Time::Delta();
   if (timeToRespawn > 0) return;
-  isDead = false;
   healthSystem->Revive(reviveHPPct);
+  isDead = false;
 }
 
 void HeroDeath::SaveState() {

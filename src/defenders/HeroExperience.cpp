@@ -14,13 +14,13 @@ void HeroExperience::Awake() {
 }
 
 void HeroExperience::GainExp(float gainedExp) {
-  experience += gainedExp * (1 + expBonus);
+  exp += gainedExp * (1 + expBonus);
   UpdateLevelExp();
   OnExpGained.Raise();
 }
 
 void HeroExperience::FreeLevelUp() {
-  if (stats) experience += stats->GetExpToLvlUp(stats->CurrentLevel);
+  if (stats) exp += stats->GetExpToLvlUp(stats->CurrentLevel);
   UpdateLevelExp();
   OnExpGained.Raise();
 }
@@ -28,7 +28,7 @@ void HeroExperience::FreeLevelUp() {
 void HeroExperience::FreeLevelUp(int targetLevel) {
   if (stats) {
     for (int level = stats->CurrentLevel; level < targetLevel; ++level) {
-      experience += stats->GetExpToLvlUp(level);
+      exp += stats->GetExpToLvlUp(level);
     }
   }
   UpdateLevelExp();
@@ -38,7 +38,7 @@ void HeroExperience::FreeLevelUp(int targetLevel) {
 void HeroExperience::UpdateLevelExp() {
   if (!stats) return;
   const int nLevels = stats->GetNLevels(Stat::ExpToLevelUp);
-  float rest = experience;
+  float rest = exp;
   int level = 1;
   float need = 0;
   while (level <= nLevels) {
@@ -54,9 +54,9 @@ void HeroExperience::UpdateLevelExp() {
                          static_cast<float>(static_cast<int>(rest)));
 }
 
-void HeroExperience::SaveState() { SaveStore::Save("exp", experience); }
+void HeroExperience::SaveState() { SaveStore::Save("exp", exp); }
 
-void HeroExperience::LoadStateAwake() { experience = SaveStore::Load("exp", 0.f); }
+void HeroExperience::LoadStateAwake() { exp = SaveStore::Load("exp", 0.f); }
 
 void HeroExperience::LoadStateStart() {
   UpdateLevelExp();

@@ -25,7 +25,7 @@ class HeroExperience final : public Component, public ISaveable {
   void LoadStateStart() override;
 
   /// The whole run's.
-  float experience = 0;
+  float exp = 0;
 
   /// The experience or the level figures changed.
   Event<> OnExpGained;

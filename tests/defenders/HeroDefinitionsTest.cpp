@@ -93,7 +93,7 @@ TEST_F(HeroDefinitionsTest, ExperienceMakesTheLevelAndNeverLowersOneThatAWaveGav
   const auto stats = warrior->GetComponent<StatsSystem>();
   const auto experience = warrior->GetComponent<HeroExperience>();
   experience->GainExp(8);
-  EXPECT_EQ(experience->experience, 10) << "with the warrior's bonus of 25 %";
+  EXPECT_EQ(experience->exp, 10) << "with the warrior's bonus of 25 %";
   stats->ManualSetUpCurrentLevel(3);
   experience->GainExp(80);
   EXPECT_EQ(stats->CurrentLevel, 3) << "the wave's level stays";
@@ -110,10 +110,10 @@ TEST_F(HeroDefinitionsTest, ExperienceMakesTheLevelAndNeverLowersOneThatAWaveGav
   archerExperience->FreeLevelUp();
   EXPECT_EQ(archerStats->CurrentLevel, 2);
   archerExperience->FreeLevelUp(4);
-  EXPECT_EQ(archerExperience->experience, 100 + 150 + 200);
+  EXPECT_EQ(archerExperience->exp, 100 + 150 + 200);
   EXPECT_EQ(archerStats->CurrentLevel, 4);
   archerExperience->FreeLevelUp(2);
-  EXPECT_EQ(archerExperience->experience, 450) << "nothing for a level below";
+  EXPECT_EQ(archerExperience->exp, 450) << "nothing for a level below";
   EXPECT_EQ(gains, 3) << "but the figures are told again";
 }
 

@@ -76,7 +76,7 @@ class HeroSaveTest : public WorldTest {
     const auto death = hero->GetComponent<HeroDeath>();
     return {hero->Position(),
             stats->CurrentLevel,
-            hero->GetComponent<HeroExperience>()->experience,
+            hero->GetComponent<HeroExperience>()->exp,
             health->GetHealthAmount(),
             health->GetHealthAmountMax(),
             weapons->GetMainWeapon()->weaponId,

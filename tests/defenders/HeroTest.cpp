@@ -3,7 +3,12 @@
 #include "core/projectiles/ProjectileAttack.h"
 #include "defenders/HeroAnimate.h"
 #include "defenders/HeroDeath.h"
+#include "defenders/HeroTarget.h"
 #include "defenders/data/WeaponListSO.h"
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyAttack.h"
+#include "enemies/EnemyPoolManager.h"
+#include "enemies/data/EnemyTypeListSO.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
@@ -183,6 +188,38 @@ TEST_F(HeroTest, OnlyTheHeroSavesWhetherHeLiesDeadAndNoSummonBringsItBack) {
   SaveStore::Save("HeroIsDead", false);
   heroLooks->LoadStateStart();
   EXPECT_FALSE(hero->GetComponentInChildren<Animator>()->GetBool("IsDead"));
+}
+
+TEST_F(HeroTest, EnemiesThatHarmAndFriendsThatMendAimAtHimAndWhatHeTakesIsWhatHeHas) {
+  MakeHero({-4, 0});
+  Make("components: {EnemyPoolManager: {}, LevelScoreTracker: {}, TrackCollectionables: {}}");
+  const auto enemy = [](std::string_view id, Vec2 at) {
+    const auto kind = Content().Catalogue<EnemyTypeListSO>()->GetEnemyTypeSOById(id);
+    return EnemyPoolManager::Instance->GetEnemy(at, kind, {}, Vec2(0))
+        ->GetComponentInChildren<EnemyAttack>();
+  };
+  const auto goblin = enemy("Goblin", {4, 3});
+  const auto priest = enemy("OrcPriest", {4, -3});
+  const auto fighter = TestUnit::Hero({}, {0, 3});
+  const auto mender = TestUnit::Hero({{Stat::AttackPower, -5}}, {0, -3});
+  RunFrames();
+  const auto target = hero->GetComponent<HeroTarget>();
+  const auto aims = [&] {
+    return std::vector<bool>{target->IsTargetableBy(*goblin), target->IsTargetableBy(*priest),
+                             target->IsTargetableBy(*fighter.attacker),
+                             target->IsTargetableBy(*mender.attacker)};
+  };
+  EXPECT_EQ(aims(), (std::vector<bool>{true, false, false, false})) << "whole";
+
+  health->Damage(health->GetHealthAmount() - 20);
+  ASSERT_EQ(health->GetHealthAmount(), 20);
+  EXPECT_EQ(aims(), (std::vector<bool>{true, false, false, true})) << "hurt";
+  EXPECT_EQ(target->GetDamageReceived(30), 20) << "no more than he has left";
+  health->Heal(health->GetHealthAmountMax() - 40);
+  EXPECT_EQ(target->GetDamageReceived(-50), -20) << "no more than he lacks";
+
+  target->SwitchUntargetable(true);
+  EXPECT_EQ(aims(), (std::vector<bool>{false, false, false, false})) << "unseen";
 }
 
 }  // namespace

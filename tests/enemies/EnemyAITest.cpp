@@ -90,7 +90,7 @@ TEST_F(EnemyAITest, ADeathScoresMarksTheKindSeenAndReturnsTheUnitAfterItsClip) {
   EXPECT_EQ(LevelScoreTracker::Instance->EnemyDifficultyScore, StatOf(goblin, ExpProvided));
   EXPECT_GT(StatOf(goblin, ExpProvided), 0);
   // The hero gains its levels at the end of waves, not from kills.
-  EXPECT_EQ(hero->GetComponent<HeroExperience>()->experience, 0);
+  EXPECT_EQ(hero->GetComponent<HeroExperience>()->exp, 0);
   EXPECT_TRUE(TrackCollectionables::Instance->HasSeen(CollectionablesType::Enemies, "Goblin"));
 
   const float x = goblin->GetObject()->Position().x;

@@ -67,7 +67,7 @@ TEST_F(XPDropsTest, TheHeroTakesWhatItTouchesAndTheRestFadesAway) {
   RunSeconds(9);
   hero->SetPosition(drops[0]->GetObject()->Position());
   RunFrames(2);
-  EXPECT_EQ(hero->GetComponent<HeroExperience>()->experience, 5);
+  EXPECT_EQ(hero->GetComponent<HeroExperience>()->exp, 5);
   EXPECT_FALSE(drops[0]->GetObject()->IsActiveSelf());
   EXPECT_TRUE(drops[1]->GetObject()->IsActiveSelf());
   RunSeconds(1.1f);

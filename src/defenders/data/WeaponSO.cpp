@@ -62,6 +62,12 @@ void WeaponSO::HandleDescription(const std::string& text) const {
 }
 
 float WeaponSO::GetAdditiveModifiers(Stat stat) const {
+  const float value = RowIncrement(stat);
+  CustomDebug::Log("{} adds {} to {}", weaponId, value, EnumName(stat));
+  return value;
+}
+
+float WeaponSO::RowIncrement(Stat stat) const {
   const WeaponsDB& row = Row();
   switch (stat) {
     case Stat::AttackPower:

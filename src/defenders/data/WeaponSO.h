@@ -85,6 +85,8 @@ class WeaponSO final : public Definition,
  private:
   void OnLoaded() override;
 
+  /// The row's increment for a stat, 0 for a stat the row has no column for.
+  float RowIncrement(Stat stat) const;
   /// Finds the row and follows the texts, once.
   void RetrieveDBData() const;
   const WeaponsDB& Row() const {
