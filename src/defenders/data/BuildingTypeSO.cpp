@@ -14,8 +14,7 @@ const TowersDB kNoRow;
 
 void BuildingTypeSO::OnLoaded() {
   isDataRetrieved = false;
-  isDisplayNameLocalized = false;
-  isDescriptionLocalized = false;
+  texts.Reset();
 }
 
 void BuildingTypeSO::CheckContent() const {
@@ -33,32 +32,9 @@ void BuildingTypeSO::RetrieveDBData() const {
   isDataRetrieved = true;
 
   const std::string prefix = "TowerId." + towerId;
-  DisplayName = {"Descriptions", prefix + ".DisplayName"};
-  Description = {"Descriptions", prefix + ".Description"};
-  // A missing entry counts as no text, so that the type does not claim to be localised.
-  const auto follow = [this](const LocalizedString& string, auto handler) {
-    const auto deliver = [this, string, handler] {
-      (this->*handler)(LocalizationTables::Find(string.table, string.key).value_or(""));
-    };
-    LocalizationTables::OnLocaleChanged().Subscribe(this, deliver);
-    deliver();
-  };
-  follow(DisplayName, &BuildingTypeSO::HandleDisplayName);
-  follow(Description, &BuildingTypeSO::HandleDescription);
-}
-
-void BuildingTypeSO::HandleDisplayName(const std::string& text) const {
-  isDisplayNameLocalized = !text.empty();
-  if (text.empty()) return;
-  displayNameLocalized = text;
-  if (isDescriptionLocalized) OnLocalizationUpdated.Raise();
-}
-
-void BuildingTypeSO::HandleDescription(const std::string& text) const {
-  isDescriptionLocalized = !text.empty();
-  if (text.empty()) return;
-  descriptionLocalized = text;
-  if (isDisplayNameLocalized) OnLocalizationUpdated.Raise();
+  texts.Follow(this, {"Descriptions", prefix + ".DisplayName"},
+               {"Descriptions", prefix + ".Description"},
+               [this] { OnLocalizationUpdated.Raise(); });
 }
 
 float BuildingTypeSO::GetBaseStat(Stat stat, int /*level*/) const {
@@ -82,17 +58,17 @@ float BuildingTypeSO::GetBaseStat(Stat stat, int /*level*/) const {
 
 std::string BuildingTypeSO::GetTitle() const {
   RetrieveDBData();
-  return isDisplayNameLocalized ? displayNameLocalized : std::string();
+  return texts.isDisplayNameLocalized ? texts.displayNameLocalized : std::string();
 }
 
 std::string BuildingTypeSO::GetDescriptionLevel(int /*level*/) const {
   RetrieveDBData();
-  return isDescriptionLocalized ? descriptionLocalized : std::string();
+  return texts.isDescriptionLocalized ? texts.descriptionLocalized : std::string();
 }
 
 bool BuildingTypeSO::IsLocalized() const {
   RetrieveDBData();
-  return isDisplayNameLocalized && isDescriptionLocalized;
+  return texts.IsLocalized();
 }
 
 std::string BuildingTypeSO::GetStatValueString(Stat stat) const {

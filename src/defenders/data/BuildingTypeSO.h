@@ -2,6 +2,7 @@
 
 #include "core/contracts/IDisplayable.h"
 #include "core/contracts/ITooltipDisplayable.h"
+#include "core/contracts/ItemTexts.h"
 #include "core/master_data/UnitRows.h"
 #include "core/stats/IBaseStatsHolder.h"
 #include "engine/content/Definition.h"
@@ -66,17 +67,10 @@ class BuildingTypeSO final : public Definition,
     RetrieveDBData();
     return *towerDB;
   }
-  void HandleDisplayName(const std::string& text) const;
-  void HandleDescription(const std::string& text) const;
 
   mutable bool isDataRetrieved = false;
   mutable const TowersDB* towerDB = nullptr;
-  mutable LocalizedString DisplayName;
-  mutable LocalizedString Description;
-  mutable bool isDisplayNameLocalized = false;
-  mutable bool isDescriptionLocalized = false;
-  mutable std::string displayNameLocalized;
-  mutable std::string descriptionLocalized;
+  mutable ItemTexts texts;
 
   DESIGNER_FIELDS(BuildingTypeSO, towerId, prefab, sprite, projectile, CurveHeight)
 };

@@ -22,8 +22,7 @@ constexpr Rarity kRarities[] = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rari
 
 void TraitSO::OnLoaded() {
   isDataRetrieved = false;
-  isDisplayNameLocalized = false;
-  isDescriptionLocalized = false;
+  texts.Reset();
 }
 
 void TraitSO::CheckContent() const {
@@ -45,38 +44,11 @@ void TraitSO::RetrieveDBData() const {
 
   // Both strings are the name: only the name is authored, and the description is generated.
   const std::string key = "TraitId." + traitId + ".DisplayName";
-  DisplayName = {"Descriptions", key};
-  Description = {"Descriptions", key};
-  const auto follow = [this](const LocalizedString& string, auto handler) {
-    const auto deliver = [this, string, handler] {
-      (this->*handler)(LocalizationTables::Find(string.table, string.key).value_or(""));
-    };
-    LocalizationTables::OnLocaleChanged().Subscribe(this, deliver);
-    deliver();
-  };
-  follow(DisplayName, &TraitSO::HandleDisplayName);
-  follow(Description, &TraitSO::HandleDescription);
+  texts.Follow(this, {"Descriptions", key}, {"Descriptions", key}, [this] {
+    CustomDebug::Log("The texts of trait {} have arrived", traitId);
+    OnLocalizationUpdated.Raise();
+  });
   traitListSO = Content().Catalogue<TraitsListSO>();
-}
-
-void TraitSO::HandleDisplayName(const std::string& text) const {
-  isDisplayNameLocalized = !text.empty();
-  if (text.empty()) return;
-  displayNameLocalized = text;
-  if (isDescriptionLocalized) {
-    CustomDebug::Log("The texts of trait {} have arrived", traitId);
-    OnLocalizationUpdated.Raise();
-  }
-}
-
-void TraitSO::HandleDescription(const std::string& text) const {
-  isDescriptionLocalized = !text.empty();
-  if (text.empty()) return;
-  descriptionLocalized = text;
-  if (isDisplayNameLocalized) {
-    CustomDebug::Log("The texts of trait {} have arrived", traitId);
-    OnLocalizationUpdated.Raise();
-  }
 }
 
 float TraitSO::GetRarityGain(Rarity rarity) const {
@@ -123,7 +95,7 @@ std::string TraitSO::GainLine(float gain) const {
 
 std::string TraitSO::GetTitle() const {
   RetrieveDBData();
-  return isDisplayNameLocalized ? displayNameLocalized : std::string();
+  return texts.isDisplayNameLocalized ? texts.displayNameLocalized : std::string();
 }
 
 std::string TraitSO::GetDescription() const {
@@ -156,7 +128,7 @@ std::vector<std::string> TraitSO::GetExtraTooltipKeywords() const {
 
 bool TraitSO::IsLocalized() const {
   RetrieveDBData();
-  return isDisplayNameLocalized && isDescriptionLocalized;
+  return texts.IsLocalized();
 }
 
 bool TraitSO::HasBeenEncountered() const {

@@ -2,6 +2,7 @@
 
 #include "core/contracts/IDisplayable.h"
 #include "core/contracts/ITooltipDisplayable.h"
+#include "core/contracts/ItemTexts.h"
 #include "core/master_data/ItemRows.h"
 #include "engine/content/Definition.h"
 #include "engine/content/LocalizedString.h"
@@ -69,19 +70,12 @@ class TraitSO final : public Definition, public IDisplayable, public ITooltipDis
   }
   const TraitsDB& Row() const;
   void RetrieveDBData() const;
-  void HandleDisplayName(const std::string& text) const;
-  void HandleDescription(const std::string& text) const;
   /// "Hero Armour +5." and a line break; empty for no gain.
   std::string GainLine(float gain) const;
 
   mutable bool isDataRetrieved = false;
   mutable const TraitsDB* traitsDB = nullptr;
-  mutable LocalizedString DisplayName;
-  mutable LocalizedString Description;
-  mutable bool isDisplayNameLocalized = false;
-  mutable bool isDescriptionLocalized = false;
-  mutable std::string displayNameLocalized;
-  mutable std::string descriptionLocalized;
+  mutable ItemTexts texts;
   mutable Ref<TraitsListSO> traitListSO;
 
   DESIGNER_FIELDS(TraitSO, traitId, sprite)

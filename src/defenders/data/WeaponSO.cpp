@@ -22,8 +22,7 @@ const WeaponsDB kNoRow{};
 
 void WeaponSO::OnLoaded() {
   isDataRetrieved = false;
-  isDisplayNameLocalized = false;
-  isDescriptionLocalized = false;
+  texts.Reset();
 }
 
 void WeaponSO::RetrieveDBData() const {
@@ -37,28 +36,9 @@ void WeaponSO::RetrieveDBData() const {
 
   // All weapons of a kind share their texts.
   const std::string prefix = fmt::format("WeaponId.{}", EnumName(weaponDB->WeaponType));
-  // A missing entry counts as no text, so that the weapon does not claim to be localised.
-  const auto follow = [this](std::string key, auto handler) {
-    const auto deliver = [this, key, handler] {
-      (this->*handler)(LocalizationTables::Find("Descriptions", key).value_or(""));
-    };
-    LocalizationTables::OnLocaleChanged().Subscribe(this, deliver);
-    deliver();
-  };
-  follow(prefix + ".DisplayName", &WeaponSO::HandleDisplayName);
-  follow(prefix + ".Description", &WeaponSO::HandleDescription);
-}
-
-void WeaponSO::HandleDisplayName(const std::string& text) const {
-  isDisplayNameLocalized = !text.empty();
-  displayName = text;
-  if (isDisplayNameLocalized && isDescriptionLocalized) OnLocalizationUpdated.Raise();
-}
-
-void WeaponSO::HandleDescription(const std::string& text) const {
-  isDescriptionLocalized = !text.empty();
-  description = text;
-  if (isDisplayNameLocalized && isDescriptionLocalized) OnLocalizationUpdated.Raise();
+  texts.Follow(this, {"Descriptions", prefix + ".DisplayName"},
+               {"Descriptions", prefix + ".Description"},
+               [this] { OnLocalizationUpdated.Raise(); });
 }
 
 float WeaponSO::GetAdditiveModifiers(Stat stat) const {
@@ -95,7 +75,7 @@ float WeaponSO::GetPercentageModifiers(Stat) const {
 
 std::string WeaponSO::GetDescription() const {
   RetrieveDBData();
-  return isDescriptionLocalized ? description + " \n" : std::string();
+  return texts.isDescriptionLocalized ? texts.descriptionLocalized + " \n" : std::string();
 }
 
 std::string WeaponSO::GetLevelText() const {
@@ -125,18 +105,18 @@ bool WeaponSO::HasBeenEncountered() const {
 
 std::string WeaponSO::GetTitleLevel(int titleLevel) const {
   RetrieveDBData();
-  if (!isDisplayNameLocalized) return {};
-  return displayName + " " + UtilsClass::ConvertIntToRoman(titleLevel);
+  if (!texts.isDisplayNameLocalized) return {};
+  return texts.displayNameLocalized + " " + UtilsClass::ConvertIntToRoman(titleLevel);
 }
 
 bool WeaponSO::IsLocalized() const {
   RetrieveDBData();
-  return isDisplayNameLocalized && isDescriptionLocalized;
+  return texts.IsLocalized();
 }
 
 std::string WeaponSO::GetWeaponName() const {
   RetrieveDBData();
-  return displayName;
+  return texts.displayNameLocalized;
 }
 
 Rarity WeaponSO::GetRarity() const { return UtilsClass::GetRarityFromLevel(level); }

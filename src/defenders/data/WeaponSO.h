@@ -2,6 +2,7 @@
 
 #include "core/contracts/IDisplayable.h"
 #include "core/contracts/ITooltipDisplayable.h"
+#include "core/contracts/ItemTexts.h"
 #include "core/master_data/ItemRows.h"
 #include "core/stats/IStatsModifier.h"
 #include "core/types/Rarity.h"
@@ -93,15 +94,10 @@ class WeaponSO final : public Definition,
     RetrieveDBData();
     return *weaponDB;
   }
-  void HandleDisplayName(const std::string& text) const;
-  void HandleDescription(const std::string& text) const;
 
   mutable bool isDataRetrieved = false;
   mutable const WeaponsDB* weaponDB = nullptr;
-  mutable bool isDisplayNameLocalized = false;
-  mutable bool isDescriptionLocalized = false;
-  mutable std::string displayName;
-  mutable std::string description;
+  mutable ItemTexts texts;
 
   DESIGNER_FIELDS(WeaponSO, weaponId, sprite, level, animatorOverride, _attackAnimationName,
                   _attackRunAnimationName, onHitFeedbacks, _projectile, _projectileSpawnPos,

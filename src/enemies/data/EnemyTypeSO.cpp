@@ -16,8 +16,7 @@ const EnemyDB kNoRow;
 
 void EnemyTypeSO::OnLoaded() {
   isDataRetrieved = false;
-  isDisplayNameLocalized = false;
-  isDescriptionLocalized = false;
+  texts.Reset();
 }
 
 void EnemyTypeSO::CheckContent() const {
@@ -34,36 +33,13 @@ void EnemyTypeSO::RetrieveDBData() const {
   isDataRetrieved = true;
 
   const std::string prefix = "EnemyId." + enemyId;
-  DisplayName = {"Descriptions", prefix + ".DisplayName"};
-  Description = {"Descriptions", prefix + ".Description"};
-  // A missing entry counts as no text, so that the item does not claim to be localised.
-  const auto follow = [this](const LocalizedString& string, auto handler) {
-    const auto deliver = [this, string, handler] {
-      (this->*handler)(LocalizationTables::Find(string.table, string.key).value_or(""));
-    };
-    LocalizationTables::OnLocaleChanged().Subscribe(this, deliver);
-    deliver();
-  };
-  follow(DisplayName, &EnemyTypeSO::HandleDisplayName);
-  follow(Description, &EnemyTypeSO::HandleDescription);
+  texts.Follow(this, {"Descriptions", prefix + ".DisplayName"},
+               {"Descriptions", prefix + ".Description"},
+               [this] { OnLocalizationUpdated.Raise(); });
   if (enemyDB->IsBoss) {
     BossDescription = {"Descriptions", "M3Boss.Description"};
     BossDescription2 = {"Descriptions", "M3Boss.Description2"};
   }
-}
-
-void EnemyTypeSO::HandleDisplayName(const std::string& text) const {
-  isDisplayNameLocalized = !text.empty();
-  if (text.empty()) return;
-  displayNameLocalized = text;
-  if (isDescriptionLocalized) OnLocalizationUpdated.Raise();
-}
-
-void EnemyTypeSO::HandleDescription(const std::string& text) const {
-  isDescriptionLocalized = !text.empty();
-  if (text.empty()) return;
-  descriptionLocalized = text;
-  if (isDisplayNameLocalized) OnLocalizationUpdated.Raise();
 }
 
 float EnemyTypeSO::GetBaseStat(Stat stat, int /*level*/) const { return GetBaseStat(stat); }
@@ -104,12 +80,12 @@ float EnemyTypeSO::GetBaseStatSwitch(Stat stat) const {
 
 std::string EnemyTypeSO::GetTitle() const {
   RetrieveDBData();
-  return displayNameLocalized;
+  return texts.displayNameLocalized;
 }
 
 std::string EnemyTypeSO::GetDescription() const {
   RetrieveDBData();
-  return UtilsClass::GetLocalizedSentenceKeywords(descriptionLocalized);
+  return UtilsClass::GetLocalizedSentenceKeywords(texts.descriptionLocalized);
 }
 
 void EnemyTypeSO::Obtain() { throw Failure("An enemy cannot be obtained"); }
@@ -121,17 +97,17 @@ bool EnemyTypeSO::HasBeenEncountered() const {
 
 std::vector<std::string> EnemyTypeSO::GetExtraTooltipKeywords() const {
   RetrieveDBData();
-  return UtilsClass::FindBracedKeys(descriptionLocalized);
+  return UtilsClass::FindBracedKeys(texts.descriptionLocalized);
 }
 
 bool EnemyTypeSO::IsLocalized() const {
   RetrieveDBData();
-  return isDisplayNameLocalized && isDescriptionLocalized;
+  return texts.IsLocalized();
 }
 
 std::string EnemyTypeSO::GetBossDescription() const {
   if (!IsBoss()) return {};
-  return descriptionLocalized + " " + BossDescription.Get();
+  return texts.descriptionLocalized + " " + BossDescription.Get();
 }
 
 std::string EnemyTypeSO::GetBossDescription2() const {

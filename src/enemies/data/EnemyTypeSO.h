@@ -2,6 +2,7 @@
 
 #include "core/contracts/IDisplayable.h"
 #include "core/contracts/ITooltipDisplayable.h"
+#include "core/contracts/ItemTexts.h"
 #include "core/data/ProjectileSO.h"
 #include "core/master_data/UnitRows.h"
 #include "core/stats/IBaseStatsHolder.h"
@@ -81,19 +82,12 @@ class EnemyTypeSO final : public Definition,
     RetrieveDBData();
     return *enemyDB;
   }
-  void HandleDisplayName(const std::string& text) const;
-  void HandleDescription(const std::string& text) const;
 
   mutable const EnemyDB* enemyDB = nullptr;
   mutable bool isDataRetrieved = false;
-  mutable LocalizedString DisplayName;
-  mutable LocalizedString Description;
   mutable LocalizedString BossDescription;
   mutable LocalizedString BossDescription2;
-  mutable bool isDisplayNameLocalized = false;
-  mutable bool isDescriptionLocalized = false;
-  mutable std::string displayNameLocalized;
-  mutable std::string descriptionLocalized;
+  mutable ItemTexts texts;
 
   DESIGNER_FIELDS(EnemyTypeSO, enemyId, sprite, enemyTemplate, DamageType, projectile, CurveHeight)
 };

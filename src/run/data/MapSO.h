@@ -10,7 +10,6 @@ namespace keepward {
 
 /// One map of an act: its land (ground, road tiles, obstacles, building plot and castle) and, in
 /// its `MapsDB` row, its shape and tuning.
-/// TODO: what the run manager and the transition screens need of it besides the land.
 class MapSO final : public Definition {
  public:
   /// The last row for its act and map number.
