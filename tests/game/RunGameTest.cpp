@@ -26,6 +26,7 @@
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
@@ -147,11 +148,12 @@ Sights WhatThePlayerSees() {
                              heroStats->CurrentLevelExp, heroStats->ExpToNextLevel,
                              heroHealth->GetHealthAmount(), heroHealth->GetHealthAmountMax());
   const auto weapons = hero->GetComponent<WeaponManager>();
-  seen["hero weapons"] =
-      fmt::format("wields {}, carries {}, looks {} with {}", weapons->GetMainWeapon()->weaponId,
-                  weapons->GetSecondaryWeapon() ? weapons->GetSecondaryWeapon()->weaponId : "-",
-                  hero->GetComponentInChildren<SkeletonView>()->SkinName(),
-                  EnumName(hero->GetComponent<WeaponSkinChanger>()->GetWeapon()));
+  seen["hero weapons"] = fmt::format(
+      "wields {}, carries {}, looks {} with {}, moves as {}", weapons->GetMainWeapon()->weaponId,
+      weapons->GetSecondaryWeapon() ? weapons->GetSecondaryWeapon()->weaponId : "-",
+      hero->GetComponentInChildren<SkeletonView>()->SkinName(),
+      EnumName(hero->GetComponent<WeaponSkinChanger>()->GetWeapon()),
+      hero->GetComponentInChildren<Animator>()->Controller()->AssetName());
   seen["hero stats"] = StatsOf(*hero);
   for (const auto& [trait, owned] : hero->GetComponent<TraitsCollection>()->GetTraitsDict()) {
     seen["trait " + trait->traitId] =
@@ -337,7 +339,7 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   EnterRun();
   // Everything below happens in the first countdown, with the game stopped, as in a pause.
   Time::SetScale(0);
-  const auto& buildings = *BuildingsMaster::Instance;
+  auto& buildings = *BuildingsMaster::Instance;
   auto& wallet = *CurrenciesManager::Instance;
   const auto plots = buildings.GetAllBuildingNodes();
   ASSERT_GE(plots.size(), 2u);
@@ -361,19 +363,19 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   CollectCoinUI::Instance->CollectCurrency(Currency::Resources, 520);
   CollectCoinUI::Instance->CollectCurrency(Currency::Gold, 160);
   ASSERT_TRUE(land());
-  BuildingsMaster::Instance->BuildNew(archers, type("ArcherTower"), false);
+  buildings.BuildNew(archers, type("ArcherTower"), false);
   for (const char* id : {"ArcherTower2", "ArcherVolley3", "ArcherVolley4"}) {
-    BuildingsMaster::Instance->UpgradeTower(archers, option(id), false);
+    buildings.UpgradeTower(archers, option(id), false);
   }
-  BuildingsMaster::Instance->BuildNew(mortar, type("MageTower"), false);
-  BuildingsMaster::Instance->UpgradeTower(mortar, option("MageTower2"), false);
+  buildings.BuildNew(mortar, type("MageTower"), false);
+  buildings.UpgradeTower(mortar, option("MageTower2"), false);
   buildings.GetBuildingNode(mortar)->BuildUpgradeTower();
   const auto sell = FindOfType<SellTower>();
   ASSERT_TRUE(sell && sell->GetObject()->IsActiveInHierarchy()) << "the tower menu offers the sale";
   sell->GetComponent<Button>()->OnClick.Raise();
   ASSERT_TRUE(land());
-  BuildingsMaster::Instance->BuildNew(mortar, type("Mortar"), false);
-  BuildingsMaster::Instance->UpgradeTower(mortar, option("Mortar2"), false);
+  buildings.BuildNew(mortar, type("Mortar"), false);
+  buildings.UpgradeTower(mortar, option("Mortar2"), false);
   wallet.SpendCurrency(Currency::Gold, 35);
   wallet.IncreaseProductionRate(Currency::Resources, 2, true);
 
@@ -411,7 +413,7 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   ASSERT_EQ(before.at(PlotRow(mortar)), "Mortar as , level 2, options Mortar2, sells for 260");
   ASSERT_EQ(before.at("wallet"), "40 Resources, 125 Gold, 0 Crystals");
   ASSERT_EQ(before.at("hero weapons"),
-            "wields Axe_2, carries Sword_1, looks CustomCharacter with Axe");
+            "wields Axe_2, carries Sword_1, looks CustomCharacter with Axe, moves as Axe");
   ASSERT_EQ(before.at("trait HeroMight"), "level 3, gain 6, slot 0");
 
   // A new launch continues the slot; the game is stopped as soon as the restore is done.
