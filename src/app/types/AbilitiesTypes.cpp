@@ -9,6 +9,9 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/RelicKinds.h"
+#include "abilities/relics/VisualEffectUpgrade.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -21,6 +24,11 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection>();
+  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
+  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
+  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
+  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
+  types.Add<ScaleSummons>();
 }
 
 }  // namespace keepward
