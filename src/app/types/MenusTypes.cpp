@@ -29,7 +29,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
-            SimpleTooltipLocalize>();
+            SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
             GenericIndicator>();
