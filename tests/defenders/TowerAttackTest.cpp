@@ -1,5 +1,7 @@
 #include "core/projectiles/ProjectileAttack.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
+#include "core/stats/StatModifiers.h"
+#include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/Animator.h"
 
@@ -113,7 +115,29 @@ TEST_F(TowerAttackTest, AHealingTowerMendsWoundedDefendersAndLeavesEnemiesAlone)
   ASSERT_TRUE(RunUntil([&] { return hero.Health() > 50; }, 5));
   EXPECT_EQ(foe.Health(), 1000);
   EXPECT_TRUE(RunUntil([&] { return hero.Health() == 200; }, 20));
-  EXPECT_TRUE(TowerAt(kLeft)->Find("Unit1/HealArea")) << "with its ground shown";
+}
+
+TEST_F(TowerAttackTest, AHealersGroundLiesRoundHisPlotAsWideAsHisReachAndFollowsIt) {
+  Raise(kLeft, "MageTower", {"MageTower2", "MageHeal3"});
+  const auto ground = [&] {
+    const auto display = TowerAt(kLeft)->GetComponentInChildren<HealTowerAoEDisplay>();
+    return display ? display->GetAoEIndicator() : nullptr;
+  };
+  ASSERT_TRUE(ground());
+  const float reach = StatAt(kLeft, Stat::AttackRangeRadius);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * reach);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().y, 2 * reach);
+  EXPECT_LT(Distance(ground()->Position(), kLeft), 0.01f) << "round the plot";
+
+  TowerAt(kLeft)->GetComponent<StatModifiers>()->AddRelicAdditiveStatModifiers(
+      Stat::AttackRangeRadius, 0.5f);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * reach + 1);
+
+  buildings->UpgradeTower(kLeft, Option("MageHeal4"), true);
+  RunFrames();
+  ASSERT_TRUE(ground());
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * StatAt(kLeft, Stat::AttackRangeRadius));
+  EXPECT_EQ(FindAllOfType<HealTowerAoEDisplay>().size(), 1u) << "the healer's own went with him";
 }
 
 TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPeriod) {
