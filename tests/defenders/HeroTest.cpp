@@ -71,7 +71,7 @@ TEST_F(HeroTest, HisSwingLandsWhenItsClipSaysAndTheNextComesAfterHisCooldown) {
 }
 
 TEST_F(HeroTest, TheArcherShootsFromAfarAndHisArrowStrikes) {
-  MakeHero({-4, 0}, "HeroClassManager: {hero: Archer}");
+  MakeHero({-4, 0}, "HeroClassManager: {_hero: Archer}");
   NeverCritical();
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Bow_1"));
   EXPECT_EQ(health->GetHealthAmountMax(), 93) << "60 % of the warrior's 155";
