@@ -1,9 +1,12 @@
+#include "battle_ui/ShowRangeIndicator.h"
 #include "core/projectiles/ProjectileAttack.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/stats/StatModifiers.h"
+#include "core/util/UtilsClass.h"
 #include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace keepward {
 namespace {
@@ -117,7 +120,7 @@ TEST_F(TowerAttackTest, AHealingTowerMendsWoundedDefendersAndLeavesEnemiesAlone)
   EXPECT_TRUE(RunUntil([&] { return hero.Health() == 200; }, 20));
 }
 
-TEST_F(TowerAttackTest, AHealersGroundLiesRoundHisPlotAsWideAsHisReachAndFollowsIt) {
+TEST_F(TowerAttackTest, AHealerShowsHisGroundRoundHisPlotAsWideAsHisReachAndHisRangeInHisColour) {
   Raise(kLeft, "MageTower", {"MageTower2", "MageHeal3"});
   const auto ground = [&] {
     const auto display = TowerAt(kLeft)->GetComponentInChildren<HealTowerAoEDisplay>();
@@ -128,6 +131,10 @@ TEST_F(TowerAttackTest, AHealersGroundLiesRoundHisPlotAsWideAsHisReachAndFollows
   EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * reach);
   EXPECT_FLOAT_EQ(ground()->LocalScale().y, 2 * reach);
   EXPECT_LT(Distance(ground()->Position(), kLeft), 0.01f) << "round the plot";
+  const auto range = TowerAt(kLeft)->GetComponentInChildren<ShowRangeIndicator>();
+  EXPECT_EQ(range->GetCircle()->GetComponent<SpriteRenderer>()->color,
+            UtilsClass::GetColorFromString("#408889"))
+      << "his range circle takes the healer's colour";
 
   TowerAt(kLeft)->GetComponent<StatModifiers>()->AddRelicAdditiveStatModifiers(
       Stat::AttackRangeRadius, 0.5f);
