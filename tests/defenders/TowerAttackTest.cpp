@@ -6,6 +6,7 @@
 #include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace keepward {
@@ -152,6 +153,9 @@ TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPer
   const auto mortar = ShooterAt(kLeft);
   EXPECT_EQ(mortar->GetProjectile()->AssetName(), "Bomblet");
   CountAttacks(mortar);
+  int recoils = 0;
+  mortar->GetObject()->Find("Recoil")->GetComponent<FeedbackPlayer>()->OnComplete.Subscribe(
+      &listener, [&] { ++recoils; });
   Foe({5, 0}, 100000);
   ASSERT_TRUE(RunUntil([&] { return !attackTimes->empty(); }, 3));
   const float start = attackTimes->front();
@@ -164,6 +168,8 @@ TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPer
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_NEAR(shots[0], 0.5f / 0.5f, kFrame);
   EXPECT_NEAR(shots[1], 0.9f / 0.5f, kFrame);
+  RunSeconds(0.4f);  // as long as a recoil, and before the next attack's first bomblet
+  EXPECT_EQ(recoils, 1) << "the barrel recoils with the first of a burst only";
 }
 
 TEST_F(TowerAttackTest, AStopBetweenTheShotsOfABurstCallsOffTheRest) {
