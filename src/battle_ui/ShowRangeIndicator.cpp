@@ -22,7 +22,7 @@ void ShowRangeIndicator::Awake() {
   _settingsManager = FindOfType<SettingsManager>();
   _stopIndicatorTimerScaled = 0;
   _stopIndicatorTimerUnscaled = 0;
-  // Taken now, so that a tower whose options are applied as it is built (a restore) is recoloured.
+  // Taken now, so that an option applied in the frame in which the tower is built recolours it.
   const auto& children = Owner().Children();
   _aoEIndicator = children.empty() ? nullptr : children.front();
 }
