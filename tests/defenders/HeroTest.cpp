@@ -12,6 +12,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
+#include "run/StartRunDecisions.h"
+#include "run/TrackCollectionables.h"
 
 namespace keepward {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(HeroTest, HisSwingLandsWhenItsClipSaysAndTheNextComesAfterHisCooldown) {
 }
 
 TEST_F(HeroTest, TheArcherShootsFromAfarAndHisArrowStrikes) {
-  MakeHero({-4, 0}, "HeroClassManager: {hero: Archer}");
+  MakeHero({-4, 0}, "HeroClassManager: {_hero: Archer}");
   NeverCritical();
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Bow_1"));
   EXPECT_EQ(health->GetHealthAmountMax(), 93) << "60 % of the warrior's 155";
@@ -119,6 +121,31 @@ TEST_F(HeroTest, AFallenHeroHeedsNoOrdersAndRisesAfterHisRespawnTimeWhereHeFell)
   EXPECT_EQ(health->GetHealthAmount(), 108) << "70 % of 155";
   EXPECT_FALSE(animator->GetBool("IsDead"));
   EXPECT_FALSE(hero->GetComponent<HeroDeath>()->IsDead());
+}
+
+TEST_F(HeroTest, HeSetsOutWithTheWeaponChosenForTheRunOrHisOwnFirstAndHasSeenIt) {
+  struct Case {
+    Hero hero;
+    const char* chosen;
+    const char* expected;
+  };
+  for (const Case each :
+       {Case{Hero::Warrior, nullptr, "Sword_1"}, Case{Hero::Archer, nullptr, "Bow_1"},
+        Case{Hero::Archer, "Axe_2", "Axe_2"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(each.hero), each.chosen ? each.chosen : "-"));
+    const auto run = Make(
+        "components: {DontDestroyOnLoadManager: , TrackCollectionables: , StartRunDecisions: }");
+    StartRunDecisions::Instance->_hero = each.hero;
+    if (each.chosen) StartRunDecisions::Instance->ChooseStartingWeapon(Weapon(each.chosen));
+    MakeHero();
+    EXPECT_EQ(weapons->GetMainWeapon(), Weapon(each.expected));
+    EXPECT_EQ(weapons->GetSecondaryWeapon(), nullptr);
+    EXPECT_TRUE(
+        TrackCollectionables::Instance->HasSeen(CollectionablesType::Weapons, each.expected));
+    Destroy(hero);
+    Destroy(run);
+    RunFrames();
+  }
 }
 
 TEST_F(HeroTest, ANewWeaponWaitsItsTurnAndTheSwapKeyBringsItsStatsAnimationsAndLook) {

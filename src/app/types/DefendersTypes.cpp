@@ -5,6 +5,7 @@
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingTypeHolder.h"
 #include "defenders/BuildingsMaster.h"
+#include "defenders/BurstMortalAttack.h"
 #include "defenders/Castle.h"
 #include "defenders/ConstructionManager.h"
 #include "defenders/CurrenciesManager.h"
@@ -63,7 +64,7 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<HeroSO, HeroListSO, HeroClassSO>();
   types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
-  types.Add<SetParticleSortingLayer, ConstructionManager>();
+  types.Add<SetParticleSortingLayer, ConstructionManager, BurstMortalAttack>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
   types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
   types.Add<SummonPoolManager, AutoDestroyInTime, DestroyOnDeath, SaveSummonsVFX>();
