@@ -1,7 +1,7 @@
 #include "defenders/HutSummoner.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 #include "core/health/HealthSystem.h"
 #include "core/movement/Mover.h"
@@ -22,6 +22,9 @@
 namespace keepward {
 
 namespace {
+
+/// How finely the road is searched for a post.
+constexpr float kPostSampling = 0.25f;
 
 /// The point of the segment from `a` to `b` nearest to `point`.
 Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b) {
@@ -97,30 +100,30 @@ Vec2 HutSummoner::NodePosition() const {
 Vec2 HutSummoner::GetPost() {
   if (post) return *post;
   const Vec2 node = NodePosition();
-  const float reach = stats ? stats->GetStat(Stat::AttackRangeRadius) : 0;
-  float best = std::numeric_limits<float>::max();
-  Vec2 nearest = node;
+  const float reach = stats ? stats->GetStat(Stat::AttackRangeRadius) * 0.9f : 0;
+  // The nearest point of the road that leaves the hut itself in sight, within reach.
+  std::optional<Vec2> best;
+  const auto consider = [&](Vec2 candidate) {
+    const float distance = Distance(node, candidate);
+    if (distance < minPostDistance || distance > reach) return;
+    if (!best || distance < Distance(node, *best)) best = candidate;
+  };
   const auto map = Owner().GetComponentInParent<ProceduralMapsGenerator>();
   const auto paths = map ? map->GetWaypointsPathsList() : std::nullopt;
   if (paths) {
     for (const auto& path : *paths) {
       for (size_t i = 1; i < path.size(); ++i) {
-        const Vec2 candidate = NearestOnSegment(node, path[i - 1], path[i]);
-        if (const float distance = Distance(node, candidate); distance < best) {
-          best = distance;
-          nearest = candidate;
+        const Vec2 from = path[i - 1];
+        const Vec2 to = path[i];
+        consider(NearestOnSegment(node, from, to));
+        const int steps = static_cast<int>(std::ceil(Distance(from, to) / kPostSampling));
+        for (int step = 0; step <= steps; ++step) {
+          consider(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         }
       }
     }
   }
-  if (best == std::numeric_limits<float>::max() || best <= 0) {
-    post = node + postOffset;
-  } else if (best > reach * 0.9f) {
-    // A road out of reach is met as far as the hut reaches towards it.
-    post = node + (nearest - node) * (reach * 0.9f / best);
-  } else {
-    post = nearest;
-  }
+  post = best ? *best : node + postOffset;
   CustomDebug::Log("A hut at {:.2f}, {:.2f} guards the road at {:.2f}, {:.2f}", node.x, node.y,
                    post->x, post->y);
   return *post;

@@ -22,7 +22,8 @@ class HutSummoner final : public Component {
  public:
   /// Those out now and alive, in the order they were sent.
   std::vector<Ref<SceneObject>> GetUnits() const;
-  /// Where they stand guard: on the nearest road of its map within the hut's reach.
+  /// Where they stand guard: the nearest point of its map's road within the hut's reach that is not
+  /// right at the hut.
   Vec2 GetPost();
   /// The kind that the hut's branch sends.
   Ref<SummonSO> GetSummonKind() const;
@@ -56,10 +57,12 @@ class HutSummoner final : public Component {
   float restTime = 4;
   /// Sideways distance between the warriors at their post.
   float postSpacing = 0.5f;
+  /// A post is no nearer its plot than this, so that its warriors do not hide the hut.
+  float minPostDistance = 1.2f;
   /// The post of a hut that finds no road in reach, from its plot.
   Vec2 postOffset{0, -0.9f};
   /// How far in front of the hut a warrior comes out.
-  Vec2 doorOffset{0, -0.3f};
+  Vec2 doorOffset{0, -0.6f};
 
   Ref<StatsSystem> stats;
   Ref<TowerUpgradesCollection> upgrades;
@@ -67,7 +70,8 @@ class HutSummoner final : public Component {
   float restTimer = 0;
   std::optional<Vec2> post;
 
-  DESIGNER_FIELDS(HutSummoner, summons, lifetime, restTime, postSpacing, postOffset, doorOffset)
+  DESIGNER_FIELDS(HutSummoner, summons, lifetime, restTime, postSpacing, minPostDistance,
+                  postOffset, doorOffset)
 };
 
 }  // namespace keepward
