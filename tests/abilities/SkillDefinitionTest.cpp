@@ -1,6 +1,7 @@
 // A skill's numbers, texts and catalogue, and the upgrades that add to its numbers.
 
 #include "abilities/SkillTest.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 
 namespace keepward {
@@ -73,6 +74,62 @@ TEST_F(SkillDefinitionTest, TheCatalogueFindsByIdAndListsTheHerosSkills) {
   EXPECT_EQ(catalogue->GetSkillSOFromId("Nova"), nova);
   EXPECT_EQ(catalogue->GetSkillSOFromId("Missing"), nullptr);
   EXPECT_THAT(catalogue->GetHeroSkills(), ElementsAre(nova));
+}
+
+}  // namespace
+}  // namespace keepward
+
+namespace keepward {
+namespace {
+
+constexpr std::string_view kRelicsHeader =
+    "RelicId,RelicType,IsSkillUpgrade,Rarity,Archetype,Description,ModType,StatReference,"
+    "TargetReference,PercentageModifier,AdditiveModifier,Stat,Target,RequiredSkill,SkillStat,"
+    "SkillMod,SEReference,SpecialStat,EventType,EventEffect,CounterType,ExcludesRelicIds,"
+    "Requirement,RequirementStat,RequirementValue,Cost,UnlockLevel\n";
+
+/// A skill upgrade's row, with the columns that it does not use at their first value.
+std::string RelicRow(std::string_view id, std::string_view kind, std::string_view gain,
+                     std::string_view stat, std::string_view mod) {
+  return fmt::format(
+      "{},{},true,Common,,,,HP,Hero,0,{},HP,Hero,Nova,{},{},None,OnHitPoison,Poison5,HealResist,"
+      "Towers,,None,HP,0,10,0\n",
+      id, kind, gain, stat, mod);
+}
+
+TEST_F(SkillDefinitionTest, SkillUpgradesAddTheirRowsToTheHerosCollectionOnly) {
+  const std::string header = std::string(kRelicsHeader);
+  Content().AddFile("tables/RelicsDB.csv",
+                    header +
+                        RelicRow("NovaWide", "SkillStat", "0.5", "Range", "DuplicateBehindEffect") +
+                        RelicRow("NovaWide", "SkillStat", "0.1", "Size", "DuplicateBehindEffect") +
+                        RelicRow("NovaVenom", "SkillMod", "1", "Cooldown", "ApplyPoison"));
+  Content().AddFile("definitions/TestSkills/NovaWide.yaml",
+                    "{type: SkillStatRelicSO, relicId: NovaWide}");
+  Content().AddFile("definitions/TestSkills/NovaVenom.yaml",
+                    "{type: SkillModRelicSO, relicId: NovaVenom}");
+  Content().AddFile("definitions/SkillUpgradesListSO.yaml",
+                    "{type: SkillUpgradesListSO, skillUpgradesList: [NovaWide, NovaVenom]}");
+  const auto catalogue = Content().Catalogue<SkillUpgradesListSO>();
+  const auto wide = catalogue->GetSkillUpgrade("NovaWide");
+  const auto venom = catalogue->GetSkillUpgrade("NovaVenom");
+  ASSERT_TRUE(wide && venom);
+
+  const TestUnit hero =
+      Caster(StatusEffectSource::Hero, 1, "SkillUpgradesCollection: , SkillsStore: ");
+  const TestUnit summon = Caster(StatusEffectSource::Hero, 1, "SkillUpgradesCollection: ");
+  for (const auto& unit : {hero, summon}) {
+    wide->ActivateRelicEffect(unit.object);
+    wide->ActivateRelicEffect(unit.object);
+    venom->ActivateRelicEffect(unit.object);
+  }
+  const auto upgrades = hero.Get<SkillUpgradesCollection>();
+  EXPECT_FLOAT_EQ(upgrades->GetUpgradeAdditionalValue("Nova", SkillStat::Range), 1);
+  EXPECT_FLOAT_EQ(upgrades->GetUpgradeAdditionalValue("Nova", SkillStat::Size), 0.2f);
+  EXPECT_EQ(upgrades->GetModValue("Nova", SkillMod::ApplyPoison), 1);
+  EXPECT_EQ(
+      summon.Get<SkillUpgradesCollection>()->GetUpgradeAdditionalValue("Nova", SkillStat::Range), 0)
+      << "a unit without skills takes no upgrade";
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,7 +22,8 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
-  types.Add<SkillsListSO, SkillUpgradesCollection>();
+  types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
+  types.Add<SkillStatRelicSO, SkillModRelicSO>();
 }
 
 }  // namespace keepward
