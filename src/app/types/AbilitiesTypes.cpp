@@ -11,6 +11,8 @@
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
+#include "abilities/skills/filters/TargetFilters.h"
+#include "abilities/skills/targeting/Targetings.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -24,6 +26,8 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
+  types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
+  types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
 }
 
 }  // namespace keepward
