@@ -12,6 +12,7 @@
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/skills/filters/TargetFilters.h"
+#include "abilities/skills/targeting/DelayedClickTargeting.h"
 #include "abilities/skills/targeting/Targetings.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
@@ -28,6 +29,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
+  types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
 }
 
 }  // namespace keepward
