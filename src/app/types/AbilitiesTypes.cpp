@@ -1,3 +1,5 @@
+#include "abilities/EnemySkillsStore.h"
+#include "abilities/GlobalSkillsManager.h"
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillCooldownStore.h"
 #include "abilities/SkillManager.h"
@@ -30,6 +32,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
+  types.Add<EnemySkillsStore, GlobalSkillsManager>();
 }
 
 }  // namespace keepward
