@@ -25,6 +25,10 @@ class RelicSO : public Definition {
 
   std::string relicId;
 
+ protected:
+  /// Its rows, in table order.
+  const std::vector<const RelicsDB*>& GetRows() const { return relicDB; }
+
  private:
   void OnLoaded() override;
 

@@ -1,3 +1,5 @@
+#include "abilities/EnemySkillsStore.h"
+#include "abilities/GlobalSkillsManager.h"
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillCooldownStore.h"
 #include "abilities/SkillManager.h"
@@ -6,9 +8,14 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/relics/SkillUpgradeRelics.h"
+#include "abilities/skills/filters/TargetFilters.h"
+#include "abilities/skills/targeting/DelayedClickTargeting.h"
+#include "abilities/skills/targeting/Targetings.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,7 +27,12 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
-  types.Add<SkillsListSO, SkillUpgradesCollection>();
+  types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
+  types.Add<SkillStatRelicSO, SkillModRelicSO>();
+  types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
+  types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
+  types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
+  types.Add<EnemySkillsStore, GlobalSkillsManager>();
 }
 
 }  // namespace keepward
