@@ -28,7 +28,7 @@ class HeroSlotsTest : public WorldTest {
 tag: Player
 components:
   WeaponManager:
-  SkillsStore: {skillManagers: [Slot1, Slot2]}
+  SkillsStore:
   SkillCooldownStore:
 children:
   Slot1: {components: {SkillManager: }}
@@ -113,23 +113,24 @@ TEST_F(HeroSlotsTest, ASkillSlotShowsOnceItsSkillComesAndFollowsItsUseAndCooldow
   EXPECT_TRUE(badge("DurationBadge")) << "while the effect lasts";
   EXPECT_FALSE(badge("CooldownBadge"));
 
-  auto& cooldowns = hero->GetComponent<SkillCooldownStore>()->cooldowns;
-  cooldowns[skill] = {8, 10};
+  const auto cooldowns = hero->GetComponent<SkillCooldownStore>();
+  cooldowns->StartCooldown(skill, 10);
+  cooldowns->ReduceCooldown(skill, 2);
   Manager(2)->OnSkillEffectFinished.Raise();
   EXPECT_EQ(active->properties.GetFloat("_Alpha"), 0);
   EXPECT_FALSE(badge("DurationBadge"));
   EXPECT_TRUE(badge("CooldownBadge")) << "while it cools down";
   RunFrames();
   const auto shade = slot->Find("Cooldown")->GetComponent<Image>();
-  EXPECT_FLOAT_EQ(shade->FillAmount(), 0.8f);
+  EXPECT_NEAR(shade->FillAmount(), 0.8f, 0.01f) << "less a frame";
 
   // A cooldown that shortens as it runs shrinks the shade at once.
-  cooldowns[skill] = {2, 10};
+  cooldowns->ReduceCooldown(skill, 6);
   RunFrames();
-  EXPECT_FLOAT_EQ(shade->FillAmount(), 0.2f);
+  EXPECT_NEAR(shade->FillAmount(), 0.2f, 0.01f);
   const auto ready = slot->Find("Feedbacks/Ready")->GetComponent<FeedbackPlayer>();
   EXPECT_FALSE(ready->IsPlaying());
-  cooldowns[skill] = {0, 10};
+  cooldowns->ReduceCooldown(skill, 2);
   RunFrames();
   EXPECT_EQ(shade->FillAmount(), 0);
   EXPECT_FALSE(badge("CooldownBadge"));

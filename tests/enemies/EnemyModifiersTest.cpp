@@ -37,9 +37,9 @@ class PickUser final : public TargetingStrategy {
 
 class KeepOne final : public FilterStrategy {
  public:
-  std::vector<Ref<SceneObject>> Filter(const SkillData&,
-                                       std::vector<Ref<SceneObject>> objects) override {
+  TargetSequence Filter(const SkillData&, TargetSequence sequence) override {
     SkillLog::steps.push_back("filter");
+    auto objects = sequence.Enumerate();
     objects.resize(1);
     return objects;
   }

@@ -1,7 +1,9 @@
 #include "abilities/SkillsStore.h"
+#include "abilities/data/SkillSO.h"
 #include "engine/storage/PreferenceStore.h"
 #include "input/GameInput.h"
 #include "input/InputTest.h"
+#include "support/TestSkillParts.h"
 
 namespace keepward {
 namespace {
@@ -124,8 +126,18 @@ TEST_F(GameInputTest, EachActionBecomesTheEventThatThePanelsAllow) {
 }
 
 TEST_F(GameInputTest, AimingTurnsCancelAndAcceptIntoTheSkillsOwn) {
-  MakeScene("  Hero: {tag: Player, components: {SkillsStore: }}\n");
-  FindOfType<SkillsStore>()->isCasting = true;
+  Register<TestTargeting>();
+  Content().AddFile("definitions/Aimed.yaml",
+                    "{type: SkillSO, skillId: Aimed, targetingStrategy: {type: TestTargeting, "
+                    "wait: true}}");
+  MakeScene(
+      "  Hero: {tag: Player, components: {SkillsStore: }, children: {Slot: {components: "
+      "{SkillManager: }}}}\n");
+  const auto skills = FindOfType<SkillsStore>();
+  EXPECT_FALSE(skills->IsCasting()) << "before any cast";
+  skills->AddSkill(Content().Find<SkillSO>("Aimed"));
+  ASSERT_TRUE(skills->Use(1, skills->GetObject()));
+  ASSERT_TRUE(skills->IsCasting());
   Do(Key::Escape);
   Do(Key::Enter);
   Do(Key::Q);

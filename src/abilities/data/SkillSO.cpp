@@ -1,13 +1,38 @@
 #include "abilities/data/SkillSO.h"
 
+#include "abilities/SkillUpgradesCollection.h"
+#include "abilities/SkillsStore.h"
 #include "core/master_data/DataContainer.h"
+#include "core/util/CustomDebug.h"
 #include "engine/content/LocalizationTables.h"
+#include "engine/platform/Failure.h"
+#include "engine/scene/Find.h"
+#include "run/TrackCollectionables.h"
 
 namespace keepward {
 
+void SkillSO::OnLoaded() {
+  isDataRetrieved = false;
+  texts.Reset();
+}
+
+void SkillSO::CheckContent() const {
+  if (skillId.empty()) throw Failure("a skill has no skillId");
+  if (!targetingStrategy) throw Failure("skill '" + skillId + "' has no targeting");
+}
+
 const SkillsDB* SkillSO::Row() const {
-  if (!skillDB) skillDB = LastRow(DataContainer::Get().skillsData, &SkillsDB::SkillId, skillId);
-  return skillDB;
+  RetrieveDBData();
+  return skillsDB;
+}
+
+void SkillSO::RetrieveDBData() const {
+  if (isDataRetrieved) return;
+  skillsDB = LastRow(DataContainer::Get().skillsData, &SkillsDB::SkillId, skillId);
+  isDataRetrieved = true;
+  const std::string key = "SkillId." + skillId;
+  texts.Follow(this, {"Descriptions", key + ".DisplayName"}, {"Descriptions", key + ".Description"},
+               [this] { const_cast<SkillSO*>(this)->OnLocalizationUpdated.Raise(); });
 }
 
 float SkillSO::GetSkillBaseStatValue(SkillStat stat) const {
@@ -30,8 +55,78 @@ float SkillSO::GetSkillBaseStatValue(SkillStat stat) const {
   return 0;
 }
 
+float SkillSO::GetUpgradedSkillStatValue(SkillStat stat,
+                                         const Ref<SkillUpgradesCollection>& upgrades) const {
+  const float base = GetSkillBaseStatValue(stat);
+  return upgrades ? base + upgrades->GetUpgradeAdditionalValue(skillId, stat) : base;
+}
+
+bool SkillSO::IsHeroSkill() const {
+  const SkillsDB* row = Row();
+  return row && row->Character == "Hero";
+}
+
+UtilsClass::Replacements SkillSO::GetSkillStatValuesReplacements() const {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<SkillUpgradesCollection> upgrades =
+      hero ? hero->GetComponent<SkillUpgradesCollection>() : nullptr;
+  UtilsClass::Replacements pairs;
+  for (const SkillStat stat : EnumValues<SkillStat>()) {
+    const float value = GetUpgradedSkillStatValue(stat, upgrades);
+    if (value == 0) continue;
+    const std::string name(EnumName(stat));
+    pairs.emplace_back("{value." + name + "}", fmt::format("{}", value));
+    pairs.emplace_back("{valuePct." + name + "}", fmt::format("{}%", value * 100));
+  }
+  return pairs;
+}
+
+std::string SkillSO::GetTitle() const {
+  RetrieveDBData();
+  return texts.displayNameLocalized;
+}
+
+std::string SkillSO::GetDescription() const {
+  RetrieveDBData();
+  return UtilsClass::GetLocalizedSentenceKeywords(texts.descriptionLocalized,
+                                                  GetSkillStatValuesReplacements());
+}
+
 std::string SkillSO::GetDescriptionLichKing() const {
-  return LocalizationTables::Get("Descriptions", "LichSkillId." + skillId);
+  RetrieveDBData();
+  return UtilsClass::GetLocalizedSentenceKeywords(
+      LocalizationTables::Get("Descriptions", "LichSkillId." + skillId),
+      GetSkillStatValuesReplacements());
+}
+
+std::string SkillSO::GetTitleLevel(int /*level*/) const { return GetTitle(); }
+
+std::string SkillSO::GetDescriptionLevel(int /*level*/) const { return GetDescription(); }
+
+std::vector<std::string> SkillSO::GetExtraTooltipKeywords() const {
+  RetrieveDBData();
+  return UtilsClass::FindBracedKeys(texts.descriptionLocalized);
+}
+
+bool SkillSO::IsLocalized() const {
+  RetrieveDBData();
+  return texts.IsLocalized();
+}
+
+bool SkillSO::HasBeenEncountered() const {
+  const auto tracker = TrackCollectionables::Instance;
+  return tracker && tracker->HasSeen(CollectionablesType::Skills, skillId);
+}
+
+void SkillSO::Obtain() {
+  RetrieveDBData();
+  CustomDebug::Log("Obtaining the skill {}", skillId);
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<SkillsStore> store = hero ? hero->GetComponent<SkillsStore>() : nullptr;
+  if (store) store->AddSkill(this);
+  if (const auto tracker = TrackCollectionables::Instance) {
+    tracker->MarkAsSeen(CollectionablesType::Skills, skillId);
+  }
 }
 
 }  // namespace keepward

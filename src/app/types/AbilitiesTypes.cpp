@@ -1,10 +1,12 @@
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillCooldownStore.h"
 #include "abilities/SkillManager.h"
+#include "abilities/SkillUpgradesCollection.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
@@ -18,6 +20,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
+  types.Add<SkillsListSO, SkillUpgradesCollection>();
 }
 
 }  // namespace keepward

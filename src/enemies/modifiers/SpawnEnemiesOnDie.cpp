@@ -36,7 +36,7 @@ void SpawnEnemiesOnDie::UseSkill() {
 void SpawnEnemiesOnDie::TargetAquired(std::shared_ptr<SkillData> skillData) {
   CustomDebug::Log("{} has its targets", _skill->skillId);
   for (const auto& filter : _skill->GetFilterStrategies()) {
-    skillData->SetTargets(filter->Filter(*skillData, skillData->GetTargets()));
+    skillData->SetTargets(filter->Filter(*skillData, skillData->GetTargetSequence()));
     CustomDebug::Log("{} filtered its targets", _skill->skillId);
   }
   for (const auto& effect : _skill->GetEffectStrategies()) {
