@@ -9,6 +9,8 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/skills/effects/ApplyEffectArea.h"
+#include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -21,6 +23,8 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection>();
+  // The kinds of skill effect.
+  types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
 }
 
 }  // namespace keepward
