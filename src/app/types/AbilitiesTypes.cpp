@@ -11,6 +11,7 @@
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/skills/effects/ApplyEffectArea.h"
 #include "abilities/skills/effects/CompositeEffects.h"
+#include "abilities/skills/effects/HealthEffect.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -25,6 +26,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SkillsListSO, SkillUpgradesCollection>();
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
+  types.Add<HealthEffect>();
 }
 
 }  // namespace keepward
