@@ -12,6 +12,9 @@
 #include "abilities/skills/effects/ApplyEffectArea.h"
 #include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/skills/effects/HealthEffect.h"
+#include "abilities/skills/effects/InvisibilityEffects.h"
+#include "abilities/skills/effects/StatModifier.h"
+#include "abilities/skills/effects/TauntEffect.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -26,7 +29,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SkillsListSO, SkillUpgradesCollection>();
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
-  types.Add<HealthEffect>();
+  types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
 }
 
 }  // namespace keepward
