@@ -13,6 +13,8 @@
 #include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/skills/effects/HealthEffect.h"
 #include "abilities/skills/effects/InvisibilityEffects.h"
+#include "abilities/skills/effects/PresentationEffects.h"
+#include "abilities/skills/effects/ReTargetingBox.h"
 #include "abilities/skills/effects/StatModifier.h"
 #include "abilities/skills/effects/TauntEffect.h"
 #include "abilities/status/StatusEffectHandler.h"
@@ -30,6 +32,8 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
   types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
+  types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
+  types.Add<ReTargetingBox>();
 }
 
 }  // namespace keepward
