@@ -17,6 +17,7 @@
 #include "abilities/skills/effects/ReTargetingBox.h"
 #include "abilities/skills/effects/StatModifier.h"
 #include "abilities/skills/effects/TauntEffect.h"
+#include "abilities/skills/effects/VisualObjectEffects.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -33,7 +34,8 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
   types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
   types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
-  types.Add<ReTargetingBox>();
+  types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
+  types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
 }
 
 }  // namespace keepward
