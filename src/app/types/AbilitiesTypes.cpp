@@ -17,6 +17,7 @@
 #include "abilities/skills/effects/ReTargetingBox.h"
 #include "abilities/skills/effects/StatModifier.h"
 #include "abilities/skills/effects/TauntEffect.h"
+#include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "abilities/skills/effects/VisualObjectEffects.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
@@ -33,6 +34,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
   types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
+  types.Add<SpawnSummonsEffect, SpawnEnemy, SpawnProjectileEffect>();
   types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
