@@ -16,6 +16,16 @@
 #include "abilities/skills/filters/TargetFilters.h"
 #include "abilities/skills/targeting/DelayedClickTargeting.h"
 #include "abilities/skills/targeting/Targetings.h"
+#include "abilities/skills/effects/ApplyEffectArea.h"
+#include "abilities/skills/effects/CompositeEffects.h"
+#include "abilities/skills/effects/HealthEffect.h"
+#include "abilities/skills/effects/InvisibilityEffects.h"
+#include "abilities/skills/effects/PresentationEffects.h"
+#include "abilities/skills/effects/ReTargetingBox.h"
+#include "abilities/skills/effects/StatModifier.h"
+#include "abilities/skills/effects/TauntEffect.h"
+#include "abilities/skills/effects/UnitSpawningEffects.h"
+#include "abilities/skills/effects/VisualObjectEffects.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -33,6 +43,14 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
   types.Add<EnemySkillsStore, GlobalSkillsManager>();
+  types.Add<SkillsListSO, SkillUpgradesCollection>();
+  // The kinds of skill effect.
+  types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
+  types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
+  types.Add<SpawnSummonsEffect, SpawnEnemy, SpawnProjectileEffect>();
+  types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
+  types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
+  types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
 }
 
 }  // namespace keepward
