@@ -8,6 +8,7 @@
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
+#include "abilities/status/StatusEffectsBar.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -15,7 +16,7 @@ namespace keepward {
 
 void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
-  types.Add<StatusEffectHandler>();
+  types.Add<StatusEffectHandler, StatusEffectsBar>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
 }

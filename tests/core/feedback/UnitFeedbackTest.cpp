@@ -136,10 +136,10 @@ TEST_F(UnitFeedbackTest, TheDyeFollowsPoisonAndBurn) {
     return std::pair(shown.Get(MaterialColor::FadeBurn),
                      shown.Get(MaterialFloat::FadeBurnTransition));
   };
-  status->ApplyStatusEffect(StatusEffect::Freeze, 5);
-  status->ApplyStatusEffect(StatusEffect::Poison, 10);
+  status->ApplyStatusEffect(StatusEffect::Freeze, 5, true);
+  status->ApplyStatusEffect(StatusEffect::Poison, 10, true);
   EXPECT_EQ(dye(), std::pair(Color::FromRgb(0x00ff00), 0.375f));
-  status->ApplyStatusEffect(StatusEffect::Burn, 20);
+  status->ApplyStatusEffect(StatusEffect::Burn, 20, true);
   EXPECT_EQ(dye(), std::pair(Color::White(), 0.5f)) << "both at once have no mapping";
   status->RemoveAllSE();
   EXPECT_EQ(dye(), std::pair(Color::FromRgb(0xff0000), 0.25f));
