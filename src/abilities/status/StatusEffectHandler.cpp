@@ -248,10 +248,13 @@ Ref<FeedbackPlayer> StatusEffectHandler::GetOrCreateFeedbackPlayer(StatusEffect 
                   : isOnTickFeedbacks  ? onTickFeedbackPlayersDict
                                        : feedbackPlayersDict;
   if (const auto found = players.find(effect); found != players.end()) return found->second;
+  // The chains work on the unit's figure; a unit drawn otherwise goes without them.
   const Ref<SceneObject> graphics = Owner().Find("CharacterGFX");
-  const Ref<SceneObject> made = Instantiate(feedback, graphics ? graphics : GetObject());
-  Ref<FeedbackPlayer> player = made->GetComponentInChildren<FeedbackPlayer>(Inactive::Include);
-  if (!player) CustomDebug::LogBug("{} has no feedback chain", made->Path());
+  Ref<FeedbackPlayer> player;
+  if (graphics) {
+    player =
+        Instantiate(feedback, graphics)->GetComponentInChildren<FeedbackPlayer>(Inactive::Include);
+  }
   players[effect] = player;
   return player;
 }

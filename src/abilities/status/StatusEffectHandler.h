@@ -26,6 +26,8 @@ class StatusEffectHandler final : public Component {
   struct OnSEStacksArgs {
     int NStacks = 0;
     keepward::StatusEffect StatusEffect = keepward::StatusEffect::None;
+
+    bool operator==(const OnSEStacksArgs&) const = default;
   };
 
   /// One active effect on this unit.
