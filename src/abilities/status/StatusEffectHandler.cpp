@@ -14,6 +14,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Find.h"
+#include "menus/settings/SettingsManager.h"
 #include "run/RunDamageTracker.h"
 
 namespace keepward {
@@ -355,9 +357,12 @@ void StatusEffectHandler::TakeOnTickDamage(float damage, StatusEffect effect,
   const int dealt = static_cast<int>(damage);
   // A tick of nothing would float a 0, and a negative one would heal.
   if (dealt <= 0 || !myTarget) return;
+  // Tick numbers are damage numbers, which the player may have switched off.
+  if (!settings) settings = FindOfType<SettingsManager>();
+  const bool showNumbers = !settings || settings->ShouldSpawnDamagePopups();
   const auto hurt = [&](ITargetable& unit) {
     unit.OnAttacked(dealt, false);
-    if (definition.OnTickDamagePopup) {
+    if (definition.OnTickDamagePopup && showNumbers) {
       definition.OnTickDamagePopup->Spawn(unit.GetDamagePopupLocation(), static_cast<float>(dealt));
     }
     if (const auto tracker = RunDamageTracker::Instance) {

@@ -14,6 +14,7 @@ class FeedbackPlayer;
 class HealthSystem;
 class ITargetable;
 class ParticleSystem;
+class SettingsManager;
 class TemporaryStatModifiers;
 
 /// Keeps the stacks of poison, break, burn and freeze on a unit, each stack with its own expiry.
@@ -135,6 +136,7 @@ class StatusEffectHandler final : public Component {
   Ref<TemporaryStatModifiers> tempStats;
   Ref<ITargetable> myTarget;
   Ref<HealthSystem> health;
+  Ref<SettingsManager> settings;
   OrderedMap<Template, Ref<SceneObject>> vfxCache;
   OrderedMap<StatusEffect, Ref<FeedbackPlayer>> feedbackPlayersDict;
   OrderedMap<StatusEffect, Ref<FeedbackPlayer>> onTickFeedbackPlayersDict;

@@ -2,6 +2,8 @@
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/HeroAttack.h"
+#include "engine/animation/DamageNumberPool.h"
+#include "engine/content/ContentLibrary.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"
 
@@ -158,6 +160,26 @@ TEST_F(StatusEffectHandlerTest, TicksKeepTheirOwnRhythmAndNotTheTimeOfApplicatio
   EXPECT_EQ(before.Health(), 1000 - 3 * 2);
   EXPECT_EQ(after.Health(), 1000 - 2 * 2);
   EXPECT_FALSE(Handler(after)->HasStatusEffect(Poison));
+}
+
+TEST_F(StatusEffectHandlerTest, TickNumbersShowUnlessThePlayerHasSwitchedDamageNumbersOff) {
+  const auto numbers = [] {
+    std::vector<int> shown;
+    for (const auto& number : Content().Find<DamageNumberPool>("PoisonPopup")->Showing()) {
+      shown.push_back(number->Value());
+    }
+    return shown;
+  };
+  const auto unit = Enemy();
+  Handler(unit)->ApplyStatusEffect(Poison, 2, true);
+  RunSeconds(1.6f);
+  EXPECT_THAT(numbers(), ElementsAre(4));
+  Make(
+      "components: {SettingsManager: {settings: [{Key: ShowDamagePopups, PlayerPrefKey: "
+      "ShowDamagePopups, DefaultValue: 0}]}}");
+  RunSeconds(2);
+  EXPECT_THAT(numbers(), IsEmpty());
+  EXPECT_EQ(unit.Health(), 992);
 }
 
 TEST_F(StatusEffectHandlerTest, StacksExpireOneByOneAndKeepTheDurationTheyWereGiven) {
