@@ -145,6 +145,22 @@ TEST_F(UnitFeedbackTest, TheDyeFollowsPoisonAndBurn) {
   EXPECT_EQ(dye(), std::pair(Color::FromRgb(0xff0000), 0.25f));
 }
 
+TEST_F(UnitFeedbackTest, AUnitThatDiedDyedComesBackFromItsPoolUndyed) {
+  const auto unit = MakeUnit();
+  const auto dye = [&] {
+    return unit->Find("CharacterGFX")
+        ->GetComponent<Renderer>()
+        ->properties.Get(MaterialFloat::FadeBurnTransition);
+  };
+  unit->GetComponent<StatusEffectHandler>()->ApplyStatusEffect(StatusEffect::Burn, 20, true);
+  EXPECT_EQ(dye(), 0.5f);
+  HealthOf(unit)->Damage(1000);
+  EXPECT_EQ(dye(), 0.5f) << "it burns as it falls";
+  unit->SetActive(false);
+  unit->SetActive(true);
+  EXPECT_EQ(dye(), 0.25f);
+}
+
 TEST_F(UnitFeedbackTest, HoveringPlaysOnceEachWay) {
   const auto node =
       Make("{components: {PointerHover: {}}, children: {Hover: {extends: feedback/chains/Hover}}}");
