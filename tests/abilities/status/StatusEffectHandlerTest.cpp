@@ -252,6 +252,14 @@ TEST_F(StatusEffectHandlerTest, ASplashHurtsEveryOtherUnitItFoundThoughADeathQue
   EXPECT_EQ(hero.Health(), 98) << "a friend of the carrier's foes stands in the fire too";
   for (const auto& each : far) EXPECT_EQ(each.Health(), 1000);
   EXPECT_EQ(outside.Health(), 1000);
+
+  // The next tick passes over the fallen neighbour: no number floats over it.
+  RunSeconds(2);
+  const auto burns = Content().Find<DamageNumberPool>("BurnPopup")->Showing();
+  EXPECT_EQ(burns.size(), 3u);
+  for (const auto& number : burns) {
+    EXPECT_NE(number->Origin(), doomed.target->GetDamagePopupLocation());
+  }
 }
 
 TEST_F(StatusEffectHandlerTest, DeathWipesEveryEffectSilentlyAndARevivalStartsAfresh) {
