@@ -27,6 +27,7 @@
 #include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "abilities/skills/effects/VisualObjectEffects.h"
 #include "abilities/status/StatusEffectHandler.h"
+#include "abilities/status/StatusEffectsBar.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -34,7 +35,7 @@ namespace keepward {
 
 void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
-  types.Add<StatusEffectHandler>();
+  types.Add<StatusEffectHandler, StatusEffectsBar>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();

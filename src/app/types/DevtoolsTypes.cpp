@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/MapPreview.h"
+#include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
@@ -11,7 +12,7 @@
 namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
 }
 
 }  // namespace keepward
