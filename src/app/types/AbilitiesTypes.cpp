@@ -7,6 +7,7 @@
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -18,6 +19,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectHandler>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
+  types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
 }
 
 }  // namespace keepward
