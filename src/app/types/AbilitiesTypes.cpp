@@ -26,6 +26,7 @@
 #include "abilities/skills/effects/TauntEffect.h"
 #include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "abilities/skills/effects/VisualObjectEffects.h"
+#include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "abilities/status/StatusEffectsBar.h"
 #include "app/ContentTypes.h"
@@ -52,6 +53,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
+  types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
 }
 
 }  // namespace keepward

@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "devtools/CardScreenPreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -13,6 +14,7 @@ namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
 }
 
 }  // namespace keepward
