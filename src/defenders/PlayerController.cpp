@@ -170,4 +170,11 @@ void PlayerController::LoadStateAwake() {
   }
 }
 
+// The saved maximum holds the weapon, traits and relics that the first pass gives back one by one,
+// in no fixed order after the hit points, and every change of the maximum on the way rescales and
+// truncates the health. Once they are all back the maximum is the saved one again.
+void PlayerController::LoadStateStart() {
+  if (healthSystem) healthSystem->LoadState("hero");
+}
+
 }  // namespace keepward

@@ -34,7 +34,8 @@ class PlayerController final : public Component, public ISaveable {
 
   void SaveState() override;
   void LoadStateAwake() override;
-  void LoadStateStart() override {}
+  /// Reads the hit points again, now that the hero has all that makes up his maximum.
+  void LoadStateStart() override;
 
   /// A move order was given.
   Event<> OnStartMove;

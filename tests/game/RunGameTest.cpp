@@ -1,13 +1,40 @@
 // Whole-game tests of the campaign scene, without a window.
 
+#include "battle_ui/ChooseUI.h"
+#include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/SellTower.h"
+#include "battle_ui/ShowDropObtainedUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
+#include "core/stats/StatModifiers.h"
+#include "core/stats/StatsSystem.h"
+#include "defenders/BuildingNode.h"
+#include "defenders/BuildingsMaster.h"
+#include "defenders/Castle.h"
+#include "defenders/CurrenciesManager.h"
+#include "defenders/HeroExperience.h"
+#include "defenders/TowerAttack.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/WeaponSkinChanger.h"
+#include "defenders/data/BuildingTypeListSO.h"
+#include "defenders/data/TowerUpgradeListSO.h"
+#include "defenders/data/TraitRarity.h"
+#include "defenders/data/TraitsListSO.h"
+#include "defenders/data/WeaponListSO.h"
+#include "defenders/traits/TraitsCollection.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonView.h"
+#include "engine/devices/Devices.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/widgets/Button.h"
+#include "menus/ConfirmUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
 #include "run/data/MapSO.h"
@@ -49,6 +76,110 @@ struct LevelState {
   int waveNumber = 0;
 };
 
+/// What a player can see of a level's defences and of the hero, row by row: each row's name and
+/// what it shows.
+using Sights = std::map<std::string, std::string>;
+
+std::string StatsOf(const SceneObject& unit) {
+  const auto stats = unit.GetComponent<StatsSystem>();
+  std::string text;
+  for (const auto& [stat, name] : Enumerators<Stat>()) {
+    text += fmt::format("{} {}, ", name, stats->GetStat(stat));
+  }
+  return text;
+}
+
+/// Where each picture and each shooter of a tower is, and what it shows or shoots.
+std::string LooksOf(const SceneObject& tower) {
+  std::string text;
+  for (const auto& renderer : tower.GetComponentsInChildren<SpriteRenderer>()) {
+    const Vec2 at = renderer->GetObject()->Position() - tower.Position();
+    text += fmt::format("{} {} at {},{}; ", renderer->GetObject()->Name(),
+                        renderer->sprite ? renderer->sprite.Name() : "-", at.x, at.y);
+  }
+  for (const auto& shooter : tower.GetComponentsInChildren<TowerAttack>()) {
+    const Vec2 at = shooter->GetObject()->Position() - tower.Position();
+    text += fmt::format("{} shoots {} from {},{}; ", shooter->GetObject()->Name(),
+                        shooter->GetProjectile() ? shooter->GetProjectile()->AssetName() : "-",
+                        at.x, at.y);
+  }
+  for (const auto& figure : tower.GetComponentsInChildren<SkeletonView>()) {
+    text += fmt::format("{} wears {}; ", figure->GetObject()->Name(), figure->SkinName());
+  }
+  return text;
+}
+
+std::string PlotRow(Vec2 at) { return fmt::format("plot {},{}", at.x, at.y); }
+
+Sights WhatThePlayerSees() {
+  Sights seen;
+  const auto& buildings = *BuildingsMaster::Instance;
+  for (const auto& node : buildings.GetAllBuildingNodes()) {
+    const Vec2 at = node->GetObject()->Position();
+    const std::string plot = PlotRow(at);
+    if (!node->IsBuilt()) {
+      seen[plot] = "empty";
+      continue;
+    }
+    std::vector<std::string> options;
+    for (const auto& option : buildings.GetTowerUpgrades(at))
+      options.push_back(option->towerLevelId);
+    seen[plot] = fmt::format("{} as {}, level {}, options {}, sells for {}",
+                             node->GetBuildingType()->towerId, node->GetCurrentTowerId(),
+                             node->GetLevel(), fmt::join(options, " "), buildings.GetTowerCost(at));
+    seen[plot + " stats"] = StatsOf(*node->GetTowerTransform());
+    seen[plot + " looks"] = LooksOf(*node->GetTowerTransform());
+  }
+  seen["towers"] =
+      fmt::format("{} standing, {} distinct, highest level {}", buildings.GetTowerCount(),
+                  buildings.GetDistinctTowerCount(), buildings.GetMaxTowerLevel());
+
+  const auto& wallet = *CurrenciesManager::Instance;
+  seen["wallet"] = fmt::format(
+      "{} Resources, {} Gold, {} Crystals", wallet.GetCurrencyAmount(Currency::Resources),
+      wallet.GetCurrencyAmount(Currency::Gold), wallet.GetCurrencyAmount(Currency::Crystals));
+  const auto rate = wallet.GetResourcesProductionRateInfo();
+  seen["production"] =
+      fmt::format("{} a tick: {} + {} permanent ({} increases), bonus {}, curse {}",
+                  wallet.GetResourcesProductionRate(), rate.amountPerTick, rate.permanentIncrease,
+                  wallet.GetNPermanentResourcesProduction(), rate.bonus, rate.curse);
+
+  const auto hero = FindWithTag("Player");
+  const auto heroStats = hero->GetComponent<StatsSystem>();
+  const auto heroHealth = hero->GetComponent<HealthSystem>();
+  seen["hero"] = fmt::format("level {}, {} xp, {}/{} in the level, {}/{} HP",
+                             heroStats->CurrentLevel, hero->GetComponent<HeroExperience>()->exp,
+                             heroStats->CurrentLevelExp, heroStats->ExpToNextLevel,
+                             heroHealth->GetHealthAmount(), heroHealth->GetHealthAmountMax());
+  const auto weapons = hero->GetComponent<WeaponManager>();
+  seen["hero weapons"] = fmt::format(
+      "wields {}, carries {}, looks {} with {}, moves as {}", weapons->GetMainWeapon()->weaponId,
+      weapons->GetSecondaryWeapon() ? weapons->GetSecondaryWeapon()->weaponId : "-",
+      hero->GetComponentInChildren<SkeletonView>()->SkinName(),
+      EnumName(hero->GetComponent<WeaponSkinChanger>()->GetWeapon()),
+      hero->GetComponentInChildren<Animator>()->Controller()->AssetName());
+  seen["hero stats"] = StatsOf(*hero);
+  for (const auto& [trait, owned] : hero->GetComponent<TraitsCollection>()->GetTraitsDict()) {
+    seen["trait " + trait->traitId] =
+        fmt::format("level {}, gain {}, slot {}", owned.level, owned.gain, owned.slot);
+  }
+
+  const auto castle =
+      RunManager::Instance->GetChosenMap()->GetComponentInChildren<Castle>()->GetObject();
+  const auto castleHealth = castle->GetComponent<HealthSystem>();
+  const auto castleGains = castle->GetComponent<StatModifiers>();
+  seen["castle"] =
+      fmt::format("{}/{} HP", castleHealth->GetHealthAmount(), castleHealth->GetHealthAmountMax());
+  seen["castle stats"] = StatsOf(*castle);
+  for (const auto& [stat, name] : Enumerators<Stat>()) {
+    const float add = castleGains->GetAdditiveModifiers(stat);
+    const float pct = castleGains->GetPercentageModifiers(stat);
+    if (add != 0 || pct != 0)
+      seen[fmt::format("castle gains {}", name)] = fmt::format("+{} +{}%", add, pct);
+  }
+  return seen;
+}
+
 class RunGameTest : public WorldTest {
  protected:
   RunGameTest() { Launch(); }
@@ -80,6 +211,7 @@ class RunGameTest : public WorldTest {
     for (float played = 0; played < gameSeconds; played += kLongFrame) {
       if (condition()) return true;
       world->RunFrame(kLongFrame);
+      AnswerScreens();
       for (const auto& enemy : FindAllOfType<EnemyAI>()) {
         if (enemy->IsDead()) continue;
         const Vec2 place = enemy->GetObject()->Position();
@@ -98,6 +230,23 @@ class RunGameTest : public WorldTest {
     return condition();
   }
 
+  /// Takes the first card of a reward screen, agrees to a question and closes a popup, as a
+  /// player who only wants to go on would.
+  static void AnswerScreens() {
+    if (const auto popup = ShowDropObtainedUI::Instance; popup && popup->IsActive()) {
+      World::Get<Devices>().Feed(KeyEvent{Key::Space, true});
+      World::Get<Devices>().Feed(KeyEvent{Key::Space, false});
+      return;
+    }
+    if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
+      return dialog->confirmButton->OnSubmit();
+    }
+    for (const auto& screen : FindAllOfType<ChooseUI>()) {
+      if (!screen->IsOpen() || screen->GetCards().empty()) continue;
+      const auto button = screen->GetCards().front()->GetComponentInChildren<Button>();
+      if (button && button->IsInteractable()) return button->OnSubmit();
+    }
+  }
   static Ref<ProceduralMapsGenerator> ChosenMap() {
     return RunManager::Instance->GetChosenMap()->GetComponent<ProceduralMapsGenerator>();
   }
@@ -206,6 +355,107 @@ TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
   EXPECT_EQ(RunManager::Instance->maps.size(), 1u);
   EXPECT_TRUE(ChosenMap()->IsInitialized);
   EXPECT_EQ(WaveManager::Instance->WaveNumber, 1);
+}
+
+TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTheyWere) {
+  EnterRun();
+  // Everything below happens in the first countdown, with the game stopped, as in a pause.
+  Time::SetScale(0);
+  auto& buildings = *BuildingsMaster::Instance;
+  auto& wallet = *CurrenciesManager::Instance;
+  const auto plots = buildings.GetAllBuildingNodes();
+  ASSERT_GE(plots.size(), 2u);
+  const Vec2 archers = plots[0]->GetObject()->Position();
+  const Vec2 mortar = plots[1]->GetObject()->Position();
+  const auto type = [](std::string_view id) {
+    return Content().Catalogue<BuildingTypeListSO>()->GetBuildingTypeSOById(id);
+  };
+  const auto option = [](std::string_view id) {
+    return Content().Catalogue<TowerUpgradeListSO>()->GetTowerUpgradeById(id);
+  };
+  const auto land = [&] {
+    return RunUntil([&] {
+      return wallet.GetDelayedCurrency(Currency::Resources) == 0 &&
+             wallet.GetDelayedCurrency(Currency::Gold) == 0;
+    });
+  };
+
+  // Coins of a wave reward, then towers bought as the tower menu buys them; a mage sold
+  // back makes room for a mortar.
+  CollectCoinUI::Instance->CollectCurrency(Currency::Resources, 520);
+  CollectCoinUI::Instance->CollectCurrency(Currency::Gold, 160);
+  ASSERT_TRUE(land());
+  buildings.BuildNew(archers, type("ArcherTower"), false);
+  for (const char* id : {"ArcherTower2", "ArcherVolley3", "ArcherVolley4"}) {
+    buildings.UpgradeTower(archers, option(id), false);
+  }
+  buildings.BuildNew(mortar, type("MageTower"), false);
+  buildings.UpgradeTower(mortar, option("MageTower2"), false);
+  buildings.GetBuildingNode(mortar)->BuildUpgradeTower();
+  const auto sell = FindOfType<SellTower>();
+  ASSERT_TRUE(sell && sell->GetObject()->IsActiveInHierarchy()) << "the tower menu offers the sale";
+  sell->GetComponent<Button>()->OnClick.Raise();
+  ASSERT_TRUE(land());
+  buildings.BuildNew(mortar, type("Mortar"), false);
+  buildings.UpgradeTower(mortar, option("Mortar2"), false);
+  wallet.SpendCurrency(Currency::Gold, 35);
+  wallet.IncreaseProductionRate(Currency::Resources, 2, true);
+
+  // The hero grows, is hurt, takes up a second weapon and swaps to it.
+  const auto hero = FindWithTag("Player");
+  hero->GetComponent<HeroExperience>()->GainExp(300);
+  hero->GetComponent<HealthSystem>()->Damage(40);
+  Content().Catalogue<WeaponListSO>()->GetWeaponById("Axe_2")->Obtain();
+  hero->GetComponent<WeaponManager>()->SwapMainSecondaryWeapons();
+
+  // Traits of the hero, the castle, the archers and every tower; then an enemy hits the castle.
+  const auto& traits = *Content().Catalogue<TraitsListSO>();
+  for (const auto& [id, rarity] :
+       std::vector<std::pair<std::string_view, Rarity>>{{"HeroMight", Rarity::Rare},
+                                                        {"HeroVitality", Rarity::Common},
+                                                        {"CastleWalls", Rarity::Epic},
+                                                        {"ArcherReach", Rarity::Rare},
+                                                        {"TowersKeenEye", Rarity::Rare},
+                                                        {"HeroMight", Rarity::Common}}) {
+    traits.GetTraitRarity(*traits.GetTraitById(id), rarity)->Obtain();
+  }
+  const auto castle = RunManager::Instance->GetChosenMap()->GetComponentInChildren<Castle>();
+  castle->GetComponent<HealthSystem>()->Damage(70);
+  RunFrames(2);
+
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([&] { return saved; }));
+  const Sights before = WhatThePlayerSees();
+  // The play went as meant, so that the comparison below has something to compare.
+  ASSERT_EQ(before.at(PlotRow(archers)),
+            "ArcherTower as ArcherVolley, level 4, options ArcherTower2 ArcherVolley3 "
+            "ArcherVolley4, sells for 520");
+  ASSERT_EQ(before.at(PlotRow(mortar)), "Mortar as , level 2, options Mortar2, sells for 260");
+  ASSERT_EQ(before.at("wallet"), "40 Resources, 125 Gold, 0 Crystals");
+  ASSERT_EQ(before.at("hero weapons"),
+            "wields Axe_2, carries Sword_1, looks CustomCharacter with Axe, moves as Axe");
+  ASSERT_EQ(before.at("trait HeroMight"), "level 3, gain 6, slot 0");
+
+  // A new launch continues the slot; the game is stopped as soon as the restore is done.
+  Launch();
+  std::vector<std::string> problems;
+  Log::OnProblem().Subscribe(&listener,
+                             [&](const LogEntry& entry) { problems.push_back(entry.text); });
+  SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
+  EnterRun();
+  RunFrames(3);
+  const Sights after = WhatThePlayerSees();
+  Log::OnProblem().Unsubscribe(&listener);
+
+  EXPECT_THAT(problems, testing::IsEmpty()) << "a restore warns of nothing";
+  for (const auto& [row, shown] : before) {
+    EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
+  }
+  for (const auto& [row, shown] : after) {
+    EXPECT_TRUE(before.contains(row)) << "new after the restore: " << row << ": " << shown;
+  }
 }
 
 }  // namespace

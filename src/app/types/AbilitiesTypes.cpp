@@ -1,3 +1,5 @@
+#include "abilities/EnemySkillsStore.h"
+#include "abilities/GlobalSkillsManager.h"
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillCooldownStore.h"
 #include "abilities/SkillManager.h"
@@ -6,9 +8,14 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
+#include "abilities/relics/SkillUpgradeRelics.h"
+#include "abilities/skills/filters/TargetFilters.h"
+#include "abilities/skills/targeting/DelayedClickTargeting.h"
+#include "abilities/skills/targeting/Targetings.h"
 #include "abilities/skills/effects/ApplyEffectArea.h"
 #include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/skills/effects/HealthEffect.h"
@@ -19,7 +26,9 @@
 #include "abilities/skills/effects/TauntEffect.h"
 #include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "abilities/skills/effects/VisualObjectEffects.h"
+#include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/status/StatusEffectHandler.h"
+#include "abilities/status/StatusEffectsBar.h"
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -27,9 +36,15 @@ namespace keepward {
 
 void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<StatusEffectSO, StatusEffectsListSO>();
-  types.Add<StatusEffectHandler>();
+  types.Add<StatusEffectHandler, StatusEffectsBar>();
   types.Add<RelicSO, RelicsCollection, SkillSO, SkillsStore>();
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
+  types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
+  types.Add<SkillStatRelicSO, SkillModRelicSO>();
+  types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
+  types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
+  types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
+  types.Add<EnemySkillsStore, GlobalSkillsManager>();
   types.Add<SkillsListSO, SkillUpgradesCollection>();
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
@@ -38,6 +53,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SpawnSFXEffect, PlayFeedbacksEffect, OrientToTargetEffect, TriggerAnimationEffect>();
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
+  types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
 }
 
 }  // namespace keepward
