@@ -1,5 +1,7 @@
 #include "battle_ui/LevelProgressUI.h"
 
+#include <cmath>
+
 #include "core/stats/StatsSystem.h"
 #include "defenders/HeroExperience.h"
 #include "defenders/PlayerController.h"
@@ -73,7 +75,9 @@ void LevelProgressUI::HandleExpGained() {
 void LevelProgressUI::UpdateBar() {
   if (!heroStats) return;
   const float progress = Progress(*heroStats);
-  if (xpTextTransform) xpTextTransform->SetText(fmt::format("{0:.0f}%", progress * 100));
+  // A half rounds away from zero: 12.5 % shows as 13 %.
+  const float percent = std::round(progress * 100);
+  if (xpTextTransform) xpTextTransform->SetText(fmt::format("{0:.0f}%", percent));
   if (barLevelImage) barLevelImage->SetFillAmount(progress);
 }
 

@@ -2,6 +2,8 @@
 
 #include "battle_ui/HeroRespawnBattleUI.h"
 #include "battle_ui/HeroRespawnTimerUI.h"
+#include "defenders/HeroAnimate.h"
+#include "defenders/HeroTest.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -111,6 +113,25 @@ TEST_F(HudTimersTest, ATimerUnderTheHeroResumesFromTheSaveWhereItWas) {
   EXPECT_FLOAT_EQ(again->GetEventTimer(), 10);
   EXPECT_NEAR(again->GetTimerCurrent(), 3.2f, 0.02f);
   EXPECT_TRUE(again->IsTimerActive());
+}
+
+using HudTimersHeroTest = HeroTest;
+
+TEST_F(HudTimersHeroTest, TheRingStandsBehindTheFallenHero) {
+  MakeHero();
+  const auto ring = Make("{extends: hud/HeroRespawnTimer, position: [0.85, 0.85]}", hero);
+  RunFrames();
+  const auto looks = hero->GetComponent<HeroAnimate>();
+  // The way he faces as he falls, and the side of him where the ring then stands.
+  const std::pair<Vec2, float> cases[] = {{{1, 0}, -0.85f}, {{-1, 0}, 0.85f}, {{1, 0}, -0.85f}};
+  for (const auto& [facing, x] : cases) {
+    looks->UpdateLookDirection(facing);
+    health->Damage(100000);
+    EXPECT_FLOAT_EQ(ring->LocalPosition().x, x) << facing.x;
+    EXPECT_FLOAT_EQ(ring->LocalPosition().y, 0.85f);
+    RunSeconds(stats->GetStat(Stat::RespawnTime) + 0.5f);
+    ASSERT_FALSE(health->IsDead());
+  }
 }
 
 }  // namespace

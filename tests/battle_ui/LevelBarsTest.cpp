@@ -52,6 +52,8 @@ TEST_F(LevelBarsTest, TheBarAndItsPercentShowTheShareOfTheLevelGathered) {
   } cases[] = {{45, 60, "75%", 0.75f},
                {1, 3, "33%", 1 / 3.0f},
                {2, 3, "67%", 2 / 3.0f},
+               // A half rounds away from zero.
+               {1, 8, "13%", 0.125f},
                // The last level asks for nothing more.
                {0, 0, "100%", 1}};
   for (const auto& [gathered, needed, percent, fill] : cases) {

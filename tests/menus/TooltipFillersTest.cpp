@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/contracts/ITooltipDisplayable.h"
+#include "core/stats/StatModifiers.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
@@ -120,6 +121,32 @@ TEST_F(TooltipFillersTest, AParentForwardsItsNoticesToTheTriggersBelowIt) {
   EXPECT_TRUE(a->IsShownHere());
   forwarder->OnPointerExit({});
   EXPECT_FALSE(a->IsShownHere());
+}
+
+TEST_F(TooltipFillersTest, ATowersTooltipFollowsItsLiveNumbers) {
+  const auto tower = Make(R"(
+    components:
+      BuildingTypeHolder: {buildingType: ArcherTower}
+      StatsSystem: {_baseStatsSO: ArcherTower}
+      StatModifiers:
+    children:
+      Tip: {components: {UiRect: {size: 50}, TooltipTrigger: {}, TooltipFillerTowerStatsSystem: }}
+  )");
+  const auto tip = tower->Find("Tip")->GetComponent<TooltipTrigger>();
+  tower->Find("Tip")->GetComponent<TooltipFillerTowerStatsSystem>()->InitializeTooltip();
+  RunFrames();
+  EXPECT_EQ(tip->GetText("TitleText"), "Archer Tower");
+  EXPECT_EQ(tip->GetText("BodyText"),
+            "<b>Attack Type</b>: Single target.\n<b>Targets</b>: 1.\n<b>Damage</b>: 10.\n"
+            "<b>Attack Speed</b>: 1.2/s.\n<b>Range</b>: 4.5.");
+
+  // A stat that falls to 0 loses its line.
+  const auto modifiers = tower->GetComponent<StatModifiers>();
+  modifiers->AddRelicAdditiveStatModifiers(Stat::AttackPower, 5);
+  modifiers->AddRelicPercentageStatModifiers(Stat::NTargets, -1);
+  EXPECT_EQ(tip->GetText("BodyText"),
+            "<b>Attack Type</b>: Single target.\n<b>Damage</b>: 15.\n"
+            "<b>Attack Speed</b>: 1.2/s.\n<b>Range</b>: 4.5.");
 }
 
 }  // namespace

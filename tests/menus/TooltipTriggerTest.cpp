@@ -102,6 +102,20 @@ TEST_F(TooltipTriggerTest, AWindowThatStaysOpenAndBlocksOutlastsThePointer) {
   EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(TooltipTriggerTest, APopupShowsForItsSecondsOfRealTime) {
+  OpenHud(false);
+  gold->Popup(1);
+  EXPECT_EQ(Showing(), "Gold");
+  crystals->Popup(1);
+  EXPECT_EQ(Showing(), "Crystals");
+  gold->Popup(5);
+  EXPECT_EQ(Showing(), "Crystals") << "a popup that runs is not started again";
+  RunSeconds(0.9f);
+  EXPECT_EQ(Showing(), "Crystals");
+  RunSeconds(0.2f);
+  EXPECT_EQ(Showing(), "") << "the paused game does not hold it";
+}
+
 TEST_F(TooltipTriggerTest, WithTouchAHeldPressShowsItAndALongHoldSwallowsTheClick) {
   OpenHud(true);
   hand.MoveTo(At("Hud/Gold"));

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/stats/StatsSystem.h"
+#include "core/stats/UtilsStats.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
+#include "defenders/BuildingTypeHolder.h"
+#include "defenders/data/BuildingTypeSO.h"
 
 namespace keepward {
 
@@ -150,6 +154,36 @@ void SimpleTooltipLocalize::SetTooltipTitle(LocalizedString title) {
 void SimpleTooltipLocalize::SetTooltipBody(LocalizedString body) {
   localizeTooltipBody = std::move(body);
   Write("BodyText", localizeTooltipBody);
+}
+
+void TooltipFillerTowerStatsSystem::Awake() {
+  tooltipTrigger = Owner().GetComponent<TooltipTrigger>();
+}
+
+void TooltipFillerTowerStatsSystem::InitializeTooltip() {
+  const Ref<SceneObject> tower = Owner().Parent();
+  if (!tower) return;
+  if (const auto holder = tower->GetComponentInChildren<BuildingTypeHolder>()) {
+    buildingType = holder->buildingType;
+  }
+  stats = tower->GetComponentInChildren<StatsSystem>();
+  if (stats) stats->OnStatChanged.Subscribe(this, &TooltipFillerTowerStatsSystem::Refill);
+  if (tooltipTrigger) tooltipTrigger->SetBackgroundTint(Color{1, 1, 1, 1});
+}
+
+// How it hits first, then one line for each number that is not 0.
+void TooltipFillerTowerStatsSystem::Refill() {
+  if (!tooltipTrigger || !stats || !buildingType) return;
+  tooltipTrigger->SetText("TitleText", buildingType->GetTitle());
+  std::string body =
+      fmt::format("<b>{}</b>: {}.\n", UtilsClass::LocalizeStat(Stat::AreaOfEffectType),
+                  buildingType->GetStatValueString(Stat::AreaOfEffectType));
+  for (const Stat stat :
+       {Stat::NTargets, Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius}) {
+    body += UtilsStats::StatTotalFormat(stat, stats->GetStat(stat), "");
+  }
+  if (body.ends_with('\n')) body.pop_back();
+  tooltipTrigger->SetText("BodyText", std::move(body));
 }
 
 }  // namespace keepward

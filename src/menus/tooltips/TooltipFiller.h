@@ -6,6 +6,9 @@
 
 namespace keepward {
 
+class BuildingTypeSO;
+class StatsSystem;
+
 /// Writes an item's title, text and picture into the tooltip trigger beside it, in the style of
 /// the item's rarity.
 class TooltipFiller final : public Component {
@@ -67,6 +70,23 @@ class SimpleTooltipLocalize final : public Component {
   LocalizedString localizeTooltipBody;
 
   DESIGNER_FIELDS(SimpleTooltipLocalize, localizeTooltipTitle, localizeTooltipBody)
+};
+
+/// Keeps a tower's live numbers in the tooltip trigger beside it: the name of its kind, how it
+/// hits, and its targets, damage, speed and range as they stand.
+class TooltipFillerTowerStatsSystem final : public Component {
+ public:
+  Ref<TooltipTrigger> GetTooltipTrigger() const { return tooltipTrigger; }
+  /// Binds it to the tower among its parent's objects, and follows that tower's stats.
+  void InitializeTooltip();
+
+ private:
+  void Awake() override;
+  void Refill();
+
+  Ref<TooltipTrigger> tooltipTrigger;
+  Ref<StatsSystem> stats;
+  Ref<BuildingTypeSO> buildingType;
 };
 
 }  // namespace keepward
