@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/MapPreview.h"
+#include "devtools/SkillAimPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
@@ -12,6 +13,7 @@ namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+  types.Add<SkillAimPreview>();
 }
 
 }  // namespace keepward
