@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "devtools/CardScreenPreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
@@ -11,7 +12,7 @@
 namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
 }
 
 }  // namespace keepward
