@@ -1,29 +1,65 @@
 #include "devtools/CardScreenPreview.h"
 
-#include "battle_ui/ChooseUI.h"
-#include "core/contracts/IDisplayable.h"
+#include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseSkillUI.h"
+#include "battle_ui/ChooseTraitUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ShowDropObtainedUI.h"
 #include "core/scenes/LevelInitializer.h"
-#include "menus/TooltipTrigger.h"
+#include "core/stats/StatsSystem.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/WeaponListSO.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Find.h"
+#include "menus/ConfirmUI.h"
 
 namespace keepward {
 
 Routine CardScreenPreview::Preview() {
-  co_await NextFrame();
-  if (LevelInitializer::Instance) LevelInitializer::Instance->Initialize();
-  const Ref<ChooseUI> cards = screen ? screen->GetComponent<ChooseUI>() : nullptr;
-  if (!cards) co_return;
-  std::optional<ChooseUI::Offers> shown;
-  if (!offers.empty()) {
-    shown.emplace();
-    for (const Ref<Definition>& offer : offers) {
-      if (const auto displayable = offer.As<IDisplayable>()) shown->push_back(displayable);
-    }
+  co_await Seconds(0.2f);
+  // The screens open only over a level that has begun.
+  if (LevelInitializer::Instance && !LevelInitializer::Instance->IsInitialized) {
+    LevelInitializer::Instance->Initialize();
   }
-  cards->InitialiseChooseUI(shown);
-  co_await RealSeconds(0.8f);
-  if (hoverCard < 0 || hoverCard >= static_cast<int>(cards->GetCards().size())) co_return;
-  if (const auto tooltip = cards->GetCards()[hoverCard]->GetComponentInChildren<TooltipTrigger>()) {
-    tooltip->StartHover();
+  const auto hero = FindWithTag("Player");
+  if (const auto stats = hero ? hero->GetComponent<StatsSystem>() : nullptr) {
+    stats->ManualSetUpCurrentLevel(heroLevel);
+  }
+  const auto weapons = Content().Catalogue<WeaponListSO>();
+  const Ref<WeaponSO> weapon = weapons->GetWeaponById(weaponId);
+  switch (screen) {
+    case Screen::WaveRewards:
+      if (const auto ui = FindOfType<ChooseWaveRewardUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::Traits:
+      if (const auto ui = FindOfType<ChooseTraitUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::ItemObtained:
+      if (ShowDropObtainedUI::Instance && weapon) {
+        ShowDropObtainedUI::Instance->ShowITooltipDisplayableUI(weapon, {}, false);
+      }
+      break;
+    case Screen::Dismantle:
+      if (const auto manager = hero ? hero->GetComponent<WeaponManager>() : nullptr) {
+        manager->UpdateMainWeapon(weapons->GetWeaponById("Axe_2"));
+        manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_1"));
+        if (weapon) manager->ObtainNewWeapon(weapon);
+      }
+      break;
+    case Screen::Skills:
+      if (const auto ui = FindOfType<ChooseSkillUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::Confirm:
+      if (const auto dialog = FindOfType<ConfirmUI>(Inactive::Include); dialog && weapon) {
+        dialog->ShowShopConfirmUI(*weapon, weapon->GetCost(), [] {});
+      }
+      break;
   }
 }
 

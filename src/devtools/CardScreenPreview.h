@@ -1,27 +1,27 @@
 #pragma once
 
-#include "engine/content/Definition.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
 
-/// Placed in a scene by hand to look at a card screen: it counts the level as begun, opens the
-/// screen with the offers named, whatever the screen would make of them, and once the cards have
-/// slid in shows the tooltip of one of them.
+/// Placed in a scene by hand to look at a card screen or a popup: a moment after the scene starts,
+/// it opens the one it names with the game's own content, as the game would.
 class CardScreenPreview final : public Component {
  public:
-  /// The object that holds the card screen.
-  Ref<SceneObject> screen;
-  /// What the cards offer; the screen's own draw when empty.
-  std::vector<Ref<Definition>> offers;
-  /// None below 0.
-  int hoverCard = -1;
+  enum class Screen { WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills };
+  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills)
+
+  Screen screen = Screen::WaveRewards;
+  /// The hero's level, which the trait rarities follow.
+  int heroLevel = 1;
+  /// The weapon shown or given; the dismantle choice puts two others in the hero's hands first.
+  std::string weaponId = "Sword_3";
 
  private:
   void Start() override { StartRoutine(Preview()); }
   Routine Preview();
 
-  DESIGNER_FIELDS(CardScreenPreview, screen, offers, hoverCard)
+  DESIGNER_FIELDS(CardScreenPreview, screen, heroLevel, weaponId)
 };
 
 }  // namespace keepward

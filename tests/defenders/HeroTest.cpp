@@ -10,6 +10,7 @@
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/GearEquipper.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
 #include "run/StartRunDecisions.h"
@@ -180,6 +181,24 @@ TEST_F(HeroTest, ANewWeaponWaitsItsTurnAndTheSwapKeyBringsItsStatsAnimationsAndL
   EXPECT_EQ(obtained, 2) << "told at once, before the choice of which to dismantle";
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Axe_2"));
   EXPECT_EQ(weapons->GetSecondaryWeapon(), Weapon("Sword_1"));
+}
+
+TEST_F(HeroTest, WithoutWeaponSkinsTheGearEquipperPutsOnTheWeaponsPiece) {
+  MakeHero({-4, 0}, "WeaponManager: {hasWeaponSkins: false}");
+  const auto figure = hero->GetComponentInChildren<SkeletonView>();
+  const auto gear = figure->GetComponent<GearEquipper>();
+  EXPECT_EQ(gear->GetPiece(GearType::Melee), 0) << "the sword he starts with";
+  EXPECT_EQ(figure->SkinName(), "Gear");
+
+  Weapon("Axe_2")->Obtain();
+  hand.Press(Key::R);
+  EXPECT_EQ(gear->GetPiece(GearType::Melee), Weapon("Axe_2")->gearId);
+  // The kind's piece, not the level's own skin that the skin builder would take.
+  EXPECT_EQ(figure->SlotPicture("WEAPON").Name(), "characters/arms/Axe/Axe_1");
+  EXPECT_EQ(figure->SlotPicture("body").Name(),
+            figure->GetRig()->FindSkin("hero")->attachments.find("body")->second->Picture().Name())
+      << "over his base skin";
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 17) << "the rest of the change as with skins";
 }
 
 TEST_F(HeroTest, OnlyTheHeroSavesWhetherHeLiesDeadAndNoSummonBringsItBack) {

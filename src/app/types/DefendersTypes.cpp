@@ -17,6 +17,7 @@
 #include "defenders/HeroExperience.h"
 #include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
+#include "defenders/HutSummoner.h"
 #include "defenders/ManualMover.h"
 #include "defenders/MortarAnimator.h"
 #include "defenders/PlayerController.h"
@@ -59,7 +60,7 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
   types.Add<CurrenciesManager, WeaponListSO>();
-  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
+  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers, HutSummoner>();
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
   types.Add<HeroSO, HeroListSO, HeroClassSO>();
   types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();

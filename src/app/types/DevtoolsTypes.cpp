@@ -3,6 +3,7 @@
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
@@ -12,6 +13,7 @@
 namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
 }
 
