@@ -25,6 +25,9 @@ class BossManager final : public Component {
     if (mapN == 3) return _m3BossSkills;
     return {};
   }
+  /// Gives the rival hero of map 3 one of the skills, each as likely: it joins his hero skills,
+  /// and its dark twin, when it has one, his skills. Nothing for an empty list.
+  void AddBossSkill(const std::vector<Ref<SkillSO>>& skills);
 
   Ref<WeaponSO> _m3BossWeapon;
   std::vector<Ref<SkillSO>> _m3BossHeroSkills;
