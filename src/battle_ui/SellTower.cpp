@@ -32,9 +32,8 @@ void SellTower::HandleOpen() {
   _activeBuildingNode = buildings->GetBuildingNode(_activeBuildingNodePos);
   if (!_activeBuildingNode) return;
   _sellAmount = buildings->GetTowerCost(_activeBuildingNodePos);
+  // An empty plot shows "+0", and selling it does nothing.
   if (_sellAmountText) _sellAmountText->SetText(fmt::format("+{}", _sellAmount));
-  // Nothing stands on an empty plot to be sold.
-  Owner().SetActive(_sellAmount > 0);
 }
 
 void SellTower::Sell() {

@@ -22,6 +22,9 @@ void ShowRangeIndicator::Awake() {
   _settingsManager = FindOfType<SettingsManager>();
   _stopIndicatorTimerScaled = 0;
   _stopIndicatorTimerUnscaled = 0;
+  // Taken now, so that an option applied in the frame in which the tower is built recolours it.
+  const auto& children = Owner().Children();
+  _aoEIndicator = children.empty() ? nullptr : children.front();
 }
 
 // The unit is the nearest of the parent, grandparent and great-grandparent that has stats.
@@ -37,8 +40,6 @@ void ShowRangeIndicator::Start() {
   if (const auto attacker = unit ? unit->GetComponent<AutoAttacker>() : nullptr) {
     _myRadiusOffset = attacker->GetMyRangeRadiusOffset();
   }
-  const auto& children = Owner().Children();
-  _aoEIndicator = children.empty() ? nullptr : children.front();
   UpdateRadius();
   if (alwaysOn) {
     StartEffect();

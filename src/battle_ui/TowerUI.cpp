@@ -249,9 +249,8 @@ void TowerUI::InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplaya
   if (isTowerUpgrade && node) {
     FillCurrentTowerStats(panelStats, *node, true);
   } else {
+    // An empty plot has no tower to describe: its rows stay, without values.
     BlankStats(panelStats);
-    // An empty plot has no tower to describe.
-    if (panelStats) panelStats->SetActive(false);
   }
   FinishOpening();
 }

@@ -192,7 +192,9 @@ void BuildingNode::TryUpgradeTower(const TowerUpgradeSO& upgrade) {
   Ref<SceneObject> unit = FindAttackerUnit(upgrade);
   if (unit && upgrade.newShooterPrefab) {
     const Ref<TowerAttack> old = unit->GetComponent<TowerAttack>();
-    const Ref<SceneObject> replacement = Instantiate(upgrade.newShooterPrefab, buildingSpawn);
+    // In the old one's place before it wakes, for what it shows as it wakes (a healer's ground).
+    const Ref<SceneObject> replacement =
+        Instantiate(upgrade.newShooterPrefab, unit->Position(), buildingSpawn);
     replacement->SetLocalPosition(unit->LocalPosition());
     replacement->SetName(unit->Name());
     if (const auto attack = replacement->GetComponent<TowerAttack>(); attack && old) {

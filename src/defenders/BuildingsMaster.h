@@ -56,6 +56,11 @@ class BuildingsMaster final : public Component, public ISaveable {
   Ref<BuildingNode> GetBuildingNode(Vec2 nodePosition) const;
   /// Empty until they are tracked.
   std::vector<Ref<BuildingNode>> GetAllBuildingNodes() const;
+  /// The tracked nodes by their positions; none until they are tracked, none again after the
+  /// level is won.
+  const std::optional<OrderedMap<Vec2, Ref<BuildingNode>>>& GetAllBuildingNodesDict() const {
+    return buildNodesDict;
+  }
   bool IsTrackingBuildingNodes() const { return buildNodesDict.has_value(); }
   int GetTowerCount() const { return _towerCount; }
   int GetDistinctTowerCount() const { return _distinctTowerCount; }

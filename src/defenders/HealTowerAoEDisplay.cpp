@@ -7,7 +7,9 @@ namespace keepward {
 void HealTowerAoEDisplay::ActivateHealAoE() {
   if (_aoEIndicator || !_aoEIndicatorPrefab) return;
   _aoEIndicator = Instantiate(_aoEIndicatorPrefab, Position());
-  if (const auto parent = Owner().Parent()) _stats = parent->GetComponent<StatsSystem>();
+  // The tower's stats: on its top object, which is the parent or, when the display comes with the
+  // tower's unit, the unit's parent.
+  if (const auto parent = Owner().Parent()) _stats = parent->GetComponentInParent<StatsSystem>();
   if (!_stats) return;
   _stats->OnStatChanged.Subscribe(this, &HealTowerAoEDisplay::HandleStatChanged);
   _radius = _stats->GetStat(Stat::AttackRangeRadius);

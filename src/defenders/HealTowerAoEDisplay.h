@@ -12,6 +12,8 @@ class StatsSystem;
 class HealTowerAoEDisplay final : public Component {
  public:
   void ActivateHealAoE();
+  /// The circle on the ground, once shown.
+  Ref<SceneObject> GetAoEIndicator() const { return _aoEIndicator; }
 
  private:
   void OnDestroy() override;

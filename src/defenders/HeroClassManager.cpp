@@ -36,7 +36,7 @@ void HeroClassManager::Start() {
 }
 
 void HeroClassManager::LoadStateAwake() {
-  if (const auto decisions = StartRunDecisions::Instance) hero = decisions->GetHero();
+  if (const auto decisions = StartRunDecisions::Instance) _hero = decisions->GetHero();
   const auto heroSO = GetHeroSO();
   const auto stats = GetComponent<StatsSystem>();
   if (heroSO && stats) stats->ChangeBaseStats(heroSO);
@@ -49,20 +49,20 @@ void HeroClassManager::LoadStateStart() {
 }
 
 Ref<HeroSO> HeroClassManager::GetHeroSO() const {
-  const auto found = _heroLevelStatsDict.find(hero);
+  const auto found = _heroLevelStatsDict.find(_hero);
   return found == _heroLevelStatsDict.end() ? nullptr : found->second;
 }
 
 void HeroClassManager::ChangeHeroSkin(WeaponSkinChanger& skinChanger) const {
-  if (const auto heroSO = GetHeroSO()) skinChanger.ChangeHero(hero, *heroSO);
+  if (const auto heroSO = GetHeroSO()) skinChanger.ChangeHero(_hero, *heroSO);
 }
 
 void HeroClassManager::PrepareHero() {
-  if (const auto decisions = StartRunDecisions::Instance) hero = decisions->GetHero();
-  CustomDebug::Log("The hero of the run is the {}", EnumName(hero));
+  if (const auto decisions = StartRunDecisions::Instance) _hero = decisions->GetHero();
+  CustomDebug::Log("The hero of the run is the {}", EnumName(_hero));
   const auto heroSO = GetHeroSO();
   if (!heroSO) {
-    if (!heros.empty()) CustomDebug::LogBug("No definition for the {}", EnumName(hero));
+    if (!heros.empty()) CustomDebug::LogBug("No definition for the {}", EnumName(_hero));
     return;
   }
   if (const auto skin = GetComponent<WeaponSkinChanger>()) ChangeHeroSkin(*skin);
@@ -84,8 +84,8 @@ void HeroClassManager::GrantInitialWeapon() {
   Ref<WeaponSO> weapon;
   if (const auto decisions = StartRunDecisions::Instance) weapon = decisions->StartingWeapon;
   if (!weapon) {
-    weapon = Content().Catalogue<WeaponListSO>()->GetWeaponById(hero == Hero::Warrior ? "Sword_1"
-                                                                                      : "Bow_1");
+    weapon = Content().Catalogue<WeaponListSO>()->GetWeaponById(_hero == Hero::Warrior ? "Sword_1"
+                                                                                       : "Bow_1");
   }
   weapons->UpdateMainWeapon(weapon);
   if (const auto tracker = TrackCollectionables::Instance; tracker && weapon) {

@@ -17,7 +17,7 @@ class WeaponSkinChanger;
 /// him his starting weapon. Without the run's choices (a test, a preview) it keeps its own hero.
 class HeroClassManager final : public Component, public ISaveable {
  public:
-  Hero GetHero() const { return hero; }
+  Hero GetHero() const { return _hero; }
   /// The definition of the hero, or none if the scene lists none for him.
   Ref<HeroSO> GetHeroSO() const;
   /// Gives that figure the hero's rig and base skin.
@@ -32,7 +32,7 @@ class HeroClassManager final : public Component, public ISaveable {
   void LoadStateStart() override;
 
   /// The run's hero.
-  Hero hero = Hero::Warrior;
+  Hero _hero = Hero::Warrior;
   /// One for each hero that can be chosen.
   std::vector<Ref<HeroSO>> heros;
   /// The portrait on the battle's HUD.
@@ -51,7 +51,7 @@ class HeroClassManager final : public Component, public ISaveable {
 
   std::map<Hero, Ref<HeroSO>> _heroLevelStatsDict;
 
-  DESIGNER_FIELDS(HeroClassManager, hero, heros, _herosFaceImage)
+  DESIGNER_FIELDS(HeroClassManager, _hero, heros, _herosFaceImage)
 };
 
 }  // namespace keepward

@@ -57,7 +57,7 @@ bool HeroTarget::IsTargetableBy(const ITargeter& targeter) const {
 void HeroTarget::OnAttacked(int damage, bool) { myHealth->Damage(damage); }
 
 void HeroTarget::OnApplyStatusEffect(StatusEffect effect, int nStacks) {
-  if (statusEffectHandler) statusEffectHandler->ApplyStatusEffect(effect, nStacks);
+  if (statusEffectHandler) statusEffectHandler->ApplyStatusEffect(effect, nStacks, true);
 }
 
 int HeroTarget::GetDamageReceived(int damage) const {

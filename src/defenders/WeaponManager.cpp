@@ -7,6 +7,7 @@
 #include "defenders/HeroAttack.h"
 #include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/WeaponListSO.h"
+#include "engine/animation/GearEquipper.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/OutlineHighlight.h"
 #include "engine/scene/Find.h"
@@ -20,6 +21,8 @@ void WeaponManager::Awake() {
   statsSystem = GetComponent<StatsSystem>();
   heroAnimate = GetComponent<HeroAnimate>();
   weaponSkin = GetComponent<WeaponSkinChanger>();
+  // The skeleton is the first child, as for the skins.
+  if (Owner().ChildCount() > 0) gearSkinApplier = Owner().Child(0)->GetComponent<GearEquipper>();
   unitEventsFeedbacks = GetComponentInChildren<UnitEventsFeedbacks>();
   dismantleWeaponUI = FindOfType<ChooseDismantleWeaponUI>(Inactive::Include);
   _heroAttack = GetComponent<HeroAttack>();
@@ -85,7 +88,17 @@ void WeaponManager::UpdateWeaponRender(Ref<WeaponSO> weapon) {
 
 void WeaponManager::AddSkin(const WeaponSO& weapon) {
   CustomDebug::Log("The hero takes up {}", weapon.weaponId);
-  if (!hasWeaponSkins || !weaponSkin) return;
+  if (!hasWeaponSkins) {
+    if (!gearSkinApplier) {
+      CustomDebug::LogBug("{} has no gear equipper on its figure for {}", Owner().Name(),
+                          weapon.weaponId);
+      return;
+    }
+    gearSkinApplier->SetPiece(GearType::Melee, weapon.gearId);
+    gearSkinApplier->Apply();
+    return;
+  }
+  if (!weaponSkin) return;
   weaponSkin->weaponMaterial = _specialMaterial;
   weaponSkin->_weapon = weapon.GetWeaponType();
   weaponSkin->_weaponLevel = weapon.level;

@@ -8,6 +8,7 @@
 namespace keepward {
 
 class ChooseDismantleWeaponUI;
+class GearEquipper;
 class HeroAnimate;
 class HeroAttack;
 class OutlineHighlight;
@@ -57,10 +58,12 @@ class WeaponManager final : public Component, public IStatsModifier, public ISav
 
   Ref<WeaponSO> mainWeapon;
   Ref<WeaponSO> secondaryWeapon;
-  /// Without skins the weapon's look is left alone.
+  /// With skins the look is built by `WeaponSkinChanger`; without, the skeleton's `GearEquipper`
+  /// puts on the weapon's piece.
   bool hasWeaponSkins = true;
   Ref<StatsSystem> statsSystem;
   Ref<HeroAnimate> heroAnimate;
+  Ref<GearEquipper> gearSkinApplier;
   Ref<WeaponSkinChanger> weaponSkin;
   Ref<UnitEventsFeedbacks> unitEventsFeedbacks;
   Ref<ChooseDismantleWeaponUI> dismantleWeaponUI;

@@ -84,7 +84,7 @@ void EnemyTarget::OnAttacked(int damage, bool isCritical) {
 }
 
 void EnemyTarget::OnApplyStatusEffect(StatusEffect effect, int nStacks) {
-  if (statusEffectHandler) statusEffectHandler->ApplyStatusEffect(effect, nStacks);
+  if (statusEffectHandler) statusEffectHandler->ApplyStatusEffect(effect, nStacks, true);
 }
 
 int EnemyTarget::GetDamageReceived(int damage) const {

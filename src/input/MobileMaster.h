@@ -6,6 +6,8 @@
 
 namespace keepward {
 
+class SkillSO;
+
 /// Turns fingers on a touch screen into the gestures of play: a tap, a drag that scrolls the
 /// camera and a pinch that zooms. It does nothing unless the scene says the device is a phone.
 /// TODO: the skill pads and the on-screen sticks, and the taps that only close a tooltip.
@@ -27,6 +29,12 @@ class MobileMaster final : public Component {
   Vec2 MovingCameraDirection() const {
     return isMobile && isDragging ? moveCameraDirection : Vec2(0);
   }
+
+  /// Where a skill's pad is pushed, of length up to 1. TODO: the skill pads.
+  Vec2 GetMousePositionTouchpad(const Ref<SkillSO>& /*skill*/) const { return Vec2(0); }
+  /// A skill's pad is held with its stick centred, so that letting go cancels the skill.
+  /// TODO: the skill pads.
+  bool IsSkillInCancelPosition(const Ref<SkillSO>& /*skill*/) const { return false; }
 
   bool isMobile = false;
 

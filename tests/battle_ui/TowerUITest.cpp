@@ -90,7 +90,20 @@ TEST_F(TowerUITest, AnEmptyPlotOffersEveryTowerWithItsPriceAndTheChosenOneIsBuil
   EXPECT_EQ(Card(1)->LocalPosition(), Vec2(-a.x, a.y));
   EXPECT_EQ(Card(2)->LocalPosition(), Vec2(a.x, a.y + menu->verticalOffsetLayer2));
   EXPECT_EQ(Card(3)->LocalPosition(), Vec2(-a.x, a.y + menu->verticalOffsetLayer2));
-  EXPECT_FALSE(Sell()->IsActiveSelf()) << "nothing to sell on an empty plot";
+  const auto stats = menu->GetObject()->Find("Panel/Stats");
+  EXPECT_TRUE(stats->IsActiveSelf()) << "blanked, not hidden";
+  for (const char* row : {"AttackPower", "AttackSpeed", "AttackRangeRadius", "NTargets"}) {
+    EXPECT_EQ(stats->Find(std::string(row) + "/StatValue")->GetComponent<Text>()->GetText(), "")
+        << row;
+  }
+  EXPECT_FALSE(stats->Find("StatusEffect")->IsActiveSelf());
+  // Nothing stands here to be sold: the button offers "+0", and pressing it changes nothing.
+  ASSERT_TRUE(Sell()->IsActiveSelf());
+  EXPECT_EQ(Sell()->Find("Amount")->GetComponent<Text>()->GetText(), "+0");
+  hand.Click(Sell());
+  RunFrames();
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_EQ(Resources(), 500);
 
   ClickCard(1);
   EXPECT_FALSE(menu->IsOpen());

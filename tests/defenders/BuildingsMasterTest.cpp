@@ -223,10 +223,19 @@ TEST_F(BuildingsSaveTest, WinningALevelForgetsItsPlots) {
   Raise(kLeft, "ArcherTower");
   buildings->ResetBuildings();
   EXPECT_FALSE(buildings->IsTrackingBuildingNodes());
+  EXPECT_FALSE(buildings->GetAllBuildingNodesDict().has_value());
   EXPECT_EQ(buildings->GetBuildingNode(kLeft), nullptr);
   EXPECT_EQ(buildings->GetTowerCount(), 0);
   buildings->TrackAllBuildingNodes();
   EXPECT_NE(buildings->GetBuildingNode(kLeft), nullptr);
+  const auto& byPosition = buildings->GetAllBuildingNodesDict();
+  ASSERT_TRUE(byPosition.has_value());
+  ASSERT_EQ(byPosition->size(), 3u);
+  for (const Vec2 position : {kLeft, kRight, kTop}) {
+    const auto found = byPosition->find(position);
+    ASSERT_NE(found, byPosition->end());
+    EXPECT_EQ(found->second->Position(), position);
+  }
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/GearEquipper.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
+#include "run/StartRunDecisions.h"
+#include "run/TrackCollectionables.h"
 
 namespace keepward {
 namespace {
@@ -71,7 +74,7 @@ TEST_F(HeroTest, HisSwingLandsWhenItsClipSaysAndTheNextComesAfterHisCooldown) {
 }
 
 TEST_F(HeroTest, TheArcherShootsFromAfarAndHisArrowStrikes) {
-  MakeHero({-4, 0}, "HeroClassManager: {hero: Archer}");
+  MakeHero({-4, 0}, "HeroClassManager: {_hero: Archer}");
   NeverCritical();
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Bow_1"));
   EXPECT_EQ(health->GetHealthAmountMax(), 93) << "60 % of the warrior's 155";
@@ -121,6 +124,31 @@ TEST_F(HeroTest, AFallenHeroHeedsNoOrdersAndRisesAfterHisRespawnTimeWhereHeFell)
   EXPECT_FALSE(hero->GetComponent<HeroDeath>()->IsDead());
 }
 
+TEST_F(HeroTest, HeSetsOutWithTheWeaponChosenForTheRunOrHisOwnFirstAndHasSeenIt) {
+  struct Case {
+    Hero hero;
+    const char* chosen;
+    const char* expected;
+  };
+  for (const Case each :
+       {Case{Hero::Warrior, nullptr, "Sword_1"}, Case{Hero::Archer, nullptr, "Bow_1"},
+        Case{Hero::Archer, "Axe_2", "Axe_2"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(each.hero), each.chosen ? each.chosen : "-"));
+    const auto run = Make(
+        "components: {DontDestroyOnLoadManager: , TrackCollectionables: , StartRunDecisions: }");
+    StartRunDecisions::Instance->_hero = each.hero;
+    if (each.chosen) StartRunDecisions::Instance->ChooseStartingWeapon(Weapon(each.chosen));
+    MakeHero();
+    EXPECT_EQ(weapons->GetMainWeapon(), Weapon(each.expected));
+    EXPECT_EQ(weapons->GetSecondaryWeapon(), nullptr);
+    EXPECT_TRUE(
+        TrackCollectionables::Instance->HasSeen(CollectionablesType::Weapons, each.expected));
+    Destroy(hero);
+    Destroy(run);
+    RunFrames();
+  }
+}
+
 TEST_F(HeroTest, ANewWeaponWaitsItsTurnAndTheSwapKeyBringsItsStatsAnimationsAndLook) {
   MakeHero({-4, 0});
   int changed = 0, obtained = 0, swapped = 0;
@@ -153,6 +181,24 @@ TEST_F(HeroTest, ANewWeaponWaitsItsTurnAndTheSwapKeyBringsItsStatsAnimationsAndL
   EXPECT_EQ(obtained, 2) << "told at once, before the choice of which to dismantle";
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Axe_2"));
   EXPECT_EQ(weapons->GetSecondaryWeapon(), Weapon("Sword_1"));
+}
+
+TEST_F(HeroTest, WithoutWeaponSkinsTheGearEquipperPutsOnTheWeaponsPiece) {
+  MakeHero({-4, 0}, "WeaponManager: {hasWeaponSkins: false}");
+  const auto figure = hero->GetComponentInChildren<SkeletonView>();
+  const auto gear = figure->GetComponent<GearEquipper>();
+  EXPECT_EQ(gear->GetPiece(GearType::Melee), 0) << "the sword he starts with";
+  EXPECT_EQ(figure->SkinName(), "Gear");
+
+  Weapon("Axe_2")->Obtain();
+  hand.Press(Key::R);
+  EXPECT_EQ(gear->GetPiece(GearType::Melee), Weapon("Axe_2")->gearId);
+  // The kind's piece, not the level's own skin that the skin builder would take.
+  EXPECT_EQ(figure->SlotPicture("WEAPON").Name(), "characters/arms/Axe/Axe_1");
+  EXPECT_EQ(figure->SlotPicture("body").Name(),
+            figure->GetRig()->FindSkin("hero")->attachments.find("body")->second->Picture().Name())
+      << "over his base skin";
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 17) << "the rest of the change as with skins";
 }
 
 TEST_F(HeroTest, OnlyTheHeroSavesWhetherHeLiesDeadAndNoSummonBringsItBack) {

@@ -36,7 +36,7 @@ class HeroTest : public DeviceTest {
     )");
   }
 
-  /// `components` may change the template's, as "HeroClassManager: {hero: Archer}".
+  /// `components` may change the template's, as "HeroClassManager: {_hero: Archer}".
   void MakeHero(Vec2 at = {-4, 0}, std::string_view components = {}) {
     hero = Make(fmt::format("{{extends: heroes/Hero, position: [{}, {}], components: {{{}}}}}",
                             at.x, at.y, components));

@@ -1,7 +1,13 @@
+#include "battle_ui/ShowRangeIndicator.h"
 #include "core/projectiles/ProjectileAttack.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
+#include "core/stats/StatModifiers.h"
+#include "core/util/UtilsClass.h"
+#include "defenders/HealTowerAoEDisplay.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace keepward {
 namespace {
@@ -113,7 +119,33 @@ TEST_F(TowerAttackTest, AHealingTowerMendsWoundedDefendersAndLeavesEnemiesAlone)
   ASSERT_TRUE(RunUntil([&] { return hero.Health() > 50; }, 5));
   EXPECT_EQ(foe.Health(), 1000);
   EXPECT_TRUE(RunUntil([&] { return hero.Health() == 200; }, 20));
-  EXPECT_TRUE(TowerAt(kLeft)->Find("Unit1/HealArea")) << "with its ground shown";
+}
+
+TEST_F(TowerAttackTest, AHealerShowsHisGroundRoundHisPlotAsWideAsHisReachAndHisRangeInHisColour) {
+  Raise(kLeft, "MageTower", {"MageTower2", "MageHeal3"});
+  const auto ground = [&] {
+    const auto display = TowerAt(kLeft)->GetComponentInChildren<HealTowerAoEDisplay>();
+    return display ? display->GetAoEIndicator() : nullptr;
+  };
+  ASSERT_TRUE(ground());
+  const float reach = StatAt(kLeft, Stat::AttackRangeRadius);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * reach);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().y, 2 * reach);
+  EXPECT_LT(Distance(ground()->Position(), kLeft), 0.01f) << "round the plot";
+  const auto range = TowerAt(kLeft)->GetComponentInChildren<ShowRangeIndicator>();
+  EXPECT_EQ(range->GetCircle()->GetComponent<SpriteRenderer>()->color,
+            UtilsClass::GetColorFromString("#408889"))
+      << "his range circle takes the healer's colour";
+
+  TowerAt(kLeft)->GetComponent<StatModifiers>()->AddRelicAdditiveStatModifiers(
+      Stat::AttackRangeRadius, 0.5f);
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * reach + 1);
+
+  buildings->UpgradeTower(kLeft, Option("MageHeal4"), true);
+  RunFrames();
+  ASSERT_TRUE(ground());
+  EXPECT_FLOAT_EQ(ground()->LocalScale().x, 2 * StatAt(kLeft, Stat::AttackRangeRadius));
+  EXPECT_EQ(FindAllOfType<HealTowerAoEDisplay>().size(), 1u) << "the healer's own went with him";
 }
 
 TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPeriod) {
@@ -121,6 +153,9 @@ TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPer
   const auto mortar = ShooterAt(kLeft);
   EXPECT_EQ(mortar->GetProjectile()->AssetName(), "Bomblet");
   CountAttacks(mortar);
+  int recoils = 0;
+  mortar->GetObject()->Find("Recoil")->GetComponent<FeedbackPlayer>()->OnComplete.Subscribe(
+      &listener, [&] { ++recoils; });
   Foe({5, 0}, 100000);
   ASSERT_TRUE(RunUntil([&] { return !attackTimes->empty(); }, 3));
   const float start = attackTimes->front();
@@ -133,6 +168,8 @@ TEST_F(TowerAttackTest, ABurstMortarFiresItsBombletsAtItsFractionsOfTheAttackPer
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_NEAR(shots[0], 0.5f / 0.5f, kFrame);
   EXPECT_NEAR(shots[1], 0.9f / 0.5f, kFrame);
+  RunSeconds(0.4f);  // as long as a recoil, and before the next attack's first bomblet
+  EXPECT_EQ(recoils, 1) << "the barrel recoils with the first of a burst only";
 }
 
 TEST_F(TowerAttackTest, AStopBetweenTheShotsOfABurstCallsOffTheRest) {

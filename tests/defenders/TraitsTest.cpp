@@ -110,6 +110,29 @@ TEST_F(TraitsTest, OffersAddUpInTheCollectionAndReachTheHeroTheCastleAndTheTower
   EXPECT_EQ(added, 4);
 }
 
+using TraitContentTest = WorldTest;
+
+TEST_F(TraitContentTest, TheContentCheckNamesATraitWithoutARowAGainOrAUnitItServes) {
+  const struct {
+    std::string row, problem;
+  } cases[] = {
+      {"Other,Other,Hero,HP,Additive,1,2,3,4,true,7,60", "TraitsDB has no row 'Odd'"},
+      {"Odd,Odd,Hero,HP,Additive,0,0,0,0,true,7,60", "trait 'Odd' has no gain"},
+      {"Odd,Odd,Summons,HP,Additive,1,2,3,4,true,7,60", "trait 'Odd' is for Summons"},
+  };
+  for (const auto& [row, problem] : cases) {
+    SCOPED_TRACE(problem);
+    Restart();
+    Content().AddFile("tables/TraitsDB.csv",
+                      "TraitId,DisplayName,TraitTarget,EffectStat,TraitModifierType,GainCommon,"
+                      "GainRare,GainEpic,GainLegendary,Active,MaxN,Cost\n" +
+                          row + "\n");
+    Content().AddFile("definitions/traits/Odd.yaml",
+                      "{type: TraitSO, traitId: Odd, sprite: traits/ArcherReach}");
+    EXPECT_THAT(Content().LoadEverything(), testing::Contains(testing::HasSubstr(problem)));
+  }
+}
+
 TEST_F(TraitsTest, ATraitsCapRefusesAnOfferThatWouldPassIt) {
   // HeroMight reaches level 7 at most, TowersKeenEye 4 and has no offer below Rare.
   EXPECT_TRUE(traits->CanAddToCollection(*Offer("HeroMight", Rarity::Legendary)));

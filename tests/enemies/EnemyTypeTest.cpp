@@ -18,7 +18,7 @@ class EnemyTypeTest : public WorldTest {
   static const EnemyTypeListSO& Game() { return *Content().Catalogue<EnemyTypeListSO>(); }
 
   void PlayAs(Hero hero) {
-    Make(fmt::format("{{tag: Player, components: {{HeroClassManager: {{hero: {}}}}}}}",
+    Make(fmt::format("{{tag: Player, components: {{HeroClassManager: {{_hero: {}}}}}}}",
                      EnumName(hero)));
   }
 };
@@ -85,7 +85,7 @@ TEST_F(TestKindsTest, TheMapBossIsTheOnlyOneOfItsMapOrElseTheRivalOfTheHero) {
   PlayAs(Hero::Warrior);
   EXPECT_EQ(List("Usurpers").GetMapBoss(3), Test("DarkHeroArcher"));
   EXPECT_EQ(List("Rivals").GetMapBoss(4), Test("DarkHeroArcher"));
-  FindWithTag("Player")->GetComponent<HeroClassManager>()->hero = Hero::Mage;
+  FindWithTag("Player")->GetComponent<HeroClassManager>()->_hero = Hero::Mage;
   EXPECT_EQ(List("Usurpers").GetMapBoss(3), Test("DarkHeroWarrior"));
 }
 

@@ -1,7 +1,9 @@
 // Whole-game tests of the campaign scene, without a window.
 
+#include "battle_ui/ChooseUI.h"
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
+#include "battle_ui/ShowDropObtainedUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
@@ -28,9 +30,11 @@
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/devices/Devices.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/widgets/Button.h"
+#include "menus/ConfirmUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
 #include "run/data/MapSO.h"
@@ -207,6 +211,7 @@ class RunGameTest : public WorldTest {
     for (float played = 0; played < gameSeconds; played += kLongFrame) {
       if (condition()) return true;
       world->RunFrame(kLongFrame);
+      AnswerScreens();
       for (const auto& enemy : FindAllOfType<EnemyAI>()) {
         if (enemy->IsDead()) continue;
         const Vec2 place = enemy->GetObject()->Position();
@@ -225,6 +230,23 @@ class RunGameTest : public WorldTest {
     return condition();
   }
 
+  /// Takes the first card of a reward screen, agrees to a question and closes a popup, as a
+  /// player who only wants to go on would.
+  static void AnswerScreens() {
+    if (const auto popup = ShowDropObtainedUI::Instance; popup && popup->IsActive()) {
+      World::Get<Devices>().Feed(KeyEvent{Key::Space, true});
+      World::Get<Devices>().Feed(KeyEvent{Key::Space, false});
+      return;
+    }
+    if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
+      return dialog->confirmButton->OnSubmit();
+    }
+    for (const auto& screen : FindAllOfType<ChooseUI>()) {
+      if (!screen->IsOpen() || screen->GetCards().empty()) continue;
+      const auto button = screen->GetCards().front()->GetComponentInChildren<Button>();
+      if (button && button->IsInteractable()) return button->OnSubmit();
+    }
+  }
   static Ref<ProceduralMapsGenerator> ChosenMap() {
     return RunManager::Instance->GetChosenMap()->GetComponent<ProceduralMapsGenerator>();
   }

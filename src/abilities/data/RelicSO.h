@@ -12,6 +12,8 @@ class StatsSystem;
 /// TODO: its effects, texts, picture and price, and obtaining it.
 class RelicSO : public Definition {
  public:
+  /// The rarity of its first row.
+  Rarity GetRarity() const { return relicDB.front()->Rarity; }
   /// The id of the skill that a skill upgrade belongs to.
   const std::string& GetRequiredSkill() const { return relicDB.front()->RequiredSkill; }
   /// How much use the hero can make of it, from 0 to 1.
@@ -24,6 +26,10 @@ class RelicSO : public Definition {
   virtual void ActivateRelicEffect(Ref<SceneObject> /*unit*/) {}
 
   std::string relicId;
+
+ protected:
+  /// Its rows, in table order.
+  const std::vector<const RelicsDB*>& GetRows() const { return relicDB; }
 
  private:
   void OnLoaded() override;

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/DamageNumberPool.h"
 #include "engine/animation/FeedbackPlayer.h"
+#include "engine/animation/GearEquipper.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/content/TypeRegistry.h"
@@ -10,7 +11,7 @@ namespace keepward {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
   types.Add<AnimationClip, AnimatorController, DamageNumberPool, Rig, Skeleton>();
-  types.Add<Animator, FeedbackPlayer, SkeletonGraphic, SkeletonView>();
+  types.Add<Animator, FeedbackPlayer, SkeletonGraphic, SkeletonView, GearEquipper>();
 
   types.AddAction("Play", &FeedbackPlayer::Play);
   types.AddAction("PlayForwards", &FeedbackPlayer::PlayForwards);

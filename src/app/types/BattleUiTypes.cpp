@@ -5,6 +5,7 @@
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
+#include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/CurrencyUI.h"
@@ -42,7 +43,7 @@
 namespace keepward {
 
 void RegisterBattleUiTypes(TypeRegistry& types) {
-  types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI>();
+  types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI, ChooseTraitUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();

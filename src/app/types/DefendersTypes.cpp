@@ -5,6 +5,7 @@
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingTypeHolder.h"
 #include "defenders/BuildingsMaster.h"
+#include "defenders/BurstMortalAttack.h"
 #include "defenders/Castle.h"
 #include "defenders/ConstructionManager.h"
 #include "defenders/CurrenciesManager.h"
@@ -16,6 +17,7 @@
 #include "defenders/HeroExperience.h"
 #include "defenders/HeroInfoHover.h"
 #include "defenders/HeroTarget.h"
+#include "defenders/HutSummoner.h"
 #include "defenders/ManualMover.h"
 #include "defenders/MortarAnimator.h"
 #include "defenders/PlayerController.h"
@@ -58,12 +60,12 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<HeroClassManager, HeroExperience>();
   types.Add<ArchetypeAffinityCalculator, WeaponSO>();
   types.Add<CurrenciesManager, WeaponListSO>();
-  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers>();
+  types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers, HutSummoner>();
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
   types.Add<HeroSO, HeroListSO, HeroClassSO>();
   types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
-  types.Add<SetParticleSortingLayer, ConstructionManager>();
+  types.Add<SetParticleSortingLayer, ConstructionManager, BurstMortalAttack>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
   types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
   types.Add<SummonPoolManager, AutoDestroyInTime, DestroyOnDeath, SaveSummonsVFX>();

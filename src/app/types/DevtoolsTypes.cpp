@@ -1,7 +1,9 @@
 #include "app/ContentTypes.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "devtools/CardScreenPreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
@@ -11,7 +13,8 @@
 namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
 }
 
 }  // namespace keepward

@@ -1,6 +1,7 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
@@ -25,7 +26,7 @@
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
-  types.Add<SettingsManager, SoundManager>();
+  types.Add<SettingsManager, SoundManager, ConfirmUI>();
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,

@@ -32,6 +32,10 @@ void SEMaterialChangeColorIntensity::Awake() {
   _statusEffectHandler->OnSERemoved.Subscribe(this, handler);
 }
 
+void SEMaterialChangeColorIntensity::OnEnable() {
+  if (_statusEffectHandler) ApplyIntensity();
+}
+
 Ref<Renderer> SEMaterialChangeColorIntensity::BoundRenderer() const {
   return GetComponent<Renderer>();
 }

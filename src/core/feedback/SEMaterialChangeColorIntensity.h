@@ -26,6 +26,8 @@ struct SEColorMapping {
 class SEMaterialChangeColorIntensity final : public Component {
  protected:
   void Awake() override;
+  /// A unit back from its pool shows the effects that it has now, which after a death are none.
+  void OnEnable() override;
   void CheckContent() const override;
 
  private:

@@ -28,6 +28,11 @@ void TraitSO::OnLoaded() {
 void TraitSO::CheckContent() const {
   const TraitsDB* row = LastRow(DataContainer::Get().traitsData, &TraitsDB::TraitId, traitId);
   if (!row) throw Failure("TraitsDB has no row '" + traitId + "'");
+  // Traits serve the hero, the castle and the towers; skills and summons are the relics' to change.
+  if (static_cast<int>(row->TraitTarget) > static_cast<int>(Target::AllTowers)) {
+    throw Failure(
+        fmt::format("trait '{}' is for {}, which no trait serves", traitId, row->TraitTarget));
+  }
   if (GetMinRarity() == Rarity::None) throw Failure("trait '" + traitId + "' has no gain");
   if (!sprite) throw Failure("trait '" + traitId + "' has no sprite");
 }

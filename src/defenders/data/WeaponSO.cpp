@@ -75,7 +75,10 @@ float WeaponSO::GetPercentageModifiers(Stat) const {
 
 std::string WeaponSO::GetDescription() const {
   RetrieveDBData();
-  return texts.isDescriptionLocalized ? texts.descriptionLocalized + " \n" : std::string();
+  // The stats that it names are keywords, in their colour, explained beside a tooltip.
+  return texts.isDescriptionLocalized
+             ? UtilsClass::GetLocalizedSentenceKeywords(texts.descriptionLocalized) + " \n"
+             : std::string();
 }
 
 std::string WeaponSO::GetLevelText() const {

@@ -7,6 +7,7 @@
 #include "core/stats/IStatsModifier.h"
 #include "core/types/Rarity.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/GearEquipper.h"
 #include "engine/content/Definition.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Material.h"
@@ -71,6 +72,9 @@ class WeaponSO final : public Definition,
   int level = 1;
   /// The hero's controller with this weapon's attacks; none keeps the animations as they are.
   Ref<AnimatorController> animatorOverride;
+  /// Its piece for a hero dressed by a `GearEquipper` rather than by skins.
+  GearType gearType = GearType::Melee;
+  int gearId = -1;
   std::string _attackAnimationName;
   /// May be empty: the standing attack's length then serves for both.
   std::string _attackRunAnimationName;
@@ -99,9 +103,9 @@ class WeaponSO final : public Definition,
   mutable const WeaponsDB* weaponDB = nullptr;
   mutable ItemTexts texts;
 
-  DESIGNER_FIELDS(WeaponSO, weaponId, sprite, level, animatorOverride, _attackAnimationName,
-                  _attackRunAnimationName, onHitFeedbacks, _projectile, _projectileSpawnPos,
-                  _curveHeight, _specialMaterial)
+  DESIGNER_FIELDS(WeaponSO, weaponId, sprite, level, animatorOverride, gearType, gearId,
+                  _attackAnimationName, _attackRunAnimationName, onHitFeedbacks, _projectile,
+                  _projectileSpawnPos, _curveHeight, _specialMaterial)
 };
 
 }  // namespace keepward

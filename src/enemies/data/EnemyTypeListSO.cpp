@@ -77,7 +77,8 @@ Ref<EnemyTypeSO> EnemyTypeListSO::GetMapBoss(int mapN) const {
 
   Hero hero = Hero::Warrior;
   if (const auto player = FindWithTag("Player")) {
-    if (const auto heroClass = player->GetComponent<HeroClassManager>()) hero = heroClass->hero;
+    if (const auto heroClass = player->GetComponent<HeroClassManager>())
+      hero = heroClass->GetHero();
   }
   return GetEnemyTypeSOById(hero == Hero::Warrior ? "DarkHeroArcher" : "DarkHeroWarrior");
 }

@@ -136,13 +136,29 @@ TEST_F(UnitFeedbackTest, TheDyeFollowsPoisonAndBurn) {
     return std::pair(shown.Get(MaterialColor::FadeBurn),
                      shown.Get(MaterialFloat::FadeBurnTransition));
   };
-  status->ApplyStatusEffect(StatusEffect::Freeze, 5);
-  status->ApplyStatusEffect(StatusEffect::Poison, 10);
+  status->ApplyStatusEffect(StatusEffect::Freeze, 5, true);
+  status->ApplyStatusEffect(StatusEffect::Poison, 10, true);
   EXPECT_EQ(dye(), std::pair(Color::FromRgb(0x00ff00), 0.375f));
-  status->ApplyStatusEffect(StatusEffect::Burn, 20);
+  status->ApplyStatusEffect(StatusEffect::Burn, 20, true);
   EXPECT_EQ(dye(), std::pair(Color::White(), 0.5f)) << "both at once have no mapping";
   status->RemoveAllSE();
   EXPECT_EQ(dye(), std::pair(Color::FromRgb(0xff0000), 0.25f));
+}
+
+TEST_F(UnitFeedbackTest, AUnitThatDiedDyedComesBackFromItsPoolUndyed) {
+  const auto unit = MakeUnit();
+  const auto dye = [&] {
+    return unit->Find("CharacterGFX")
+        ->GetComponent<Renderer>()
+        ->properties.Get(MaterialFloat::FadeBurnTransition);
+  };
+  unit->GetComponent<StatusEffectHandler>()->ApplyStatusEffect(StatusEffect::Burn, 20, true);
+  EXPECT_EQ(dye(), 0.5f);
+  HealthOf(unit)->Damage(1000);
+  EXPECT_EQ(dye(), 0.5f) << "it burns as it falls";
+  unit->SetActive(false);
+  unit->SetActive(true);
+  EXPECT_EQ(dye(), 0.25f);
 }
 
 TEST_F(UnitFeedbackTest, HoveringPlaysOnceEachWay) {

@@ -58,7 +58,7 @@ TEST_F(EnemyMapSelectorTest, EachWavePlansItsOwnSquadsAndTwoMoreOfKindsAlreadyMe
   EXPECT_FALSE(Plan()->GetRichGoblinMap());
 
   // Kinds of equal worth go by their ids.
-  Make("{tag: Player, components: {HeroClassManager: {hero: Archer}}}");
+  Make("{tag: Player, components: {HeroClassManager: {_hero: Archer}}}");
   MakeRun(3, {Lane(4, 0)});
   Plan()->richGoblinAppearProb = 0;
   Plan()->UpdateEnemiesLevel();

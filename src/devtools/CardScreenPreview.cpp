@@ -1,0 +1,60 @@
+#include "devtools/CardScreenPreview.h"
+
+#include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseTraitUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ShowDropObtainedUI.h"
+#include "core/scenes/LevelInitializer.h"
+#include "core/stats/StatsSystem.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/WeaponListSO.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Find.h"
+#include "menus/ConfirmUI.h"
+
+namespace keepward {
+
+Routine CardScreenPreview::Preview() {
+  co_await Seconds(0.2f);
+  // The screens open only over a level that has begun.
+  if (LevelInitializer::Instance && !LevelInitializer::Instance->IsInitialized) {
+    LevelInitializer::Instance->Initialize();
+  }
+  const auto hero = FindWithTag("Player");
+  if (const auto stats = hero ? hero->GetComponent<StatsSystem>() : nullptr) {
+    stats->ManualSetUpCurrentLevel(heroLevel);
+  }
+  const auto weapons = Content().Catalogue<WeaponListSO>();
+  const Ref<WeaponSO> weapon = weapons->GetWeaponById(weaponId);
+  switch (screen) {
+    case Screen::WaveRewards:
+      if (const auto ui = FindOfType<ChooseWaveRewardUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::Traits:
+      if (const auto ui = FindOfType<ChooseTraitUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::ItemObtained:
+      if (ShowDropObtainedUI::Instance && weapon) {
+        ShowDropObtainedUI::Instance->ShowITooltipDisplayableUI(weapon, {}, false);
+      }
+      break;
+    case Screen::Dismantle:
+      if (const auto manager = hero ? hero->GetComponent<WeaponManager>() : nullptr) {
+        manager->UpdateMainWeapon(weapons->GetWeaponById("Axe_2"));
+        manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_1"));
+        if (weapon) manager->ObtainNewWeapon(weapon);
+      }
+      break;
+    case Screen::Confirm:
+      if (const auto dialog = FindOfType<ConfirmUI>(Inactive::Include); dialog && weapon) {
+        dialog->ShowShopConfirmUI(*weapon, weapon->GetCost(), [] {});
+      }
+      break;
+  }
+}
+
+}  // namespace keepward

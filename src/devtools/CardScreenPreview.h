@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace keepward {
+
+/// Placed in a scene by hand to look at a card screen or a popup: a moment after the scene starts,
+/// it opens the one it names with the game's own content, as the game would.
+class CardScreenPreview final : public Component {
+ public:
+  enum class Screen { WaveRewards, Traits, ItemObtained, Dismantle, Confirm };
+  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm)
+
+  Screen screen = Screen::WaveRewards;
+  /// The hero's level, which the trait rarities follow.
+  int heroLevel = 1;
+  /// The weapon shown or given; the dismantle choice puts two others in the hero's hands first.
+  std::string weaponId = "Sword_3";
+
+ private:
+  void Start() override { StartRoutine(Preview()); }
+  Routine Preview();
+
+  DESIGNER_FIELDS(CardScreenPreview, screen, heroLevel, weaponId)
+};
+
+}  // namespace keepward

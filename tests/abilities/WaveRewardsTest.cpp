@@ -1,0 +1,166 @@
+#include <set>
+
+#include "abilities/data/WaveRewardsListSO.h"
+#include "battle_ui/CardScreensTest.h"
+#include "battle_ui/ChooseTraitUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ShowDropObtainedUI.h"
+#include "core/master_data/DataContainer.h"
+#include "engine/animation/FeedbackPlayer.h"
+#include "run/data/MapListSO.h"
+
+namespace keepward {
+namespace {
+
+Ref<WaveRewardsSO> Reward(std::string_view id) {
+  for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
+    if (reward->GetId() == id) return reward;
+  }
+  return nullptr;
+}
+
+const WaveRewardsDB& RowOf(std::string_view id) {
+  return *LastRow(DataContainer::Get().waveRewardsData, &WaveRewardsDB::WaveRewardId,
+                  std::string(id));
+}
+
+class WaveRewardsTest : public CardScreensTest {
+ protected:
+  explicit WaveRewardsTest(int act = 1) : CardScreensTest(act) {
+    screen = FindOfType<ChooseWaveRewardUI>(Inactive::Include);
+    WaveManager::Instance->totalWavesNumber = 4;
+    WaveManager::Instance->WaveNumber = 1;
+  }
+  /// The ids on the cards, in order.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> ids;
+    for (const auto& card : screen->GetCards()) {
+      for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
+        if (reward->GetDescription() == TextOf(card, "Description")) ids.push_back(reward->GetId());
+      }
+    }
+    return ids;
+  }
+
+  Ref<ChooseWaveRewardUI> screen;
+};
+
+TEST_F(WaveRewardsTest, AWeightGoesEvenlyFromTheFirstWaveToTheLast) {
+  for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
+    const WaveRewardsDB& row = RowOf(reward->GetId());
+    EXPECT_FLOAT_EQ(reward->GetProb(1, 5), row.WeightW1) << reward->GetId();
+    EXPECT_FLOAT_EQ(reward->GetProb(3, 5), (row.WeightW1 + row.WeightWN) / 2) << reward->GetId();
+    EXPECT_FLOAT_EQ(reward->GetProb(5, 5), row.WeightWN) << reward->GetId();
+    // A map of one wave would divide by nothing: its wave weighs as a first one.
+    EXPECT_FLOAT_EQ(reward->GetProb(1, 1), row.WeightW1) << reward->GetId();
+    EXPECT_FALSE(reward->GetDescription().empty());
+    EXPECT_EQ(reward->GetTitle(), reward->GetDescription()) << "the name is never shown";
+  }
+  EXPECT_THAT(Reward("Gold")->GetDescription(),
+              testing::HasSubstr(fmt::format("<b>{}</b> gold", RowOf("Gold").Value)));
+}
+
+TEST_F(WaveRewardsTest, ACurrencyRewardPaysItsAmountInCoinsOrRaisesTheProductionForGood) {
+  Reward("Gold")->Obtain();
+  Reward("Resources")->Obtain();
+  EXPECT_TRUE(RunUntil([] { return Gold() == static_cast<int>(RowOf("Gold").Value); }));
+  EXPECT_TRUE(RunUntil([] {
+    return CurrenciesManager::Instance->GetCurrencyAmount(Currency::Resources) ==
+           static_cast<int>(RowOf("Resources").Value);
+  }));
+
+  const auto wallet = CurrenciesManager::Instance;
+  const int rate = wallet->GetResourcesProductionRate();
+  Reward("ResourcesProduction")->Obtain();
+  EXPECT_EQ(wallet->GetResourcesProductionRate(),
+            rate + static_cast<int>(RowOf("ResourcesProduction").Value));
+  EXPECT_EQ(wallet->GetNPermanentResourcesProduction(), 1);
+}
+
+TEST_F(WaveRewardsTest, OnlyRewardsWithAWeightAtThisWaveAreOfferedAndTheRareOnesCelebrated) {
+  for (int round = 0; round < 30; ++round) {
+    WaveManager::Instance->WaveNumber = 1 + round % 4;
+    screen->InitialiseChooseUI(std::nullopt);
+    RunFrames(2);
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_GT(screen->GetProb(*Reward(shown[i])), 0) << shown[i];
+      const bool lucky = screen->GetCards()[i]
+                             ->Find("Feedbacks/OnLuckyFeedbacks")
+                             ->GetComponent<FeedbackPlayer>()
+                             ->IsPlaying();
+      EXPECT_EQ(lucky, shown[i] == "RandomTrait") << shown[i];
+    }
+    screen->CloseUI();
+  }
+}
+
+TEST_F(WaveRewardsTest, AChosenTraitRewardOpensTheTraitChoiceAndTheGameWaitsForIt) {
+  const auto traits = FindOfType<ChooseTraitUI>(Inactive::Include);
+  screen->InitialiseChooseUI(ChooseUI::Offers{Reward("RandomTrait"), Reward("Gold")});
+  RunFrames();
+  const auto shown = Shown();
+  const auto card = screen->GetCards()[shown.front() == "RandomTrait" ? 0 : 1];
+  Choose(card);
+  EXPECT_FALSE(screen->IsOpen());
+  EXPECT_TRUE(traits->IsOpen());
+  EXPECT_EQ(Time::Scale(), 0);
+  Choose(traits->GetCards().front());
+  EXPECT_FALSE(Manager().IsInUI());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses) {
+  const auto popup = ShowDropObtainedUI::Instance;
+  const MapsDB& map = Content().Catalogue<MapListSO>()->GetMapSOForActMapN(1, 1)->GetMapsDB();
+  std::set<int> levels;
+  for (int round = 0; round < 8; ++round) {
+    // A hero who carries one weapon only.
+    Destroy(hero);
+    RunFrames();
+    hero = Make("{extends: heroes/Hero}");
+    RunFrames();
+    weapons = hero->GetComponent<WeaponManager>();
+    Reward("RandomWeapon")->Obtain();
+    RunFrames(2);
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_FALSE(weapons->GetSecondaryWeapon()) << "not before the popup closes";
+    EXPECT_EQ(Time::Scale(), 0);
+
+    hand.Press(Key::Space);
+    EXPECT_TRUE(popup->IsShown()) << "a key in the first second is ignored";
+    RunSeconds(1.1f);
+    hand.Press(Key::Space);
+    RunFrames();
+    EXPECT_FALSE(popup->IsShown());
+    const Ref<WeaponSO> given = weapons->GetSecondaryWeapon();
+    ASSERT_TRUE(given);
+    EXPECT_NE(given, weapons->GetMainWeapon());
+    EXPECT_EQ(given->GetHero(), Hero::Warrior);
+    levels.insert(given->level);
+    EXPECT_FALSE(Manager().IsInUI());
+  }
+  // The first map's chances: mostly level 1, some level 2 and 3, never 4.
+  EXPECT_FALSE(levels.contains(4));
+  EXPECT_EQ(map.ProbLvl4, 0);
+}
+
+class TutorialWaveRewardsTest : public WaveRewardsTest {
+ protected:
+  TutorialWaveRewardsTest() : WaveRewardsTest(0) {}
+};
+
+TEST_F(TutorialWaveRewardsTest, TheTutorialOffersOnlyItsThreeAndNoneThatWeighsNothing) {
+  for (int round = 0; round < 10; ++round) {
+    screen->InitialiseChooseUI(std::nullopt);
+    RunFrames();
+    auto shown = Shown();
+    std::ranges::sort(shown);
+    EXPECT_THAT(shown, testing::ElementsAre("Gold", "RandomTrait", "RandomWeapon"));
+    screen->CloseUI();
+  }
+}
+
+}  // namespace
+}  // namespace keepward
