@@ -228,6 +228,8 @@ void Playtester::ActIdle() {
     if (inMenu && button->Name() != "Start") continue;
     return Click(button);
   }
+  // A notice without buttons, such as the item just obtained, waits for any key.
+  if (!inMenu) Press(Key::Enter);
 }
 
 void Playtester::ActCareful() {
