@@ -48,7 +48,8 @@ class BossManagerTest : public WorldTest {
 
   /// The run's choices for that hero, then a manager whose final boss draws from the candidates.
   Ref<BossManager> MakeBosses(Hero hero, std::string candidates = "[Plague, Frost, Raise]") {
-    if (!StartRunDecisions::Instance) Make("components: {DontDestroyOnLoadManager: , StartRunDecisions: }");
+    if (!StartRunDecisions::Instance)
+      Make("components: {DontDestroyOnLoadManager: , StartRunDecisions: }");
     StartRunDecisions::Instance->_hero = hero;
     const auto bosses =
         Make(fmt::format("components: {{BossManager: {{_skillsPoolList: {}}}}}", candidates))
