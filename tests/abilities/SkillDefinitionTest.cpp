@@ -160,10 +160,10 @@ TEST_F(GameSkillsTest, EverySkillOfTheGameHasItsIconTextsAndNumbersAndEachHeroSk
                                              });
       EXPECT_EQ(own, 8);
     } else if (skill->skillId != "SpawnRandom") {
-      EXPECT_THAT(skill->GetDescriptionLichKing(),
-                  testing::AllOf(testing::Not(testing::IsEmpty()),
-                                 testing::Not(testing::HasSubstr("{")),
-                                 testing::Not(testing::HasSubstr("missing"))))
+      EXPECT_THAT(
+          skill->GetDescriptionLichKing(),
+          testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::HasSubstr("{")),
+                         testing::Not(testing::HasSubstr("missing"))))
           << "the boss's own line in the wave preview";
     }
   }
