@@ -3,8 +3,6 @@
 #include <array>
 #include <chrono>
 
-#include "abilities/SkillCooldownStore.h"
-#include "abilities/SkillsStore.h"
 #include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
@@ -240,52 +238,7 @@ void Playtester::ActCareful() {
   const Ref<UIManager> ui = UIManager::Instance;
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
-  if (CastSkill()) return;
   SendHero();
-}
-
-Ref<SceneObject> Playtester::EnemyNear(Vec2 point, float reach) {
-  Ref<SceneObject> nearest;
-  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
-    if (enemy->IsDead()) continue;
-    const Ref<SceneObject> object = enemy->GetObject();
-    if (Distance(object->Position(), point) > reach) continue;
-    if (!nearest || Distance(object->Position(), point) < Distance(nearest->Position(), point)) {
-      nearest = object;
-    }
-  }
-  return nearest;
-}
-
-bool Playtester::CastSkill() {
-  // A skill that is ready goes at the nearest foe within reach: its key, then a click where the
-  // foe stands confirms an aimed one.
-  constexpr float kReach = 4;
-  const Ref<SceneObject> hero = FindWithTag("Player");
-  const Ref<SkillsStore> store = hero ? hero->GetComponent<SkillsStore>() : nullptr;
-  const Ref<SkillCooldownStore> cooldowns =
-      hero ? hero->GetComponent<SkillCooldownStore>() : nullptr;
-  if (!store || !cooldowns || HitPoints(hero) <= 0) return false;
-  const Rect screen(Vec2(0), Vec2(Screen::Size()));
-  const Ref<SceneObject> foe = EnemyNear(hero->Position(), kReach);
-  // An aim is never left waiting, or the next walk order would call it off.
-  if (store->IsCasting()) {
-    const Vec2 point = ScreenCentre(foe ? foe : hero);
-    Click(screen.Contains(point) ? point : ScreenCentre(hero));
-    return true;
-  }
-  if (!foe) return false;
-  const Vec2 point = ScreenCentre(foe);
-  if (!screen.Contains(point)) return false;
-  constexpr std::array kKeys{Key::Q, Key::E};
-  for (int slot = 1; slot <= static_cast<int>(kKeys.size()); ++slot) {
-    const Ref<SkillSO> skill = store->GetSkill(slot);
-    if (!skill || cooldowns->GetTimeRemaining(skill) > 0) continue;
-    pending.emplace_back(MouseMoveEvent{point});
-    Press(kKeys[slot - 1]);
-    return true;
-  }
-  return false;
 }
 
 int Playtester::Resources() {

@@ -68,9 +68,6 @@ class Playtester {
   void ChooseTower(TowerUI& menu);
   Ref<SceneObject> NodeWorthOpening() const;
   void SendHero();
-  /// True when it pressed a skill's key, or confirmed the aim of one.
-  bool CastSkill();
-  static Ref<SceneObject> EnemyNear(Vec2 point, float reach);
   static int Resources();
   static std::vector<Ref<BuildingNode>> Nodes();
   /// What a node's menu would offer that is not locked.
