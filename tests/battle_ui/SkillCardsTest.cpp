@@ -46,22 +46,22 @@ class SkillCardsTest : public WorldTest {
                                                  "DarkBeam,SkillShot,1,8,0,4,0,1.5,0,Boss\n");
     for (const std::string id :
          {"SwordBeam", "Ghost", "Taunt", "SpawnBarbarian", "SpawnValkyrie", "DarkBeam"}) {
-      const std::string dark = id == "SwordBeam" ? ", _darkSkill: TestSkills/DarkBeam" : "";
-      Content().AddFile("definitions/TestSkills/" + id + ".yaml",
+      const std::string dark = id == "SwordBeam" ? ", _darkSkill: skills/DarkBeam" : "";
+      Content().AddFile("definitions/skills/" + id + ".yaml",
                         "{type: SkillSO, skillId: " + id +
                             ", sprite: hud/horn, targetingStrategy: {type: TestTargeting}" + dark +
                             "}");
     }
     Content().AddFile("definitions/SkillsListSO.yaml",
-                      "{type: SkillsListSO, list: [TestSkills/SwordBeam, TestSkills/Ghost, "
-                      "TestSkills/Taunt, TestSkills/SpawnBarbarian, TestSkills/SpawnValkyrie, "
-                      "TestSkills/DarkBeam]}");
+                      "{type: SkillsListSO, list: [skills/SwordBeam, skills/Ghost, "
+                      "skills/Taunt, skills/SpawnBarbarian, skills/SpawnValkyrie, "
+                      "skills/DarkBeam]}");
     std::string relics = Header("RelicsDB");
     for (const std::string id :
          {"HeroDamageReflection", "HeroLifeSteal", "HeroCritArmorPenetration", "TowAPUnderTH"}) {
       relics += id + ",StatMod,false,Rare,,,,,,0,0.1,HP,Hero,,,,,,,,,,,,0,10,0\n";
-      Content().AddFile("definitions/TestRelics/" + id + ".yaml",
-                        "{type: RelicSO, relicId: " + id + "}");
+      Content().AddFile("definitions/relics/" + id + ".yaml",
+                        "{type: StatModRelicSO, relicId: " + id + ", sprite: hud/horn}");
     }
     Content().AddFile("tables/RelicsDB.csv", relics);
     std::string texts = "SkillId.SwordBeam.Description: A beam of {value.Range} m.\n";

@@ -13,7 +13,10 @@
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
+#include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/RelicKinds.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
+#include "abilities/relics/VisualEffectUpgrade.h"
 #include "abilities/skills/effects/ApplyEffectArea.h"
 #include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/skills/effects/HealthEffect.h"
@@ -54,6 +57,11 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
   types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
+  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
+  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
+  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
+  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
+  types.Add<ScaleSummons>();
 }
 
 }  // namespace keepward
