@@ -88,11 +88,11 @@ children:
   }
 
   static Ref<SkillSO> Skill(const std::string& id) {
-    return Content().Find<SkillSO>("TestSkills/" + id);
+    return Content().Find<SkillSO>("skills/" + id);
   }
   void Own(std::string_view relicId) const {
     hero->GetComponent<RelicsCollection>()->_relicsCollectionList.push_back(
-        Content().Find<RelicSO>("TestRelics/" + std::string(relicId)));
+        Content().Find<RelicSO>("relics/" + std::string(relicId)));
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> ids;
