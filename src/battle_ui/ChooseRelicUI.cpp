@@ -7,6 +7,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/tooltips/TooltipFiller.h"
 
 namespace keepward {
@@ -50,6 +51,17 @@ void ChooseRelicUI::AddExtraInfoOption(const Ref<SceneObject>& card,
       image->properties.Set(MaterialColor::Outline, UtilsClass::GetRarityColor(rarity));
       image->properties.Set(MaterialFloat::ShineGlow,
                             rarity == Rarity::Legendary ? kLegendaryGlow : 0);
+    }
+  }
+  // The rarity said in words and in its colour, so that it reads at a glance.
+  const Color colour = UtilsClass::GetRarityColor(rarity);
+  if (const auto border = card->Find("ImageBorder")) {
+    if (const auto ring = border->GetComponent<Image>()) ring->SetColor(colour);
+  }
+  if (const auto found = card->Find("RarityName")) {
+    if (const auto name = found->GetComponent<Text>()) {
+      name->SetText(UtilsClass::GetLocalizedRarityName(rarity));
+      name->SetColor(colour);
     }
   }
   if (rarity == Rarity::Legendary) PlayLuckyFeedback(card);

@@ -53,7 +53,7 @@ TEST_F(RelicCardsTest, OffersOnlyRelicsTheHeroMayStillTakeEachOnce) {
   EXPECT_FALSE(offered.contains(Relic("HeroThorns")->GetTitle())) << "owned";
 }
 
-TEST_F(RelicCardsTest, APictureIsRimmedInItsRaritysColourAndALegendaryOneShinesAndIsCheered) {
+TEST_F(RelicCardsTest, ACardShowsItsRarityAndALegendaryOneShinesAndIsCheered) {
   const ChooseUI::Offers offers{Relic("HeroGoldPurse"), Relic("HeroLifeSteal"),
                                 Relic("Confluence")};
   screen->InitialiseChooseUI(offers);
@@ -73,6 +73,9 @@ TEST_F(RelicCardsTest, APictureIsRimmedInItsRaritysColourAndALegendaryOneShinesA
     EXPECT_EQ(look.Get(MaterialColor::Outline), UtilsClass::GetRarityColor(relic->GetRarity()));
     EXPECT_EQ(look.Get(MaterialFloat::ShineGlow), legendary ? 1.8f : 0);
     EXPECT_EQ(IsLucky(card), legendary);
+    EXPECT_EQ(card->Find("ImageBorder")->GetComponent<Image>()->GetColor(),
+              UtilsClass::GetRarityColor(relic->GetRarity()));
+    EXPECT_EQ(TextOf(card, "RarityName"), UtilsClass::GetLocalizedRarityName(relic->GetRarity()));
     EXPECT_EQ(TextOf(card, "Description"), relic->GetDescription());
   }
   // Each card has a look of its own: the template keeps none of it.
