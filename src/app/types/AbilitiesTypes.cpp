@@ -13,6 +13,7 @@
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/OnEventEffectsHandler.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/skills/filters/TargetFilters.h"
 #include "abilities/skills/targeting/DelayedClickTargeting.h"
@@ -42,7 +43,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
-  types.Add<OnEventActivateRelicManager>();
+  types.Add<OnEventActivateRelicManager, OnEventEffectsHandler>();
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
