@@ -1,6 +1,7 @@
 #include "devtools/CardScreenPreview.h"
 
 #include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -47,6 +48,11 @@ Routine CardScreenPreview::Preview() {
         manager->UpdateMainWeapon(weapons->GetWeaponById("Axe_2"));
         manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_1"));
         if (weapon) manager->ObtainNewWeapon(weapon);
+      }
+      break;
+    case Screen::Skills:
+      if (const auto ui = FindOfType<ChooseSkillUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
       }
       break;
     case Screen::Confirm:

@@ -8,8 +8,8 @@ namespace keepward {
 /// it opens the one it names with the game's own content, as the game would.
 class CardScreenPreview final : public Component {
  public:
-  enum class Screen { WaveRewards, Traits, ItemObtained, Dismantle, Confirm };
-  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm)
+  enum class Screen { WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills };
+  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

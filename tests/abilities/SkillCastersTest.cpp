@@ -78,8 +78,9 @@ TEST_F(SkillCastersTest, ACastThatFindsNothingIsTriedAgainEverySecond) {
 }
 
 TEST_F(SkillCastersTest, AUnitBackFromThePoolWaitsItsDelayAndCastsAgain) {
-  Skill("Long", "targetingStrategy: {type: TestTargeting}, effectStrategies: [{type: TestEffect, "
-                "name: Long, seconds: 3}]");
+  Skill("Long",
+        "targetingStrategy: {type: TestTargeting}, effectStrategies: [{type: TestEffect, "
+        "name: Long, seconds: 3}]");
   const TestUnit unit = Enemy({"Long"});
   RunSeconds(6);
   ASSERT_THAT(Effects(), ElementsAre("Long"));

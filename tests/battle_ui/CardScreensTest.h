@@ -42,6 +42,9 @@ children:
   WaveRewards: {{extends: screens/WaveRewardChoice}}
   Traits: {{extends: screens/TraitChoice}}
   ItemObtained: {{extends: screens/ItemObtained}}
+  DismantleWeapon: {{extends: screens/DismantleWeapon}}
+  CompareWeapon: {{extends: screens/CompareWeapon}}
+  WeaponChoice: {{extends: screens/WeaponChoice}}
   Coins: {{extends: hud/Coins}}
   Tooltips: {{extends: ui/Tooltips}}
 )",

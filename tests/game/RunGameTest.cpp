@@ -1,5 +1,6 @@
 // Whole-game tests of the campaign scene, without a window.
 
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseUI.h"
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
@@ -230,8 +231,8 @@ class RunGameTest : public WorldTest {
     return condition();
   }
 
-  /// Takes the first card of a reward screen, agrees to a question and closes a popup, as a
-  /// player who only wants to go on would.
+  /// Takes the first card of a reward screen, breaks up a third weapon, agrees to a question and
+  /// closes a popup, as a player who only wants to go on would.
   static void AnswerScreens() {
     if (const auto popup = ShowDropObtainedUI::Instance; popup && popup->IsActive()) {
       World::Get<Devices>().Feed(KeyEvent{Key::Space, true});
@@ -240,6 +241,10 @@ class RunGameTest : public WorldTest {
     }
     if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
       return dialog->confirmButton->OnSubmit();
+    }
+    if (const auto dismantle = FindOfType<ChooseDismantleWeaponUI>();
+        dismantle && dismantle->IsShown()) {
+      return dismantle->newWeaponTransform->GetComponentInChildren<Button>()->OnSubmit();
     }
     for (const auto& screen : FindAllOfType<ChooseUI>()) {
       if (!screen->IsOpen() || screen->GetCards().empty()) continue;

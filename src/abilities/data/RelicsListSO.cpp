@@ -1,6 +1,7 @@
 #include "abilities/data/RelicsListSO.h"
 
 #include "core/util/CustomDebug.h"
+#include "engine/platform/Failure.h"
 
 namespace keepward {
 
@@ -10,6 +11,27 @@ Ref<RelicSO> RelicsListSO::GetRelicSOById(std::string_view id) const {
   }
   CustomDebug::Log("No relic has the id {}", id);
   return nullptr;
+}
+
+std::vector<Ref<RelicSO>> RelicsListSO::GetRelicsByRarity(Rarity rarity) const {
+  std::vector<Ref<RelicSO>> found;
+  for (const Ref<RelicSO>& relic : relicsList) {
+    if (relic->GetRarity() == rarity) found.push_back(relic);
+  }
+  return found;
+}
+
+void RelicsListSO::CheckContent() const {
+  std::vector<std::string_view> ids;
+  for (const Ref<RelicSO>& relic : relicsList) {
+    if (std::ranges::count(ids, relic->relicId)) {
+      throw Failure("relic '" + relic->relicId + "' is listed twice");
+    }
+    ids.push_back(relic->relicId);
+    if (relic->IsSkillUpgrade()) {
+      throw Failure("'" + relic->relicId + "' is a skill upgrade, which belongs in its own list");
+    }
+  }
 }
 
 }  // namespace keepward

@@ -10,8 +10,13 @@ class RelicsListSO final : public Definition {
  public:
   /// The first with that id, or nothing (with a log line).
   Ref<RelicSO> GetRelicSOById(std::string_view id) const;
+  /// Those of that rarity, in list order.
+  std::vector<Ref<RelicSO>> GetRelicsByRarity(Rarity rarity) const;
 
   std::vector<Ref<RelicSO>> relicsList;
+
+ private:
+  void CheckContent() const override;
 
   DESIGNER_FIELDS(RelicsListSO, relicsList)
 };

@@ -14,10 +14,10 @@
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
 #include "abilities/relics/OnEventEffectsHandler.h"
+#include "abilities/data/WaveRewardsListSO.h"
+#include "abilities/relics/RelicKinds.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
-#include "abilities/skills/filters/TargetFilters.h"
-#include "abilities/skills/targeting/DelayedClickTargeting.h"
-#include "abilities/skills/targeting/Targetings.h"
+#include "abilities/relics/VisualEffectUpgrade.h"
 #include "abilities/skills/effects/ApplyEffectArea.h"
 #include "abilities/skills/effects/CompositeEffects.h"
 #include "abilities/skills/effects/HealthEffect.h"
@@ -28,7 +28,9 @@
 #include "abilities/skills/effects/TauntEffect.h"
 #include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "abilities/skills/effects/VisualObjectEffects.h"
-#include "abilities/data/WaveRewardsListSO.h"
+#include "abilities/skills/filters/TargetFilters.h"
+#include "abilities/skills/targeting/DelayedClickTargeting.h"
+#include "abilities/skills/targeting/Targetings.h"
 #include "abilities/status/StatusEffectHandler.h"
 #include "abilities/status/StatusEffectsBar.h"
 #include "app/ContentTypes.h"
@@ -43,7 +45,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
-  types.Add<OnEventActivateRelicManager, OnEventEffectsHandler>();
+  types.Add<OnEventEffectsHandler>();
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
@@ -57,6 +59,11 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
   types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
+  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
+  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
+  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
+  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
+  types.Add<ScaleSummons>();
 }
 
 }  // namespace keepward

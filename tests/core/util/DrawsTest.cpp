@@ -58,20 +58,8 @@ TEST_F(DrawsTest, ShufflesNeitherLoseNorRepeatAnything) {
   EXPECT_THAT(UtilsClass::DrawValuesWithoutReplacement(std::vector<int>(), 2), IsEmpty());
 }
 
-struct Trinket : RelicSO, IDisplayable {
-  std::string GetTitle() const override { return ""; }
-  std::string GetDescription() const override { return ""; }
-  Sprite GetImage() const override { return {}; }
-  int GetCost() const override {
-    return FirstRow(DataContainer::Get().relicsData, &RelicsDB::RelicId, relicId)->Cost;
-  }
-  std::string GetLevelText() const override { return ""; }
-  bool IsLockedContent() const override { return false; }
-  std::string GetStatValueString(Stat) const override { return ""; }
-  void Obtain() override {}
-  std::string GetId() const override { return relicId; }
-  bool HasBeenEncountered() const override { return false; }
-};
+/// A relic of no kind, whose numbers are all that counts here.
+struct Trinket : RelicSO {};
 
 struct FondOfCharms : ArchetypeAffinityCalculator {
   float CalculateAffinityWithNewDrop(DropType, const std::string& id) const override {

@@ -16,6 +16,18 @@ using testing::UnorderedElementsAre;
 
 class PresentationEffectsTest : public EffectTest {
  protected:
+  PresentationEffectsTest() {
+    // A pooled effect that goes on until it is given back, as none of the game's may.
+    Content().AddFile("templates/effects_test/Glow.yaml",
+                      "components: {SFXController: , ParticleSystem: {looping: true, rate: 5}}");
+    Content().AddFile("definitions/effects_test/Glow.yaml",
+                      "{type: SFXSO, sfxId: Glow, effectTemplate: effects_test/Glow, "
+                      "hitPosition: Ground}");
+    roar = Define<SpawnSFXEffect>(
+        "{type: SpawnSFXEffect, sfxSO: effects_test/Glow, useSkillDuraction: true, "
+        "followTarget: true}");
+  }
+
   /// The pooled effects that are out.
   static std::vector<Ref<SceneObject>> Shown() {
     std::vector<Ref<SceneObject>> shown;
@@ -25,8 +37,7 @@ class PresentationEffectsTest : public EffectTest {
     return shown;
   }
 
-  Ref<SpawnSFXEffect> roar = Define<SpawnSFXEffect>(
-      "{type: SpawnSFXEffect, sfxSO: TauntRoar, useSkillDuraction: true, followTarget: true}");
+  Ref<SpawnSFXEffect> roar;
   TestUnit caster = Hero({0, 0});
 };
 
@@ -63,7 +74,7 @@ TEST_F(PresentationEffectsTest, APooledEffectGoesBackWhenTheCastIsCancelledOrCut
   EXPECT_THAT(Shown(), IsEmpty()) << "no looping effect is left on the map";
 
   caster.object->SetActive(true);
-  Start(Define<SpawnSFXEffect>("{type: SpawnSFXEffect, sfxSO: TauntRoar, duration: 0}"),
+  Start(Define<SpawnSFXEffect>("{type: SpawnSFXEffect, sfxSO: effects_test/Glow, duration: 0}"),
         Record(caster.object, {{SkillStat::Duration, 3}}));
   EXPECT_THAT(Shown(), IsEmpty()) << "no time at all: back at once";
   EXPECT_EQ(reports, 2);
