@@ -2,6 +2,7 @@
 
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -301,10 +302,15 @@ TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) 
       << "the first countdown begins as the level starts";
 
   int spawned = 0;
+  int rewardsOffered = 0;
   WaveManager::Instance->OnWaveSpawned.Subscribe(&listener, [&] { ++spawned; });
+  const auto rewards = FindOfType<ChooseWaveRewardUI>();
+  rewards->OnOpenChooseUI.Subscribe(&listener,
+                                    [&] { rewardsOffered += !rewards->GetCards().empty(); });
   const auto level = FindOfType<LevelManager>();
   ASSERT_TRUE(PlayUntil([&] { return level->IsCastleDestroyed(); }, 20 * 60));
   EXPECT_GE(spawned, 1);
+  EXPECT_GE(rewardsOffered, 1) << "the hero holds off a wave or two alone";
   EXPECT_EQ(Time::Scale(), 0) << "the game stops under the castle-destroyed panel";
 }
 
