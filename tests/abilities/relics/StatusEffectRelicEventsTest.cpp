@@ -224,6 +224,47 @@ TEST_F(StatusEffectRelicEventsTest, NoPenaltyOutlivesTheEnemysLifeHoweverItEnds)
   }
 }
 
+TEST_F(StatusEffectRelicEventsTest, EachThresholdEventHoldsFromItsCountOfItsOwnEffectOnly) {
+  // The hero's own effects, named for an enemy's event, act as HealResist does.
+  struct Case {
+    RelicEvent event;
+    StatusEffect effect;
+    int threshold;
+    EventEffect registered;
+  };
+  const Case cases[] = {
+      {Poison5, Poison, 5, EventEffect::HealResist},
+      {Poison15, Poison, 15, EventEffect::SkillCD},
+      {Poison20, Poison, 20, EventEffect::HealResist},
+      {Break5, Break, 5, EventEffect::HealResist},
+      {Break15, Break, 15, EventEffect::HealResist},
+      {Break20, Break, 20, EventEffect::AttackDamageBoost},
+      {Burn5, Burn, 5, EventEffect::HealResist},
+      {Burn15, Burn, 15, EventEffect::HealResist},
+      {Burn20, Burn, 20, EventEffect::HealResist},
+      {Freeze5, Freeze, 5, EventEffect::HealResist},
+      {Freeze15, Freeze, 15, EventEffect::HealResist},
+      {Freeze20, Freeze, 20, EventEffect::HealResist},
+  };
+  for (const Case& each : cases) manager->AddEffect(each.event, each.registered);
+  for (const Case& each : cases) {
+    const auto ogre = Ogre();
+    NoteBase(ogre);
+    const StatusEffect other = each.effect == Poison ? Burn : Poison;
+    Apply(ogre, other, 20);
+    Apply(ogre, each.effect, each.threshold - 1);
+    EXPECT_FALSE(Events(ogre)->GetActiveEvents().contains(each.event)) << EnumName(each.event);
+    Apply(ogre, each.effect, 1);
+    EXPECT_THAT(Events(ogre)->GetActiveEvents().at(each.event), testing::Contains(each.registered))
+        << EnumName(each.event);
+    // Every threshold of the other effect holds too: three times HealResist's half.
+    EXPECT_GT(StatOf(ogre, Stat::HealResistance), base[Stat::HealResistance] + 1.4f)
+        << EnumName(each.event);
+    ogre->Kill();
+    RunFrames(2);
+  }
+}
+
 TEST_F(StatusEffectRelicEventsTest, EventNamesGiveTheirStatusEffect) {
   EXPECT_EQ(OnEventEffectsHandler::GetSEFromRelicEvent(Poison15), Poison);
   EXPECT_EQ(OnEventEffectsHandler::GetSEFromRelicEvent(Burn5), Burn);
