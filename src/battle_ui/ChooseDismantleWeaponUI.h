@@ -1,27 +1,39 @@
 #pragma once
 
-#include "core/util/CustomDebug.h"
-#include "engine/scene/Component.h"
-#include "input/IModalPanel.h"
+#include "battle_ui/WeaponCardsPanel.h"
 
 namespace keepward {
 
-class WeaponSO;
+class FeedbackPlayer;
 
-/// The choice of which of three weapons to break up for half its price in Gold, when the hero
-/// obtains a weapon while carrying two.
-/// TODO: the cards of the three weapons, the confirmation, the Gold and the slot the new one takes.
-class ChooseDismantleWeaponUI : public Component, public IModalPanel {
+/// The choice of which of three weapons to break up, when the hero obtains one while carrying
+/// two: the new one or either that he holds. Each card asks for a confirmation; the weapon broken
+/// up pays half its price in Gold, which flies from its card, and a new weapon takes the place of
+/// an owned one broken up. There is no way out but a choice.
+class ChooseDismantleWeaponUI final : public WeaponCardsPanel {
  public:
-  virtual void ShowDismantleWeaponUI(Ref<WeaponSO> /*newWeapon*/) {
-    CustomDebug::Log("There is no screen yet to choose which weapon to dismantle");
-  }
+  /// A weapon that arrives while a choice is on screen waits for it to end.
+  void ShowDismantleWeaponUI(Ref<WeaponSO> weapon);
+  /// Carries out a confirmed choice of that card.
+  void OnSelectWeapon(Ref<SceneObject> weaponTrasform, Ref<WeaponSO> weapon, WeaponPart weaponPart);
+  void DismantleMainWeapon();
+  void DismantleSecondaryWeapon();
+  void CloseUI();
 
-  Event<> OnOpenUI;
-  Event<> OnCloseUI;
+  /// May be absent.
+  Ref<FeedbackPlayer> onDismantleFeedbacks;
 
-  Event<>& OpenedEvent() override { return OnOpenUI; }
-  Event<>& ClosedEvent() override { return OnCloseUI; }
+ private:
+  void Update() override;
+  std::string GetPriceText(const WeaponSO& weapon, WeaponPart part) const override;
+  void SetUpButton(const Ref<SceneObject>& card, const Ref<WeaponSO>& weapon,
+                   WeaponPart part) override;
+
+  /// The developer's next test weapon, "Sword_1" to "Sword_4".
+  int i = 1;
+  std::vector<Ref<WeaponSO>> waitingWeapons;
+
+  DESIGNER_FIELDS(ChooseDismantleWeaponUI, onDismantleFeedbacks)
 };
 
 }  // namespace keepward

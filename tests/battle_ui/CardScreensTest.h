@@ -42,6 +42,12 @@ children:
   WaveRewards: {{extends: screens/WaveRewardChoice}}
   Traits: {{extends: screens/TraitChoice}}
   ItemObtained: {{extends: screens/ItemObtained}}
+  DismantleWeapon: {{extends: screens/DismantleWeapon}}
+  CompareWeapon: {{extends: screens/CompareWeapon}}
+  WeaponChoice: {{extends: screens/WeaponChoice}}
+  SkillCards: {{extends: screens/SkillCards}}
+  SkillUpgradeCards: {{extends: screens/SkillUpgradeCards}}
+  RelicCards: {{extends: screens/RelicCards}}
   Coins: {{extends: hud/Coins}}
   Tooltips: {{extends: ui/Tooltips}}
 )",

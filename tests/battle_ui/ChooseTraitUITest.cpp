@@ -2,6 +2,7 @@
 
 #include "battle_ui/CardScreensTest.h"
 #include "battle_ui/ChooseTraitUI.h"
+#include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/data/TraitRarity.h"
 #include "defenders/data/TraitsListSO.h"
@@ -108,6 +109,24 @@ TEST_F(ChooseTraitUITest, AHeroTraitComparesTheStatBeforeAndAfterAndATowerTraitD
     screen->CloseUI();
   }
   FAIL() << "Vitality was never offered";
+}
+
+TEST_F(ChooseTraitUITest, ARespawnTimeCutBelowASecondShowsTheSecondThatItStopsAt) {
+  const auto traits = Content().Catalogue<TraitsListSO>();
+  const auto swift = traits->GetTraitById("HeroSwiftReturn");
+  const auto stats = hero->GetComponent<StatsSystem>();
+  // Two seconds left to wait.
+  hero->GetComponent<TraitsCollection>()->AddToCollection(swift, 2,
+                                                          2 - stats->GetStat(Stat::RespawnTime));
+  ASSERT_EQ(stats->GetStat(Stat::RespawnTime), 2);
+  screen->InitialiseChooseUI(ChooseUI::Offers{swift});
+  RunFrames();
+  ASSERT_EQ(screen->GetCards().size(), 1u);
+  const auto comparison = screen->GetCards().front()->Find("StatsComparison");
+  EXPECT_EQ(TextOf(comparison, "From"),
+            UtilsStats::GetStatValueUnitStringAuto(Stat::RespawnTime, 2, false));
+  EXPECT_EQ(TextOf(comparison, "To"),
+            UtilsStats::GetStatValueUnitStringAuto(Stat::RespawnTime, 1, false, 1) + "(MAX)");
 }
 
 }  // namespace

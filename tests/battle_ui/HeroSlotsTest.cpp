@@ -22,8 +22,6 @@ class HeroSlotsTest : public WorldTest {
  protected:
   HeroSlotsTest() {
     Make("extends: input/Hub");
-    Content().AddFile("definitions/TestSkills/Taunt.yaml",
-                      "{type: SkillSO, skillId: Taunt, sprite: hud/horn}");
     hero = Make(R"(
 tag: Player
 components:
@@ -102,7 +100,7 @@ TEST_F(HeroSlotsTest, ASkillSlotShowsOnceItsSkillComesAndFollowsItsUseAndCooldow
   EXPECT_TRUE(slot->IsActiveSelf());
   EXPECT_TRUE(ui->IsSlotForSkill("Taunt"));
   EXPECT_FALSE(ui->IsSlotForSkill("SwordBeam"));
-  EXPECT_EQ(slot->Find("Icon")->GetComponent<Image>()->GetSprite().Name(), "hud/horn");
+  EXPECT_EQ(slot->Find("Icon")->GetComponent<Image>()->GetSprite().Name(), "skills/Taunt");
 
   ui->ShowCDUpgradeIcon(true);
   ui->ShowDurationUpgradeIcon(true);

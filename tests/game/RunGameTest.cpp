@@ -2,7 +2,9 @@
 
 #include "abilities/RelicsCollection.h"
 #include "abilities/data/RelicsListSO.h"
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseUI.h"
+#include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -232,8 +234,8 @@ class RunGameTest : public WorldTest {
     return condition();
   }
 
-  /// Takes the first card of a reward screen, agrees to a question and closes a popup, as a
-  /// player who only wants to go on would.
+  /// Takes the first card of a reward screen, breaks up a third weapon, agrees to a question and
+  /// closes a popup, as a player who only wants to go on would.
   static void AnswerScreens() {
     if (const auto popup = ShowDropObtainedUI::Instance; popup && popup->IsActive()) {
       World::Get<Devices>().Feed(KeyEvent{Key::Space, true});
@@ -242,6 +244,10 @@ class RunGameTest : public WorldTest {
     }
     if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
       return dialog->confirmButton->OnSubmit();
+    }
+    if (const auto dismantle = FindOfType<ChooseDismantleWeaponUI>();
+        dismantle && dismantle->IsShown()) {
+      return dismantle->newWeaponTransform->GetComponentInChildren<Button>()->OnSubmit();
     }
     for (const auto& screen : FindAllOfType<ChooseUI>()) {
       if (!screen->IsOpen() || screen->GetCards().empty()) continue;
@@ -298,10 +304,15 @@ TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) 
       << "the first countdown begins as the level starts";
 
   int spawned = 0;
+  int rewardsOffered = 0;
   WaveManager::Instance->OnWaveSpawned.Subscribe(&listener, [&] { ++spawned; });
+  const auto rewards = FindOfType<ChooseWaveRewardUI>();
+  rewards->OnOpenChooseUI.Subscribe(&listener,
+                                    [&] { rewardsOffered += !rewards->GetCards().empty(); });
   const auto level = FindOfType<LevelManager>();
   ASSERT_TRUE(PlayUntil([&] { return level->IsCastleDestroyed(); }, 20 * 60));
   EXPECT_GE(spawned, 1);
+  EXPECT_GE(rewardsOffered, 1) << "the hero holds off a wave or two alone";
   EXPECT_EQ(Time::Scale(), 0) << "the game stops under the castle-destroyed panel";
 }
 

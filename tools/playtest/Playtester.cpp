@@ -3,6 +3,10 @@
 #include <array>
 #include <chrono>
 
+#include "abilities/RelicsCollection.h"
+#include "abilities/SkillCooldownStore.h"
+#include "abilities/SkillsStore.h"
+#include "abilities/data/SkillSO.h"
 #include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
@@ -223,6 +227,7 @@ void Playtester::ActIdle() {
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   for (const Ref<SceneObject>& button : PressableButtons()) {
     if (IsQuit(button)) continue;
     if (inMenu && button->Name() != "Start") continue;
@@ -239,8 +244,72 @@ void Playtester::ActCareful() {
     return ChooseTower(*menu);
   const Ref<UIManager> ui = UIManager::Instance;
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
+  // A skill that is being aimed goes off where the pointer is when the player clicks.
+  if (const Ref<SkillsStore> skills = HeroSkills(); skills && skills->IsCasting()) {
+    if (const Ref<SceneObject> target = Foremost()) return Click(ScreenCentre(target));
+  }
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
   SendHero();
+}
+
+Ref<ChooseUI> Playtester::OpenCardScreen() {
+  for (const Ref<ChooseUI>& screen : FindAllOfType<ChooseUI>()) {
+    if (screen->IsOpen() && !screen.As<TowerUI>() && !screen->GetCards().empty()) return screen;
+  }
+  return nullptr;
+}
+
+bool Playtester::ChooseCard(ChooseUI& screen) {
+  // The cards wake a moment after they appear; then the first that can be had is taken. One that
+  // cannot be paid for is passed over.
+  for (const Ref<SceneObject>& card : screen.GetCards()) {
+    const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    Click(button->GetObject());
+    return true;
+  }
+  return false;
+}
+
+Ref<SkillsStore> Playtester::HeroSkills() {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  return hero ? hero->GetComponent<SkillsStore>() : nullptr;
+}
+
+Ref<SceneObject> Playtester::Foremost() {
+  const Ref<SceneObject> castle = TheCastle();
+  if (!castle) return nullptr;
+  Ref<EnemyAI> foremost;
+  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
+    if (enemy->IsDead()) continue;
+    if (!foremost || Distance(enemy->GetObject()->Position(), castle->Position()) <
+                         Distance(foremost->GetObject()->Position(), castle->Position())) {
+      foremost = enemy;
+    }
+  }
+  return foremost ? foremost->GetObject() : nullptr;
+}
+
+bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
+  // The skills' keys, with the pointer on the foe: a skill that aims waits for the click that
+  // the next thought gives it, the others go off at once.
+  const Ref<SkillsStore> skills = hero->GetComponent<SkillsStore>();
+  const Ref<SkillCooldownStore> cooldowns = hero->GetComponent<SkillCooldownStore>();
+  if (!skills || !cooldowns) return false;
+  constexpr std::array kSkillKeys{Key::Q, Key::E};
+  for (int slot = 1; slot <= static_cast<int>(kSkillKeys.size()); ++slot) {
+    const Ref<SkillSO> skill = skills->GetSkill(slot);
+    const Ref<SkillManager> manager = skills->GetSkillManager(slot);
+    // A skill whose effects still run is not ready: pressing its key again would call them off.
+    if (!skill || !manager || cooldowns->GetFractionRemaining(skill) > 0 ||
+        manager->GetPendingEffectsToFinish() > 0 || manager->IsCasting()) {
+      continue;
+    }
+    pending.emplace_back(MouseMoveEvent{point});
+    Press(kSkillKeys[slot - 1]);
+    return true;
+  }
+  return false;
 }
 
 int Playtester::Resources() {
@@ -320,23 +389,17 @@ void Playtester::ChooseTower(TowerUI& menu) {
 
 void Playtester::SendHero() {
   const Ref<SceneObject> hero = FindWithTag("Player");
-  const Ref<SceneObject> castle = TheCastle();
-  if (!hero || !castle || HitPoints(hero) <= 0) return;
-  Ref<EnemyAI> foremost;
-  for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
-    if (enemy->IsDead()) continue;
-    if (!foremost || Distance(enemy->GetObject()->Position(), castle->Position()) <
-                         Distance(foremost->GetObject()->Position(), castle->Position())) {
-      foremost = enemy;
-    }
-  }
-  if (!foremost) return;
-  const Vec2 target = foremost->GetObject()->Position();
-  constexpr float kCloseEnough = 1;
-  if (Distance(hero->Position(), target) < kCloseEnough) return;
-  const Vec2 point = ScreenCentre(foremost->GetObject());
+  const Ref<SceneObject> foremost = Foremost();
+  if (!hero || !foremost || HitPoints(hero) <= 0) return;
+  const Vec2 target = foremost->Position();
+  const Vec2 point = ScreenCentre(foremost);
   const Rect screen(Vec2(0), Vec2(Screen::Size()));
   if (!screen.Contains(point)) return;
+  // Near enough, the hero's skills go at it.
+  constexpr float kSkillReach = 3.5f;
+  if (Distance(hero->Position(), target) < kSkillReach && CastAt(hero, point)) return;
+  constexpr float kCloseEnough = 1;
+  if (Distance(hero->Position(), target) < kCloseEnough) return;
   // A right click orders the hero to walk there; he fights what he meets.
   pending.emplace_back(MouseMoveEvent{point});
   pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
@@ -401,7 +464,16 @@ uint64_t Playtester::StateHash() const {
     hasher.Add(static_cast<int64_t>(node->GetLevel()));
   }
   hasher.Add(static_cast<int64_t>(HitPoints(FindWithTag("Player"))));
-  if (const Ref<SceneObject> hero = FindWithTag("Player")) hasher.Add(hero->Position());
+  if (const Ref<SceneObject> hero = FindWithTag("Player")) {
+    hasher.Add(hero->Position());
+    if (const Ref<SkillsStore> skills = hero->GetComponent<SkillsStore>()) {
+      for (const Ref<SkillSO>& skill : skills->GetSkillsList()) hasher.Add(skill->skillId);
+    }
+    if (const Ref<RelicsCollection> relics = hero->GetComponent<RelicsCollection>()) {
+      hasher.Add(static_cast<int64_t>(relics->_relicsCollectionList.size()));
+      hasher.Add(static_cast<int64_t>(relics->_skillUpgradesCollectionList.size()));
+    }
+  }
   for (const Ref<EnemyAI>& enemy : FindAllOfType<EnemyAI>()) {
     if (enemy->IsDead()) continue;
     hasher.Add(enemy->GetObject()->Position());

@@ -14,7 +14,9 @@
 namespace keepward {
 
 class BuildingNode;
+class ChooseUI;
 class IDisplayable;
+class SkillsStore;
 class LevelManager;
 class TowerUI;
 class OffscreenView;
@@ -68,6 +70,15 @@ class Playtester {
   void ChooseTower(TowerUI& menu);
   Ref<SceneObject> NodeWorthOpening() const;
   void SendHero();
+  /// The open card screen that shows cards; the tower menu is not one.
+  static Ref<ChooseUI> OpenCardScreen();
+  /// False while no card can be taken.
+  bool ChooseCard(ChooseUI& screen);
+  static Ref<SkillsStore> HeroSkills();
+  /// The living enemy nearest to the castle.
+  static Ref<SceneObject> Foremost();
+  /// Presses the key of the first skill that is ready, with the pointer there; false if none is.
+  bool CastAt(const Ref<SceneObject>& hero, Vec2 point);
   static int Resources();
   static std::vector<Ref<BuildingNode>> Nodes();
   /// What a node's menu would offer that is not locked.

@@ -12,8 +12,9 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/StatusEffectSO.h"
 #include "abilities/data/StatusEffectsListSO.h"
-#include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/OnEventEffectsHandler.h"
+#include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/relics/RelicKinds.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/relics/VisualEffectUpgrade.h"
@@ -44,6 +45,7 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
+  types.Add<OnEventEffectsHandler>();
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();

@@ -7,7 +7,9 @@
 #include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ChooseWeaponUI.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
@@ -56,6 +58,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
+  types.Add<CompareWeaponUI, ChooseWeaponUI>();
 }
 
 }  // namespace keepward

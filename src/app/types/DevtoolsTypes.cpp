@@ -3,6 +3,7 @@
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
@@ -15,6 +16,8 @@ namespace keepward {
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
+  types.Add<SkillAimPreview>();
 }
 
 }  // namespace keepward

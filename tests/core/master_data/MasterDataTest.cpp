@@ -20,6 +20,13 @@ class MasterDataTest : public WorldTest {
     std::getline(file, line);
     return line;
   }
+  /// The rows of one of the game's tables, after its header.
+  static std::string Rows(const std::string& table) {
+    std::ifstream file(BuildInfo::ContentDir() / "tables" / (table + ".csv"));
+    std::string line;
+    std::getline(file, line);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
   /// The row with empty cells added up to the width of the table.
   static std::string Row(const std::string& table, std::string cells) {
     const auto width = std::ranges::count(Header(table), ',');
@@ -61,7 +68,8 @@ TEST_F(MasterDataTest, AWrongHeaderOrCellIsNamedByFileAndLine) {
       {"HeroLevels", Header("HeroLevels") + "\n\nWarrior,one", "HeroLevels.csv:3: expected 16"},
       {"HeroLevels", Header("HeroLevels") + "\nWarrior,one,,,,,,,,,,,,,,",
        "HeroLevels.csv:2: Level"},
-      {"RelicsDB", Header("RelicsDB") + "\nFree" + std::string(26, ','),
+      // The game's own rows follow, for the relics that name them.
+      {"RelicsDB", Header("RelicsDB") + "\nFree" + std::string(26, ',') + "\n" + Rows("RelicsDB"),
        "RelicsDB.csv:2: Cost must be above 0"},
   };
   for (const auto& [table, text, problem] : cases) {

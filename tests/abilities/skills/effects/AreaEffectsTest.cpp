@@ -109,8 +109,8 @@ TEST_F(AreaEffectsTest, ACleansingAreaTakesEveryStatusEffectOffThoseInIt) {
   const TestUnit enemy = Enemy({-1, 0});
   for (const TestUnit* unit : {&caster, &ally, &enemy}) {
     const auto handler = unit->Get<StatusEffectHandler>();
-    handler->ApplyStatusEffect(StatusEffect::Poison, 3, true);
-    handler->ApplyStatusEffect(StatusEffect::Burn, 2, true);
+    handler->ApplyStatusEffect(StatusEffect::Poison, 3, false);
+    handler->ApplyStatusEffect(StatusEffect::Burn, 2, false);
   }
   std::vector<StatusEffect> removed;
   ally.Get<StatusEffectHandler>()->OnSERemoved.Subscribe(

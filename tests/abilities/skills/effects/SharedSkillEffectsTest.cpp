@@ -2,6 +2,7 @@
 
 #include "abilities/skills/SkillStrategies.h"
 #include "defenders/HeroTest.h"
+#include "defenders/summons/SummonPoolManager.h"
 
 namespace keepward {
 namespace {
@@ -11,9 +12,17 @@ class SharedSkillEffectsTest : public HeroTest {};
 
 TEST_F(SharedSkillEffectsTest, EachSharedEffectRunsItsCourseWithoutAnError) {
   MakeHero({0, 0});
+  const auto pool = Make(
+                        "components: {SummonPoolManager: {summons: [summons/Barbarian, "
+                        "summons/Valkyrie]}, SaveSummonsVFX: {}}")
+                        ->GetComponent<SummonPoolManager>();
+  RunFrames();
+  pool->StartRoutine(pool->InitializeScene());
+  int summoned = 0;
+  pool->OnSummoned.Subscribe(&listener, [&] { ++summoned; });
   const TestUnit enemy = Dummy({2, 0});
   const auto files = Content().Files().List("definitions/skill_effects", ".yaml");
-  ASSERT_GE(files.size(), 15u);
+  ASSERT_GE(files.size(), 20u);
   for (const std::string& file : files) {
     const std::string name = "skill_effects/" + std::filesystem::path(file).stem().string();
     const auto effect = Content().Find<EffectStrategy>(name);
@@ -22,6 +31,7 @@ TEST_F(SharedSkillEffectsTest, EachSharedEffectRunsItsCourseWithoutAnError) {
     data->SetUpSkillStat(SkillStat::Duration, 1);
     data->SetUpSkillStat(SkillStat::Size, 3);
     data->SetUpSkillStat(SkillStat::StatMultiplier, 1);
+    data->SetUpSkillStat(SkillStat::NUnits, 2);
     data->SetTargetedPoint({4, 1});
     data->SetTargets(std::vector<Ref<SceneObject>>{enemy.object});
     int reports = 0;
@@ -30,6 +40,7 @@ TEST_F(SharedSkillEffectsTest, EachSharedEffectRunsItsCourseWithoutAnError) {
     EXPECT_GE(reports, effect->GetFinishReportsExpected()) << name;
   }
   EXPECT_LT(enemy.Health(), 400) << "the strikes landed";
+  EXPECT_EQ(summoned, 3 * 2) << "the calls came";
 }
 
 }  // namespace
