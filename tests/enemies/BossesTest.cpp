@@ -185,5 +185,28 @@ TEST_F(BossesTest, EachBossCastsBothItsSkillsAtTheDefenders) {
   }
 }
 
+TEST_F(BossesTest, OnlyInsideTheEditorDoesTheFinalBossCastTheSkillsGivenByHand) {
+  const std::string forced = R"(
+extends: enemies/LichKing
+components: {LichKingInitializer: {_forceSkills: [DarkSummon], _shouldOverrideSkills: true}}
+)";
+  const auto spawn = [&] {
+    const auto lich =
+        Make(forced, EnemyPoolManager::Instance->GetObject())->GetComponent<EnemyAI>();
+    lich->InitializeEnemy({-6, 0}, Road(), Vec2(0));
+    RunFrames(2);
+    return SlotSkills(lich);
+  };
+  bosses->_m5BossSkills = {Skill("LichRaise"), Skill("LichMend")};
+  EXPECT_EQ(spawn(), bosses->_m5BossSkills) << "a player's game draws them";
+
+  Restart([](Platform& platform) { platform.developer = true; });
+  MakeLevel();
+  bosses = Make("components: {BossManager: }")->GetComponent<BossManager>();
+  RunFrames();
+  bosses->_m5BossSkills = {Skill("LichRaise"), Skill("LichMend")};
+  EXPECT_EQ(spawn(), (std::vector<Ref<SkillSO>>{Skill("DarkSummon"), nullptr}));
+}
+
 }  // namespace
 }  // namespace keepward
