@@ -90,7 +90,9 @@ TEST_F(WaveRewardsTest, OnlyRewardsWithAWeightAtThisWaveAreOfferedAndTheRareOnes
                              ->Find("Feedbacks/OnLuckyFeedbacks")
                              ->GetComponent<FeedbackPlayer>()
                              ->IsPlaying();
-      EXPECT_EQ(lucky, shown[i] == "RandomTrait") << shown[i];
+      const bool rare = shown[i] == "RandomTrait" || shown[i] == "RandomRelic" ||
+                        shown[i] == "RandomSkillUpgrade";
+      EXPECT_EQ(lucky, rare) << shown[i];
     }
     screen->CloseUI();
   }
