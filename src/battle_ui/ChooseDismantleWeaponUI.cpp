@@ -14,8 +14,14 @@
 
 namespace keepward {
 
+// Shown again at once, the choice would lose the weapon on screen, and the panel counter would
+// hear two opens for one close and keep the game paused.
 void ChooseDismantleWeaponUI::ShowDismantleWeaponUI(Ref<WeaponSO> weapon) {
   if (!weapon) return;
+  if (IsShown()) {
+    waitingWeapons.push_back(weapon);
+    return;
+  }
   Open(weapon);
 }
 
@@ -74,6 +80,10 @@ void ChooseDismantleWeaponUI::CloseUI() {
   Time::SetScale(1);
   HidePanel();
   OnCloseUI.Raise();
+  if (waitingWeapons.empty()) return;
+  const Ref<WeaponSO> next = waitingWeapons.front();
+  waitingWeapons.erase(waitingWeapons.begin());
+  ShowDismantleWeaponUI(next);
 }
 
 // A developer's way to fill the hero's hands, which works only inside the editor.

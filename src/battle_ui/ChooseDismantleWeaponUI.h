@@ -12,6 +12,7 @@ class FeedbackPlayer;
 /// an owned one broken up. There is no way out but a choice.
 class ChooseDismantleWeaponUI final : public WeaponCardsPanel {
  public:
+  /// A weapon that arrives while a choice is on screen waits for it to end.
   void ShowDismantleWeaponUI(Ref<WeaponSO> weapon);
   /// Carries out a confirmed choice of that card.
   void OnSelectWeapon(Ref<SceneObject> weaponTrasform, Ref<WeaponSO> weapon, WeaponPart weaponPart);
@@ -30,6 +31,7 @@ class ChooseDismantleWeaponUI final : public WeaponCardsPanel {
 
   /// The developer's next test weapon, "Sword_1" to "Sword_4".
   int i = 1;
+  std::vector<Ref<WeaponSO>> waitingWeapons;
 
   DESIGNER_FIELDS(ChooseDismantleWeaponUI, onDismantleFeedbacks)
 };

@@ -85,6 +85,26 @@ TEST_F(WeaponCardsPanelTest, AConfirmedDismantlePaysHalfThePriceAndTheNewWeaponT
   }
 }
 
+TEST_F(WeaponCardsPanelTest, AWeaponThatArrivesDuringAChoiceWaitsForItsOwn) {
+  weapons->ObtainNewWeapon(Weapon("Sword_3"));
+  weapons->ObtainNewWeapon(Weapon("Dagger_2"));
+  EXPECT_EQ(dismantle->GetNewWeapon(), Weapon("Sword_3"));
+  for (const std::string_view next : {"Dagger_2", ""}) {
+    Click(Card(*dismantle, WeaponPart::New));
+    hand.Click(dialog->confirmButton->GetObject());
+    RunFrames();
+    EXPECT_EQ(dismantle->IsShown(), !next.empty());
+    if (!next.empty()) {
+      EXPECT_EQ(dismantle->GetNewWeapon(), Weapon(next));
+    }
+  }
+  EXPECT_FALSE(Manager().IsInUI());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Gold(), 0) << "still in flight";
+  EXPECT_TRUE(RunUntil(
+      [] { return Gold() == (Weapon("Sword_3")->GetCost() + Weapon("Dagger_2")->GetCost()) / 2; }));
+}
+
 TEST_F(WeaponCardsPanelTest, AnOwnedCardShowsTheNewWeaponsStatsColouredAgainstItsOwn) {
   // Axe_2 in hand and Spear_1 carried, against Sword_2.
   weapons->ObtainNewWeapon(Weapon("Sword_2"));
