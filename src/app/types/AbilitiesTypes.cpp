@@ -51,6 +51,11 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
   types.Add<EnemySkillsStore, GlobalSkillsManager>();
   types.Add<SkillsListSO, SkillUpgradesCollection>();
+  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
+  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
+  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
+  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
+  types.Add<AddSkillEffectVisualUpgrade, ScaleSummons>();
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
   types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
@@ -59,11 +64,6 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
   types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
-  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
-  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
-  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
-  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
-  types.Add<ScaleSummons>();
 }
 
 }  // namespace keepward
