@@ -120,6 +120,11 @@ TEST_F(PooledCasterTest, AnEnemyThatLeavesInMidCastComesBackFromThePoolAsNew) {
         handler->ApplyStatusEffect(effect, 6, false);
       }
       ASSERT_EQ(handler->NStatusEffects(), 4);
+      if (!each.atTheCastle) {
+        // It would walk to the hero rather than to the castle.
+        surface->OnTaunted(hero.target, 30, 30);
+        ASSERT_TRUE(surface->IsTaunted());
+      }
     }
     RunSeconds(0.2f);
     ASSERT_GT(slot->GetPendingEffectsToFinish(), 0) << "still casting";
@@ -143,6 +148,7 @@ TEST_F(PooledCasterTest, AnEnemyThatLeavesInMidCastComesBackFromThePoolAsNew) {
     EXPECT_TRUE(surface->IsTargetableBy(*hero.attacker)) << "seen again";
     EXPECT_EQ(body->properties.Get(MaterialFloat::Alpha), 1) << "and opaque";
     EXPECT_EQ(handler->NStatusEffects(), 0);
+    EXPECT_FALSE(surface->IsTaunted());
     for (const auto& badge : caster->GetObject()->Find("StatusBar")->Children()) {
       EXPECT_FALSE(badge->IsActiveSelf()) << badge->Name();
     }
