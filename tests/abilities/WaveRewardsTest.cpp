@@ -148,6 +148,29 @@ TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses)
   EXPECT_EQ(map.ProbLvl4, 0);
 }
 
+using WaveRewardTextTest = WorldTest;
+
+TEST_F(WaveRewardTextTest, AnAmountAndItsPercentageReadAsThePlayerWouldWriteThem) {
+  const struct {
+    std::string value, text;
+  } cases[] = {{"0.25", "25% (0.25)"},
+               {"0.15", "15% (0.15)"},
+               {"0.07", "7% (0.07)"},
+               {"50.9", "5090% (50.9)"}};
+  for (const auto& [value, text] : cases) {
+    Restart();
+    Content().AddFile("tables/WaveRewardsDB.csv",
+                      "WaveRewardId,Value,WeightW1,WeightWN\nOdd," + value + ",1,1\n");
+    Content().AddFile(
+        "definitions/wave_rewards/Odd.yaml",
+        "{type: CurrencyWaveRewardsSO, waveRewardId: Odd, sprite: wave_rewards/Gold}");
+    Content().AddFile("strings/en/Descriptions.yaml",
+                      "{WaveRewardId.Odd.DisplayName: Odd, "
+                      "WaveRewardId.Odd.Description: '{valuePct} ({value})'}");
+    EXPECT_EQ(Content().Find<WaveRewardsSO>("wave_rewards/Odd")->GetDescription(), text);
+  }
+}
+
 class TutorialWaveRewardsTest : public WaveRewardsTest {
  protected:
   TutorialWaveRewardsTest() : WaveRewardsTest(0) {}
