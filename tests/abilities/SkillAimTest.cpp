@@ -114,6 +114,22 @@ TEST_F(SkillAimTest, ABoxAimedUpIsDrawnShorterThanItReachesAndARightClickCallsIt
   EXPECT_THAT(HitTargets(), ElementsAre(hero, above.object)) << "he stands at its foot";
 }
 
+TEST_F(SkillAimTest, WithQuickCastOnAKeyFiresAtThePointerAtOnce) {
+  Make(
+      "{components: {SettingsManager: {settings: [{Key: QuickCast, PlayerPrefKey: QuickCast, "
+      "DefaultValue: 1}]}}}");
+  MakeHero(
+      "{type: DelayedClickTargetingCircle, areaOfEffectRadius: 1, targetingPrefab: "
+      "TestAim/Marker}");
+  const TestUnit near = TestUnit::Enemy({}, {2, 1});
+  PointAt({2, 1});
+  hand.Press(Key::Q);
+  EXPECT_FALSE(Casting());
+  ASSERT_THAT(SkillPartsLog::steps, ElementsAre("effect hit"));
+  EXPECT_THAT(HitTargets(), ElementsAre(near.object));
+  EXPECT_FALSE(aim->targetingPrefabInstance->IsActiveSelf()) << "shown and hidden at once";
+}
+
 TEST_F(SkillAimTest, AHeroTakenAwayInMidAimGetsHisControlBack) {
   MakeHero("{type: DelayedClickTargetingCircle, targetingPrefab: TestAim/Marker}");
   hand.Press(Key::Q);

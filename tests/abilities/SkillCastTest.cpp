@@ -164,6 +164,22 @@ TEST_F(SkillCastTest, ACastThatFindsNothingOrWhoseCasterIsDeadRunsNoEffect) {
   EXPECT_EQ(Cooldowns(noTarget)->GetTimeRemaining(skill), 0);
 }
 
+TEST_F(SkillCastTest, AnEffectRunsOnWhileTheCastersPartsAreSwitchedOff) {
+  const auto skill = Skill("Beam",
+                           "targetingStrategy: {type: TestTargeting}, effectStrategies: [{type: "
+                           "TestEffect, name: long, seconds: 1}]");
+  const TestUnit hero = Caster(StatusEffectSource::Hero);
+  const auto slot = Slot(hero);
+  slot->SetUpSkill(skill);
+  Listen(slot);
+  ASSERT_TRUE(slot->Use(nullptr, false));
+  // As aiming switches off the hero's controller and attack.
+  for (const auto& part : hero.object->GetComponents<Component>()) part->SetEnabled(false);
+  RunSeconds(1.2f);
+  EXPECT_THAT(SkillPartsLog::steps, ElementsAre("target", "effect long", "done long"));
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(SkillCastTest, AUnitPooledInMidCastCastsAgainInItsNextLife) {
   const auto skill = Skill("Beam",
                            "targetingStrategy: {type: TestTargeting}, effectStrategies: [{type: "

@@ -134,3 +134,43 @@ TEST_F(SkillDefinitionTest, SkillUpgradesAddTheirRowsToTheHerosCollectionOnly) {
 
 }  // namespace
 }  // namespace keepward
+
+namespace keepward {
+namespace {
+
+class GameSkillsTest : public WorldTest {};
+
+TEST_F(GameSkillsTest, EverySkillOfTheGameHasItsIconTextsAndNumbersAndEachHeroSkillEightUpgrades) {
+  const auto skills = Content().Catalogue<SkillsListSO>();
+  const auto upgrades = Content().Catalogue<SkillUpgradesListSO>();
+  const auto heroSkills = skills->GetHeroSkills();
+  EXPECT_GE(heroSkills.size(), 6u);
+  for (const Ref<SkillSO>& skill : skills->list) {
+    SCOPED_TRACE(skill->skillId);
+    EXPECT_TRUE(skill->GetImage());
+    EXPECT_TRUE(skill->IsLocalized());
+    const std::string description = skill->GetDescription();
+    EXPECT_THAT(description, testing::Not(testing::HasSubstr("{"))) << "every number filled in";
+    EXPECT_THAT(description, testing::Not(testing::HasSubstr("missing")));
+    if (skill->IsHeroSkill()) {
+      EXPECT_TRUE(skill->GetDarkSkill()) << "the rival hero takes it over";
+      const auto own = std::ranges::count_if(upgrades->GetAllSkillUpgradesList(),
+                                             [&](const Ref<RelicSO>& upgrade) {
+                                               return upgrade->GetRequiredSkill() == skill->skillId;
+                                             });
+      EXPECT_EQ(own, 8);
+    } else if (skill->skillId != "SpawnRandom") {
+      EXPECT_THAT(
+          skill->GetDescriptionLichKing(),
+          testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::HasSubstr("{")),
+                         testing::Not(testing::HasSubstr("missing"))))
+          << "the boss's own line in the wave preview";
+    }
+  }
+  for (const Ref<RelicSO>& upgrade : upgrades->GetAllSkillUpgradesList()) {
+    EXPECT_TRUE(skills->GetSkillSOFromId(upgrade->GetRequiredSkill())) << upgrade->relicId;
+  }
+}
+
+}  // namespace
+}  // namespace keepward

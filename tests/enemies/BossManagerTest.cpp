@@ -29,7 +29,7 @@ class BossManagerTest : public WorldTest {
                                                           {"Frost", ""},
                                                           {"Raise", ""}}) {
       Content().AddFile(
-          fmt::format("definitions/TestSkills/{}.yaml", id),
+          fmt::format("definitions/skills/{}.yaml", id),
           fmt::format(
               "{{type: SkillSO, skillId: {}, targetingStrategy: {{type: TestTargeting}}{}}}", id,
               twin.empty() ? "" : ", _darkSkill: " + twin));
