@@ -195,3 +195,73 @@ INSTANTIATE_TEST_SUITE_P(Upgrades, SkillUpgradeCastTest,
 
 }  // namespace
 }  // namespace keepward
+
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyPoolManager.h"
+#include "enemies/data/EnemyTypeListSO.h"
+
+namespace keepward {
+namespace {
+
+/// An enemy that casts a skill of the game, and what its cast brings about.
+struct EnemyCast {
+  const char* enemy;
+  /// A template written in place, for a skill that no ordinary enemy holds; else empty.
+  const char* slot;
+  const char* skill;
+  /// Enemies it calls.
+  int called;
+};
+
+class EnemySkillCastTest : public HeroTest, public testing::WithParamInterface<EnemyCast> {};
+
+TEST_P(EnemySkillCastTest, AnEnemyCastsItsSkillInTheWaveAfterItsFirstDelay) {
+  MakeHero({0, 0});
+  // He lets them be, so that those called stay.
+  hero->GetComponent<StatModifiers>()->AddRelicAdditiveStatModifiers(Stat::SetTargetRadius, -100);
+  const auto pool =
+      Make("components: {EnemyPoolManager: {}, LevelScoreTracker: {}, TrackCollectionables: {}}");
+  const EnemyCast cast = GetParam();
+  const auto kind = Content().Catalogue<EnemyTypeListSO>()->GetEnemyTypeSOById(cast.enemy);
+  const std::vector<Vec2> road{{4, 0}, {-20, 0}, {-40, 0}};
+  Ref<EnemyAI> caster;
+  if (*cast.slot) {
+    caster = Make(fmt::format("{{extends: enemies/{}, components: {{SkillCooldownStore: , "
+                              "EnemySkillsStore: {{_initialCooldowns: [4]}}}}, children: "
+                              "{{SkillSlot1: {{components: {{SkillManager: {{skill: skills/{}, "
+                              "_isAutoCast: true}}}}}}}}}}",
+                              cast.enemy, cast.skill),
+                  pool)
+                 ->GetComponent<EnemyAI>();
+    caster->InitializeEnemy({4, 0}, road, Vec2(0));
+  } else {
+    caster = EnemyPoolManager::Instance->GetEnemy({4, 0}, kind, road, Vec2(0));
+  }
+  const auto slot = caster->GetObject()->Find("SkillSlot1")->GetComponent<SkillManager>();
+  ASSERT_EQ(slot->GetSkill()->skillId, cast.skill);
+  int used = 0;
+  slot->OnSkillUsed.Subscribe(&listener, [&] { ++used; });
+  RunSeconds(3.5f);
+  EXPECT_EQ(used, 0) << "not before its delay";
+  const auto enemies = [&] { return pool->GetComponentsInChildren<EnemyAI>().size(); };
+  const size_t before = enemies();
+  RunSeconds(8.5f);
+  EXPECT_GE(used, 1);
+  EXPECT_GT(
+      caster->GetObject()->GetComponent<SkillCooldownStore>()->GetTimeRemaining(slot->GetSkill()),
+      0)
+      << "its effects all reported";
+  EXPECT_GE(enemies(), before + cast.called);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casters, EnemySkillCastTest,
+                         testing::Values(EnemyCast{"OrcShaman", "", "DarkBeam", 0},
+                                         EnemyCast{"OrcPriest", "", "DarkRally", 0},
+                                         EnemyCast{"Necromancer", "", "DarkSummon", 2},
+                                         EnemyCast{"Orc", "made", "LichRaise", 3},
+                                         EnemyCast{"Orc", "made", "LichFrost", 0},
+                                         EnemyCast{"Orc", "made", "LichMend", 0}),
+                         [](const auto& info) { return std::string(info.param.skill); });
+
+}  // namespace
+}  // namespace keepward
