@@ -4,6 +4,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "core/saving/SaveManager.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/BuildingsMaster.h"
@@ -119,7 +120,13 @@ void RelicsCollection::LoadStateStart() {
       AddToCollection(relic);
     }
   }
-  // TODO: the skill upgrades, from their own catalogue, once it is there.
+  _skillUpgradesCollectionList.clear();
+  const auto upgradeIds = SaveStore::Load<std::vector<std::string>>("skillUpgradeIdsList");
+  // A run without upgrades asks nothing of their catalogue.
+  const auto upgrades = upgradeIds.empty() ? nullptr : Content().Catalogue<SkillUpgradesListSO>();
+  for (const auto& id : upgradeIds) {
+    if (const Ref<RelicSO> upgrade = upgrades->GetRelicSOById(id)) AddToCollection(upgrade);
+  }
 }
 
 }  // namespace keepward

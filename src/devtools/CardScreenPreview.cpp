@@ -1,7 +1,11 @@
 #include "devtools/CardScreenPreview.h"
 
+#include "abilities/SkillsStore.h"
+#include "abilities/data/SkillsListSO.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
+#include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -52,6 +56,20 @@ Routine CardScreenPreview::Preview() {
       break;
     case Screen::Skills:
       if (const auto ui = FindOfType<ChooseSkillUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::SkillUpgrades:
+      if (const auto skills = hero ? hero->GetComponent<SkillsStore>() : nullptr) {
+        const auto heroSkills = Content().Catalogue<SkillsListSO>()->GetHeroSkills();
+        for (size_t i = 0; i < heroSkills.size() && i < 2; ++i) skills->AddSkill(heroSkills[i]);
+      }
+      if (const auto ui = FindOfType<ChooseSkillUpgradeUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::Relics:
+      if (const auto ui = FindOfType<ChooseRelicUI>(Inactive::Include)) {
         ui->InitialiseChooseUI(std::nullopt);
       }
       break;

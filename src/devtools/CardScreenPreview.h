@@ -5,11 +5,22 @@
 namespace keepward {
 
 /// Placed in a scene by hand to look at a card screen or a popup: a moment after the scene starts,
-/// it opens the one it names with the game's own content, as the game would.
+/// it opens the one it names with the game's own content, as the game would. For the skill
+/// upgrades the hero first takes the first two skills of the catalogue.
 class CardScreenPreview final : public Component {
  public:
-  enum class Screen { WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills };
-  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills)
+  enum class Screen {
+    WaveRewards,
+    Traits,
+    ItemObtained,
+    Dismantle,
+    Confirm,
+    Skills,
+    SkillUpgrades,
+    Relics
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
+                             SkillUpgrades, Relics)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

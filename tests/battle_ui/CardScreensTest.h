@@ -45,6 +45,9 @@ children:
   DismantleWeapon: {{extends: screens/DismantleWeapon}}
   CompareWeapon: {{extends: screens/CompareWeapon}}
   WeaponChoice: {{extends: screens/WeaponChoice}}
+  SkillCards: {{extends: screens/SkillCards}}
+  SkillUpgradeCards: {{extends: screens/SkillUpgradeCards}}
+  RelicCards: {{extends: screens/RelicCards}}
   Coins: {{extends: hud/Coins}}
   Tooltips: {{extends: ui/Tooltips}}
 )",

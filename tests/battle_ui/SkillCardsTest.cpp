@@ -87,10 +87,12 @@ children:
     RunFrames();
   }
 
-  static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
+  static Ref<SkillSO> Skill(const std::string& id) {
+    return Content().Find<SkillSO>("skills/" + id);
+  }
   void Own(std::string_view relicId) const {
     hero->GetComponent<RelicsCollection>()->_relicsCollectionList.push_back(
-        Content().Find<RelicSO>(relicId));
+        Content().Find<RelicSO>("relics/" + std::string(relicId)));
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> ids;

@@ -1,5 +1,7 @@
 // Whole-game tests of the campaign scene, without a window.
 
+#include "abilities/RelicsCollection.h"
+#include "abilities/data/RelicsListSO.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
@@ -466,6 +468,72 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   }
   for (const auto& [row, shown] : after) {
     EXPECT_TRUE(before.contains(row)) << "new after the restore: " << row << ": " << shown;
+  }
+}
+
+TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLastingStats) {
+  EnterRun();
+  Time::SetScale(0);
+  auto& buildings = *BuildingsMaster::Instance;
+  const auto plots = buildings.GetAllBuildingNodes();
+  ASSERT_GE(plots.size(), 2u);
+  // Towers for the tower relics, as many types as the first map has plots for.
+  const char* types[] = {"ArcherTower", "BarbarianHut", "MageTower", "Mortar"};
+  for (size_t i = 0; i < std::min(std::size(types), plots.size()); ++i) {
+    buildings.BuildNew(plots[i]->GetObject()->Position(),
+                       Content().Catalogue<BuildingTypeListSO>()->GetBuildingTypeSOById(types[i]),
+                       true);
+  }
+  // Until his first experience a new hero knows no level to come; a restore works it out.
+  FindWithTag("Player")->GetComponent<HeroExperience>()->GainExp(10);
+  Time::SetScale(1);
+  ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
+
+  const Sights bare = WhatThePlayerSees();
+  std::vector<std::string> problems;
+  Log::OnProblem().Subscribe(&listener,
+                             [&](const LogEntry& entry) { problems.push_back(entry.text); });
+  const auto& relics = Content().Catalogue<RelicsListSO>()->relicsList;
+  const auto collection = FindWithTag("Player")->GetComponent<RelicsCollection>();
+  for (const Ref<RelicSO>& relic : relics) {
+    relic->Obtain();
+    Play(0.5f);
+    EXPECT_THAT(problems, testing::IsEmpty()) << "obtaining " << relic->relicId;
+    problems.clear();
+  }
+  std::vector<std::string> obtained;
+  for (const auto& relic : collection->GetObtainedRelicsList()) obtained.push_back(relic->relicId);
+  ASSERT_EQ(obtained.size(), relics.size());
+
+  Time::SetScale(0);
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([&] { return saved; }));
+  const Sights before = WhatThePlayerSees();
+  // The relics changed the hero and each tower, so that the comparison below compares something.
+  for (const auto& [row, shown] : before) {
+    if (row == "hero stats" || (row.starts_with("plot") && row.ends_with(" stats"))) {
+      EXPECT_NE(bare.at(row), shown) << row << " gained nothing";
+    }
+  }
+
+  Launch();
+  SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
+  EnterRun();
+  RunFrames(3);
+  const Sights after = WhatThePlayerSees();
+  Log::OnProblem().Unsubscribe(&listener);
+
+  EXPECT_THAT(problems, testing::IsEmpty()) << "a restore warns of nothing";
+  std::vector<std::string> restored;
+  for (const auto& relic :
+       FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList()) {
+    restored.push_back(relic->relicId);
+  }
+  EXPECT_EQ(restored, obtained) << "every relic, in the order obtained";
+  for (const auto& [row, shown] : before) {
+    EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
 }
 

@@ -300,7 +300,11 @@ bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
   for (int slot = 1; slot <= static_cast<int>(kSkillKeys.size()); ++slot) {
     const Ref<SkillSO> skill = skills->GetSkill(slot);
     const Ref<SkillManager> manager = skills->GetSkillManager(slot);
-    if (!skill || !manager || cooldowns->GetFractionRemaining(skill) > 0) continue;
+    // A skill whose effects still run is not ready: pressing its key again would call them off.
+    if (!skill || !manager || cooldowns->GetFractionRemaining(skill) > 0 ||
+        manager->GetPendingEffectsToFinish() > 0 || manager->IsCasting()) {
+      continue;
+    }
     pending.emplace_back(MouseMoveEvent{point});
     Press(kSkillKeys[slot - 1]);
     return true;

@@ -2,6 +2,7 @@
 
 #include "abilities/SkillsStore.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/SkillUpgradeRelics.h"
 #include "core/stats/CounterStatsMods.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/stats/RelicsReferenceStatMod.h"
@@ -177,6 +178,12 @@ void HybridRelicSO::ActivateRelicModEffect(const Ref<SceneObject>& unit,
       return;
     case RelicType::RefStatMod:
       ReferenceStatModRelicSO().ActivateRelicModEffect(unit, row);
+      return;
+    case RelicType::SkillStat:
+      SkillStatRelicSO().ActivateRelicModEffect(unit, row);
+      return;
+    case RelicType::SkillMod:
+      SkillModRelicSO().ActivateRelicModEffect(unit, row);
       return;
     default:
       // A skill-effect row would have no effects of its own to add, and the content check refuses

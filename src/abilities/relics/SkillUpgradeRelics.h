@@ -11,14 +11,14 @@ namespace keepward {
 class SkillStatRelicSO final : public RelicSO {
  public:
   void ActivateRelicEffect(Ref<SceneObject> unit) override;
-  void ActivateRelicModEffect(const Ref<SceneObject>& unit, const RelicsDB& row) const;
+  void ActivateRelicModEffect(const Ref<SceneObject>& unit, const RelicsDB& row) const override;
 };
 
 /// Adds each row's `AdditiveModifier` to one of its skill's modifiers.
 class SkillModRelicSO final : public RelicSO {
  public:
   void ActivateRelicEffect(Ref<SceneObject> unit) override;
-  void ActivateRelicModEffect(const Ref<SceneObject>& unit, const RelicsDB& row) const;
+  void ActivateRelicModEffect(const Ref<SceneObject>& unit, const RelicsDB& row) const override;
 };
 
 }  // namespace keepward

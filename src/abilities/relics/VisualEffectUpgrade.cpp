@@ -1,5 +1,7 @@
 #include "abilities/relics/VisualEffectUpgrade.h"
 
+#include "abilities/SkillsStore.h"
+#include "abilities/skills/effects/CompositeEffects.h"
 #include "battle_ui/SkillSlotUI.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/summons/SaveSummonsVFX.h"
@@ -32,6 +34,27 @@ void AddCDReducedVisualUpgrade::ActivateEffect() {
 
 void AddDurationIncreasedVisualUpgrade::ActivateEffect() {
   if (const auto slot = SlotOf(skillId)) slot->ShowDurationUpgradeIcon(true);
+}
+
+void AddSkillEffectVisualUpgrade::ActivateEffect() {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const auto store = hero ? hero->GetComponent<SkillsStore>() : nullptr;
+  if (!store) return;
+  store->AddExtraEffects(skillId, delay > 0 ? CreateCompositeDelayEffect() : extraEffectStrategies);
+}
+
+std::vector<Ref<EffectStrategy>> AddSkillEffectVisualUpgrade::CreateCompositeDelayEffect() {
+  auto& composite = delayedComposites.emplace_back(std::make_unique<DelayCompositeEffect>());
+  composite->Initialize(delay, extraEffectStrategies, true);
+  return {Ref<EffectStrategy>(composite.get())};
+}
+
+void AddSkillEffectVisualUpgrade::CheckContent() const {
+  if (skillId.empty()) throw Failure("AddSkillEffectVisualUpgrade needs its skillId");
+  if (extraEffectStrategies.empty() ||
+      std::ranges::any_of(extraEffectStrategies, [](const auto& effect) { return !effect; })) {
+    throw Failure("AddSkillEffectVisualUpgrade needs its extraEffectStrategies");
+  }
 }
 
 void AddVFXSummons::ActivateEffect() {

@@ -42,6 +42,26 @@ class AddDurationIncreasedVisualUpgrade final : public VisualEffectUpgrade {
   DESIGNER_FIELDS(AddDurationIncreasedVisualUpgrade, skillId)
 };
 
+/// Gives the hero's skill more effects, each activation a new set: after `delay` seconds when it
+/// is above 0, and then not at all if the cast was called off meanwhile.
+class AddSkillEffectVisualUpgrade final : public VisualEffectUpgrade {
+ public:
+  void ActivateEffect() override;
+
+  std::string skillId;
+  std::vector<Ref<EffectStrategy>> extraEffectStrategies;
+  float delay = 0;
+
+ private:
+  void CheckContent() const override;
+  /// The delayed effects as one effect; it lives as long as this upgrade.
+  std::vector<Ref<EffectStrategy>> CreateCompositeDelayEffect();
+
+  std::vector<std::unique_ptr<DelayCompositeEffect>> delayedComposites;
+
+  DESIGNER_FIELDS(AddSkillEffectVisualUpgrade, skillId, extraEffectStrategies, delay)
+};
+
 /// Gives the summons of the skill, or of every summon skill when `skillId` is empty, a visual.
 class AddVFXSummons final : public VisualEffectUpgrade {
  public:

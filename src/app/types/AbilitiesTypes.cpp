@@ -14,6 +14,7 @@
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
+#include "abilities/relics/OnEventEffectsHandler.h"
 #include "abilities/relics/RelicKinds.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/relics/VisualEffectUpgrade.h"
@@ -44,11 +45,17 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<RelicsListSO, SkillManager, SkillCooldownStore>();
   types.Add<SkillsListSO, SkillUpgradesCollection, SkillUpgradesListSO>();
   types.Add<SkillStatRelicSO, SkillModRelicSO>();
+  types.Add<OnEventEffectsHandler>();
   types.Add<BoxColliderTargeting, ClosestTargetInRange, DirectionalTargeting, RandomPosCircle>();
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
   types.Add<EnemySkillsStore, GlobalSkillsManager>();
   types.Add<SkillsListSO, SkillUpgradesCollection>();
+  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
+  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
+  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
+  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
+  types.Add<AddSkillEffectVisualUpgrade, ScaleSummons>();
   // The kinds of skill effect.
   types.Add<ApplyStatArea, RemoveSEArea, DelayCompositeEffect, RepeatCompositeEffect>();
   types.Add<HealthEffect, StatModifier, TauntEffect, InvisibilityEffect, InvisibleSFX>();
@@ -57,11 +64,6 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<ReTargetingBox, SpawnDirectionTargetedPrefabEffect, SpawnRotatePrefabEffect>();
   types.Add<SpawnScaleFollowUserEffect, SpawnPrefabHero>();
   types.Add<CurrencyWaveRewardsSO, ChooseDropWaveRewardsSO, WaveRewardsListSO>();
-  types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
-  types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
-  types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();
-  types.Add<AddCDReducedVisualUpgrade, AddDurationIncreasedVisualUpgrade, AddVFXSummons>();
-  types.Add<ScaleSummons>();
 }
 
 }  // namespace keepward
