@@ -50,6 +50,8 @@ constexpr int kThinkingFrames = kFramesPerSecond / 4;
 constexpr int kStuckFrames = 10 * 60 * kFramesPerSecond;
 /// A scene is pictured once it has settled, before the first choice leaves it.
 constexpr int kSettlingFrames = kThinkingFrames - 1;
+/// Frames from a cast's start to its picture, for its visuals to grow.
+constexpr int kCastShotFrames = 6;
 /// A battle is pictured once this many enemies are in sight.
 constexpr int kBattleEnemies = 3;
 
@@ -493,6 +495,19 @@ void Playtester::TakeShots() {
       const Ref<SceneObject> panel = screen ? screen->GetObject() : button->Parent();
       Shoot(fmt::format("{}-{}", scene, (panel ? panel : button)->Name()));
       break;
+    }
+  }
+  // Each of the hero's skills, the first time its effects are seen at work.
+  if (const Ref<SkillsStore> skills = HeroSkills()) {
+    for (int slot = 1; slot <= 2; ++slot) {
+      const Ref<SkillSO> skill = skills->GetSkill(slot);
+      const Ref<SkillManager> manager = skills->GetSkillManager(slot);
+      if (skill && manager && manager->GetPendingEffectsToFinish() > 0) {
+        if (castSeenFrame.try_emplace(skill->skillId, frame).first->second + kCastShotFrames ==
+            frame) {
+          Shoot(fmt::format("{}-cast-{}", scene, skill->skillId));
+        }
+      }
     }
   }
   // Each map in mid-battle: half of its waves gone.
