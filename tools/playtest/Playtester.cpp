@@ -497,16 +497,22 @@ void Playtester::TakeShots() {
       break;
     }
   }
-  // Each of the hero's skills, the first time its effects are seen at work.
+  // Each of the hero's skills a moment after it is first cast: once its effects run or, for one
+  // whose effects are over at once, its cooldown does.
   if (const Ref<SkillsStore> skills = HeroSkills()) {
+    const Ref<SkillCooldownStore> cooldowns = HeroSkills()->GetComponent<SkillCooldownStore>();
     for (int slot = 1; slot <= 2; ++slot) {
       const Ref<SkillSO> skill = skills->GetSkill(slot);
       const Ref<SkillManager> manager = skills->GetSkillManager(slot);
-      if (skill && manager && manager->GetPendingEffectsToFinish() > 0) {
-        if (castSeenFrame.try_emplace(skill->skillId, frame).first->second + kCastShotFrames ==
-            frame) {
-          Shoot(fmt::format("{}-cast-{}", scene, skill->skillId));
-        }
+      if (!skill || !manager) continue;
+      // A second's cooldown starts with every accepted press, the aim too.
+      if (manager->GetPendingEffectsToFinish() > 0 ||
+          (cooldowns && cooldowns->GetTimeRemaining(skill) > 1)) {
+        castSeenFrame.try_emplace(skill->skillId, frame);
+      }
+      const auto seen = castSeenFrame.find(skill->skillId);
+      if (seen != castSeenFrame.end() && seen->second + kCastShotFrames == frame) {
+        Shoot(fmt::format("{}-cast-{}", scene, skill->skillId));
       }
     }
   }
