@@ -591,58 +591,62 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   }
 }
 
-
-      << "the beam did it";
-      << "the level's first save";
-    if (reward->GetId() == "RandomRelic") reward->Obtain();
-  // The game stands still while the hero is put beside a foe and the player aims past it.
-  ASSERT_EQ(collection->GetObtainedRelicsCount(), 1);
-  ASSERT_EQ(hero->GetComponent<SkillsStore>()->GetSkill(1), beam) << "in the first slot";
-  ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
-  ASSERT_TRUE(RunUntil([&] { return saved; })) << "closing the choice saves the run";
+TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
+  EnterRun();
   ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }))
-  ASSERT_TRUE(button->IsInteractable());
+      << "the level's first save";
+  const auto screen = FindOfType<ChooseRelicUI>();
   ASSERT_TRUE(screen);
+  for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
+    if (reward->GetId() == "RandomRelic") reward->Obtain();
+  }
   ASSERT_TRUE(screen->IsOpen());
   EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_FALSE(hero->GetComponent<SkillsStore>()->IsCasting()) << "and confirmed";
-  EXPECT_GT(RunDamageTracker::Instance->GetDamageBySource(DamageSource::SwordBeam), 0)
-  EXPECT_LT(foeHealth->GetHealthAmount(), healthBefore);
-  EXPECT_THAT(text, testing::HasSubstr(relicId));
   EXPECT_TRUE(UIManager::Instance->IsInUI());
-  EXPECT_TRUE(hero->GetComponent<SkillsStore>()->IsCasting()) << "the aim is shown";
-  EnterRun();
-  Hand hand;
-  Play(0.1f);
-  Play(0.2f);
   RunSeconds(1);
-  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
-  Time::SetScale(0);
-  Time::SetScale(1);
-  beam->Obtain();
-  bool saved = false;
+  const auto button = screen->GetCards().front()->GetComponentInChildren<Button>();
+  ASSERT_TRUE(button->IsInteractable());
   button->OnSubmit();
+  const auto collection = FindWithTag("Player")->GetComponent<RelicsCollection>();
+  ASSERT_EQ(collection->GetObtainedRelicsCount(), 1);
+  const std::string relicId = collection->GetObtainedRelicsList().front()->relicId;
+  EXPECT_EQ(Time::Scale(), 1);
+
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  ASSERT_TRUE(RunUntil([&] { return saved; })) << "closing the choice saves the run";
+  std::ifstream file(SaveSlotFile(0));
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(text, testing::HasSubstr(relicId));
+}
+
+TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoesInItsPath) {
+  EnterRun();
+  ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
+  const auto beam = Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam");
+  beam->Obtain();
+  Play(0.2f);
+  const auto hero = FindWithTag("Player");
+  ASSERT_EQ(hero->GetComponent<SkillsStore>()->GetSkill(1), beam) << "in the first slot";
+
+  // The game stands still while the hero is put beside a foe and the player aims past it.
+  Time::SetScale(0);
   const Ref<EnemyAI> foe = LivingEnemies().front();
   const Vec2 at = foe->GetObject()->Position();
-  const auto beam = Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam");
-  const auto button = screen->GetCards().front()->GetComponentInChildren<Button>();
-  const auto collection = FindWithTag("Player")->GetComponent<RelicsCollection>();
+  hero->SetPosition(at - Vec2(2, 0));
   const auto foeHealth = foe->GetComponent<HealthSystem>();
-  const auto hero = FindWithTag("Player");
-  const auto screen = FindOfType<ChooseRelicUI>();
   const int healthBefore = foeHealth->GetHealthAmount();
-  const std::string relicId = collection->GetObtainedRelicsList().front()->relicId;
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
-  hand.Click(Camera::Main()->WorldToScreen(at + Vec2(1, 0)));
+  Hand hand;
   hand.MoveTo(Camera::Main()->WorldToScreen(at + Vec2(1, 0)));
   hand.Press(Key::Q);
-  hero->SetPosition(at - Vec2(2, 0));
-  std::ifstream file(SaveSlotFile(0));
-  }
-TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoesInItsPath) {
-TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
+  EXPECT_TRUE(hero->GetComponent<SkillsStore>()->IsCasting()) << "the aim is shown";
+  hand.Click(Camera::Main()->WorldToScreen(at + Vec2(1, 0)));
+  EXPECT_FALSE(hero->GetComponent<SkillsStore>()->IsCasting()) << "and confirmed";
+  Time::SetScale(1);
+  Play(0.1f);
+  EXPECT_LT(foeHealth->GetHealthAmount(), healthBefore);
+  EXPECT_GT(RunDamageTracker::Instance->GetDamageBySource(DamageSource::SwordBeam), 0)
+      << "the beam did it";
 }
 
 }  // namespace
