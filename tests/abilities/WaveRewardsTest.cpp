@@ -115,6 +115,7 @@ TEST_F(WaveRewardsTest, AChosenChoiceRewardOpensItsOwnChoiceAndTheGameWaitsForIt
     screen->InitialiseChooseUI(ChooseUI::Offers{Reward(id), Reward("Gold")});
     RunFrames();
     const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u) << "both rewards weigh something at this wave";
     const auto card = screen->GetCards()[shown.front() == id ? 0 : 1];
     Choose(card);
     EXPECT_FALSE(screen->IsOpen());
