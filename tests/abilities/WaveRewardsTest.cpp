@@ -127,6 +127,24 @@ TEST_F(WaveRewardsTest, AChosenChoiceRewardOpensItsOwnChoiceAndTheGameWaitsForIt
   }
 }
 
+TEST_F(WaveRewardsTest, ASkillUpgradeIsOfferedOnlyToAHeroWithASkillToUpgrade) {
+  WaveManager::Instance->WaveNumber = 4;
+  const auto offeredIn = [&](int rounds) {
+    int offered = 0;
+    for (int round = 0; round < rounds; ++round) {
+      screen->InitialiseChooseUI(std::nullopt);
+      RunFrames();
+      offered += static_cast<int>(std::ranges::count(Shown(), "RandomSkillUpgrade"));
+      screen->CloseUI();
+    }
+    return offered;
+  };
+  EXPECT_EQ(offeredIn(30), 0) << "its screen would have nothing to show";
+  hero->GetComponent<SkillsStore>()->AddSkill(
+      Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam"));
+  EXPECT_GT(offeredIn(30), 0);
+}
+
 TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses) {
   const auto popup = ShowDropObtainedUI::Instance;
   const MapsDB& map = Content().Catalogue<MapListSO>()->GetMapSOForActMapN(1, 1)->GetMapsDB();
