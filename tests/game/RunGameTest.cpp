@@ -56,8 +56,8 @@
 #include "run/RunManager.h"
 #include "run/data/MapSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "support/GameSceneTest.h"
 #include "support/Hand.h"
-#include "support/WorldTest.h"
 
 namespace keepward {
 namespace {
@@ -203,21 +203,8 @@ Sights WhatThePlayerSees() {
   return seen;
 }
 
-class RunGameTest : public WorldTest {
+class RunGameTest : public GameSceneTest {
  protected:
-  RunGameTest() { Launch(); }
-
-  /// A new launch that continues slot 1, as its button in the main menu would.
-  void Launch() {
-    Restart();
-    Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
-    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
-  void EnterRun(std::string scene = "Run") {
-    Loader::Load(std::move(scene));
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
-  }
   void Play(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds / kLongFrame); ++frame) {
       world->RunFrame(kLongFrame);
@@ -316,7 +303,7 @@ class RunGameTest : public WorldTest {
 };
 
 TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) {
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(RunManager::Instance);
   EXPECT_EQ(RunManager::Instance->MapN, 1);
   ASSERT_TRUE(RunUntil([] { return WaveManager::Instance->WaveNumber == 1; }, 5))
@@ -336,7 +323,7 @@ TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) 
 }
 
 TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
-  EnterRun();
+  EnterScene();
   // Into the first wave, while it is still spawning.
   ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty() && Unspawned() > 0; }, 120));
   Play(2);
@@ -354,7 +341,7 @@ TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
   Launch();
   std::optional<LevelState> restored;
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = Capture(); });
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->grid, before.grid);
   EXPECT_EQ(restored->paths, before.paths);
@@ -373,7 +360,7 @@ TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
 }
 
 TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
-  EnterRun();
+  EnterScene();
   bool saved = false;
   SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
   ASSERT_TRUE(RunUntil([&] { return saved; })) << "the level's start is saved";
@@ -381,7 +368,7 @@ TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
   Launch();
   bool restored = false;
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = true; });
-  EnterRun("1Map");
+  EnterScene("1Map");
   EXPECT_FALSE(restored);
   EXPECT_TRUE(RunManager::Instance->IsUniqueMap);
   EXPECT_EQ(RunManager::Instance->maps.size(), 1u);
@@ -390,7 +377,7 @@ TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
 }
 
 TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTheyWere) {
-  EnterRun();
+  EnterScene();
   // Everything below happens in the first countdown, with the game stopped, as in a pause.
   Time::SetScale(0);
   auto& buildings = *BuildingsMaster::Instance;
@@ -476,7 +463,7 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   Log::OnProblem().Subscribe(&listener,
                              [&](const LogEntry& entry) { problems.push_back(entry.text); });
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
-  EnterRun();
+  EnterScene();
   RunFrames(3);
   const Sights after = WhatThePlayerSees();
   Log::OnProblem().Unsubscribe(&listener);
@@ -514,7 +501,7 @@ std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
 }
 
 TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheSameLastingStats) {
-  EnterRun();
+  EnterScene();
   Time::SetScale(0);
   auto& buildings = *BuildingsMaster::Instance;
   const auto plots = buildings.GetAllBuildingNodes();
@@ -576,7 +563,7 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   Log::OnProblem().Subscribe(&listener,
                              [&](const LogEntry& entry) { problems.push_back(entry.text); });
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
-  EnterRun();
+  EnterScene();
   RunFrames(3);
   const Sights after = WhatThePlayerSees();
   Log::OnProblem().Unsubscribe(&listener);
@@ -592,7 +579,7 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
 }
 
 TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }))
       << "the level's first save";
   const auto screen = FindOfType<ChooseRelicUI>();
@@ -621,7 +608,7 @@ TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) 
 }
 
 TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoesInItsPath) {
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
   const auto beam = Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam");
   beam->Obtain();
