@@ -11,6 +11,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/SkillSlotUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
@@ -491,6 +492,18 @@ std::string UpgradeSums() {
   return text;
 }
 
+/// Each HUD skill slot's skill and the badges that upgrades switched on.
+std::string SlotBadges() {
+  std::string text;
+  for (const auto& slot : FindAllOfType<SkillSlotUI>(Inactive::Include)) {
+    const bool shown = slot->GetObject()->IsActiveInHierarchy();
+    text += fmt::format("slot {} {}: cooldown badge {}, duration badge {}; ",
+                        slot->GetSlotSkillIdx(), shown ? "shown" : "hidden",
+                        slot->ShowsCDUpgradeIcon(), slot->ShowsDurationUpgradeIcon());
+  }
+  return text;
+}
+
 std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
   std::vector<std::string> ids;
   for (const auto& item : items) ids.push_back(item->relicId);
@@ -540,6 +553,8 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   ASSERT_EQ(obtainedUpgrades.size(), upgrades.size());
   const std::string sums = UpgradeSums();
   ASSERT_NE(sums, "");
+  const std::string badges = SlotBadges();
+  EXPECT_THAT(badges, testing::HasSubstr("cooldown badge true")) << "the summoner's haste";
 
   Time::SetScale(0);
   bool saved = false;
@@ -570,6 +585,7 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   EXPECT_EQ(IdsOf(restored->GetObtainedRelicsList()), obtained) << "in the order obtained";
   EXPECT_EQ(IdsOf(restored->GetObtainedSkillUpgradesList()), obtainedUpgrades);
   EXPECT_EQ(UpgradeSums(), sums);
+  EXPECT_EQ(SlotBadges(), badges) << "the badges come back on the restored slots";
   for (const auto& [row, shown] : before) {
     EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
