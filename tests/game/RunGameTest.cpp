@@ -45,6 +45,7 @@
 #include "menus/ConfirmUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 #include "run/data/MapSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"
 #include "support/WorldTest.h"
@@ -589,6 +590,30 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   for (const auto& [row, shown] : before) {
     EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
+}
+
+TEST_F(RunGameTest, TheStartingRelicIsGivenOnceAsTheRunBeginsAndNotAgainWhenItGoesOn) {
+  // Chosen in the main menu, before the run's scene.
+  const auto choices = Make("components: {StartRunDecisions: }")->GetComponent<StartRunDecisions>();
+  RunFrames();
+  choices->ChooseStartingRelic(Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroThorns"));
+  EnterRun();
+  const auto held = [] {
+    return IdsOf(FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList());
+  };
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns"));
+  const float thorns = FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns);
+  EXPECT_GT(thorns, 0);
+
+  Time::SetScale(0);
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([&] { return saved; }));
+  Launch();
+  EnterRun();
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns")) << "restored, not given again";
+  EXPECT_EQ(FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns), thorns);
 }
 
 }  // namespace
