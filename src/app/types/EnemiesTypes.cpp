@@ -1,5 +1,6 @@
 #include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
+#include "enemies/BossInitializer.h"
 #include "enemies/BossManager.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyAttack.h"
@@ -31,6 +32,7 @@ namespace keepward {
 
 void RegisterEnemiesTypes(TypeRegistry& types) {
   types.Add<WaveManager, EnemyMapSelector, EnemyTypeHolder, BossManager>();
+  types.Add<BossInitializer, LichKingInitializer>();
   types.Add<EnemyTypeSO, EnemyTypeListSO, SquadListSO>();
   types.Add<EnemyPoolPrewarmer, WaveSpawnAllSquads>();
   types.Add<EnemyAI, EnemyTarget, EnemyPoolManager>();
