@@ -108,9 +108,14 @@ std::string StatsOf(const SceneObject& unit) {
 std::string LooksOf(const SceneObject& tower) {
   std::string text;
   for (const auto& renderer : tower.GetComponentsInChildren<SpriteRenderer>()) {
+    const std::string sprite = renderer->sprite ? renderer->sprite.Name() : "-";
+    // A picture that moves by its own clip, such as the mage's floating crystal, is only named.
+    if (renderer->GetObject()->GetComponent<Animator>()) {
+      text += fmt::format("{} {}; ", renderer->GetObject()->Name(), sprite);
+      continue;
+    }
     const Vec2 at = renderer->GetObject()->Position() - tower.Position();
-    text += fmt::format("{} {} at {},{}; ", renderer->GetObject()->Name(),
-                        renderer->sprite ? renderer->sprite.Name() : "-", at.x, at.y);
+    text += fmt::format("{} {} at {},{}; ", renderer->GetObject()->Name(), sprite, at.x, at.y);
   }
   for (const auto& shooter : tower.GetComponentsInChildren<TowerAttack>()) {
     const Vec2 at = shooter->GetObject()->Position() - tower.Position();
