@@ -200,8 +200,15 @@ TEST_F(RelicKindsTest, EveryRelicOfTheGameTellsItsNumbersInItsDescription) {
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find("{value"), std::string::npos) << text;
     EXPECT_EQ(text.find("{Stat."), std::string::npos) << "every keyword is known: " << text;
+    EXPECT_EQ(text.find("{Skill."), std::string::npos) << "every skill is named: " << text;
   }
   EXPECT_THAT(rarities, ElementsAre(Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary));
+
+  const auto seal = Content().Catalogue<RelicsListSO>()->GetRelicSOById("TowMasonsSeal");
+  EXPECT_TRUE(seal->DoesRelicTarget(Target::AllTowers));
+  EXPECT_TRUE(seal->DoesRelicTarget(Target::Mortar)) << "all towers name each of the four";
+  EXPECT_FALSE(seal->DoesRelicTarget(Target::Hero));
+  EXPECT_FALSE(seal->DoesRelicTarget(Target::Castle));
 
   const auto edge = Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroKeenEdge");
   EXPECT_EQ(edge->GetTitle(), "Whetstone");
