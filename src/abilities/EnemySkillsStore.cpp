@@ -64,8 +64,11 @@ void EnemySkillsStore::AssignSkillsToSlots() {
 void EnemySkillsStore::PrepareInitialCooldowns() {
   if (equippedSkills.empty()) return;
   while (_initialCooldowns.size() < equippedSkills.size()) {
-    const float first = _initialCooldowns.empty() ? 0 : _initialCooldowns.front();
-    _initialCooldowns.push_back(first + 5 * static_cast<float>(_initialCooldowns.size()));
+    // A unit given no delay at all waits 5 seconds for its first skill.
+    _initialCooldowns.push_back(_initialCooldowns.empty()
+                                    ? 5
+                                    : _initialCooldowns.front() +
+                                          5 * static_cast<float>(_initialCooldowns.size()));
   }
 }
 

@@ -81,7 +81,9 @@ void SkillsStore::ManualUse(int slot) {
 
 bool SkillsStore::IsCasting() const {
   for (const auto& [slot, manager] : equippedSkills) {
-    if (manager && manager->IsCasting()) return true;
+    const bool casting = manager && manager->IsCasting();
+    CustomDebug::Log("Skill slot {} is {}aiming", slot, casting ? "" : "not ");
+    if (casting) return true;
   }
   return false;
 }

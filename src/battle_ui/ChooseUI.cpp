@@ -110,6 +110,12 @@ void ChooseUI::FinishOpening() {
   if (UIManager::Instance) Time::SetScale(UIManager::Instance->GetRightTimeScale());
 }
 
+bool ChooseUI::HasOptionToOffer() {
+  return std::ranges::any_of(listOptions, [this](const Ref<IDisplayable>& option) {
+    return option && IsValidOption(option);
+  });
+}
+
 ChooseUI::Offers ChooseUI::DrawOptions(const Offers& candidates, int n, bool /*isOverride*/) {
   return UtilsClass::DrawValuesWithoutReplacement(candidates, n);
 }

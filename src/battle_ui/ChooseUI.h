@@ -30,6 +30,8 @@ class ChooseUI : public Component, public IModalPanel {
   void Reroll();
 
   bool IsOpen() const { return isUIOpen; }
+  /// Whether an opening now would have a card to show, from its own pool.
+  bool HasOptionToOffer();
   /// The cards shown, in drawn order.
   const std::vector<Ref<SceneObject>>& GetCards() const { return optionsShowTransformList; }
   int GetRerollNumber() const { return rerollNumber; }

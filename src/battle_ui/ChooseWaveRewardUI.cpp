@@ -47,7 +47,7 @@ bool ChooseWaveRewardUI::IsValidOptionTutorial(const WaveRewardsSO& reward) {
 
 bool ChooseWaveRewardUI::IsValidOption(const Ref<IDisplayable>& option) {
   const Ref<WaveRewardsSO> reward = option.As<WaveRewardsSO>();
-  if (!reward) return false;
+  if (!reward || !reward->HasSomethingToGive()) return false;
   if (RunManager::Instance && RunManager::Instance->Act == 0) {
     return IsValidOptionTutorial(*reward);
   }

@@ -9,8 +9,8 @@ class WaveRewardsSO;
 
 /// The choice of a reward after a cleared wave: gold, resources, production, or a further choice of
 /// a trait, a skill upgrade, a relic or a random weapon. Each reward weighs what its row says at
-/// the wave just cleared, and one that weighs nothing is not offered; the tutorial offers only its
-/// three.
+/// the wave just cleared, and one that weighs nothing is not offered, nor a choice whose screen has
+/// nothing to offer; the tutorial offers only its three.
 class ChooseWaveRewardUI : public ChooseUI {
  public:
   /// The reward's weight at the wave just cleared.

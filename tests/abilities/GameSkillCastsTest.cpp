@@ -164,11 +164,12 @@ TEST_P(HeroSkillCastTest, ACastDoesWhatItsTextSaysAndTheSameEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(Skills, HeroSkillCastTest,
                          testing::Values("SwordBeam", "Cleave", "Taunt", "Ghost", "SpawnBarbarian",
-                                         "SpawnValkyrie"));
+                                         "SpawnValkyrie"),
+                         [](const auto& info) { return std::string(info.param); });
 
 /// The hero skill's upgrades, the nth of them.
 class SkillUpgradeCastTest : public GameSkillCastsTest,
-                             public testing::WithParamInterface<std::tuple<const char*, int>> {};
+                             public testing::WithParamInterface<std::tuple<std::string, int>> {};
 
 TEST_P(SkillUpgradeCastTest, AnUpgradeChangesWhatACastOfItsSkillDoes) {
   const auto [skillId, n] = GetParam();
@@ -188,10 +189,14 @@ TEST_P(SkillUpgradeCastTest, AnUpgradeChangesWhatACastOfItsSkillDoes) {
   EXPECT_NE(Changes(before, after), "") << upgrade->relicId << ": nothing measurable changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrades, SkillUpgradeCastTest,
-                         testing::Combine(testing::Values("SwordBeam", "Cleave", "Taunt", "Ghost",
-                                                          "SpawnBarbarian", "SpawnValkyrie"),
-                                          testing::Range(0, 8)));
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, SkillUpgradeCastTest,
+    testing::Combine(testing::Values<std::string>("SwordBeam", "Cleave", "Taunt", "Ghost",
+                                                  "SpawnBarbarian", "SpawnValkyrie"),
+                     testing::Range(0, 8)),
+    [](const auto& info) {
+      return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace keepward
@@ -212,6 +217,8 @@ struct EnemyCast {
   /// Enemies it calls.
   int called;
 };
+
+void PrintTo(const EnemyCast& cast, std::ostream* out) { *out << cast.enemy << " " << cast.skill; }
 
 class EnemySkillCastTest : public HeroTest, public testing::WithParamInterface<EnemyCast> {};
 

@@ -67,6 +67,17 @@ TEST_F(SkillCastersTest, EachSkillWaitsItsInitialDelayThenCastsAtTheEndOfEachCoo
       << "one slot casts it, with half the cooldown";
 }
 
+TEST_F(SkillCastersTest, MissingInitialDelaysFollowTheFirstFiveSecondsApart) {
+  const auto store = Enemy({"A", "B", "C"}).Get<EnemySkillsStore>();
+  for (const auto& [given, expected] :
+       std::vector<std::pair<std::vector<float>, std::vector<float>>>{
+           {{}, {5, 10, 15}}, {{3}, {3, 8, 13}}, {{2, 4, 6, 8}, {2, 4, 6, 8}}}) {
+    store->_initialCooldowns = given;
+    store->PrepareInitialCooldowns();
+    EXPECT_EQ(store->_initialCooldowns, expected) << given.size() << " delays given";
+  }
+}
+
 TEST_F(SkillCastersTest, ACastThatFindsNothingIsTriedAgainEverySecond) {
   Enemy({"Miss"});
   RunSeconds(5.1f);

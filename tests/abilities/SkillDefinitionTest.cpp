@@ -66,6 +66,10 @@ TEST_F(SkillDefinitionTest, TheDescriptionFillsInTheNumbersWithTheHerosUpgrades)
   EXPECT_THAT(nova->GetDescription(), testing::StartsWith("A ring of 4.5 (25%)"));
   EXPECT_EQ(nova->GetDescriptionLichKing(), "The Lich reaches 4.5.");
   EXPECT_EQ(nova->GetDescriptionLevel(3), nova->GetDescription());
+
+  hero.Get<SkillUpgradesCollection>()->AddSkillStatRelic("Nova", SkillStat::Size, 0.05f);
+  EXPECT_THAT(nova->GetDescription(), testing::StartsWith("A ring of 4.5 (30%)"))
+      << "0.25 + 0.05 is not shown with the float's noise";
 }
 
 TEST_F(SkillDefinitionTest, TheCatalogueFindsByIdAndListsTheHerosSkills) {

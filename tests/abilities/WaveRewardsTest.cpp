@@ -115,6 +115,7 @@ TEST_F(WaveRewardsTest, AChosenChoiceRewardOpensItsOwnChoiceAndTheGameWaitsForIt
     screen->InitialiseChooseUI(ChooseUI::Offers{Reward(id), Reward("Gold")});
     RunFrames();
     const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u) << "both rewards weigh something at this wave";
     const auto card = screen->GetCards()[shown.front() == id ? 0 : 1];
     Choose(card);
     EXPECT_FALSE(screen->IsOpen());
@@ -124,6 +125,24 @@ TEST_F(WaveRewardsTest, AChosenChoiceRewardOpensItsOwnChoiceAndTheGameWaitsForIt
     EXPECT_FALSE(Manager().IsInUI());
     EXPECT_EQ(Time::Scale(), 1);
   }
+}
+
+TEST_F(WaveRewardsTest, ASkillUpgradeIsOfferedOnlyToAHeroWithASkillToUpgrade) {
+  WaveManager::Instance->WaveNumber = 4;
+  const auto offeredIn = [&](int rounds) {
+    int offered = 0;
+    for (int round = 0; round < rounds; ++round) {
+      screen->InitialiseChooseUI(std::nullopt);
+      RunFrames();
+      offered += static_cast<int>(std::ranges::count(Shown(), "RandomSkillUpgrade"));
+      screen->CloseUI();
+    }
+    return offered;
+  };
+  EXPECT_EQ(offeredIn(30), 0) << "its screen would have nothing to show";
+  hero->GetComponent<SkillsStore>()->AddSkill(
+      Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam"));
+  EXPECT_GT(offeredIn(30), 0);
 }
 
 TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses) {

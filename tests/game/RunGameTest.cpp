@@ -4,7 +4,9 @@
 
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillUpgradesCollection.h"
+#include "abilities/SkillsStore.h"
 #include "abilities/data/RelicsListSO.h"
+#include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
@@ -44,16 +46,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
 #include "run/LevelManager.h"
+#include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 #include "run/data/MapSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "support/Hand.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -656,6 +661,35 @@ TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) 
   std::ifstream file(SaveSlotFile(0));
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_THAT(text, testing::HasSubstr(relicId));
+}
+
+TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoesInItsPath) {
+  EnterRun();
+  ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
+  const auto beam = Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam");
+  beam->Obtain();
+  Play(0.2f);
+  const auto hero = FindWithTag("Player");
+  ASSERT_EQ(hero->GetComponent<SkillsStore>()->GetSkill(1), beam) << "in the first slot";
+
+  // The game stands still while the hero is put beside a foe and the player aims past it.
+  Time::SetScale(0);
+  const Ref<EnemyAI> foe = LivingEnemies().front();
+  const Vec2 at = foe->GetObject()->Position();
+  hero->SetPosition(at - Vec2(2, 0));
+  const auto foeHealth = foe->GetComponent<HealthSystem>();
+  const int healthBefore = foeHealth->GetHealthAmount();
+  Hand hand;
+  hand.MoveTo(Camera::Main()->WorldToScreen(at + Vec2(1, 0)));
+  hand.Press(Key::Q);
+  EXPECT_TRUE(hero->GetComponent<SkillsStore>()->IsCasting()) << "the aim is shown";
+  hand.Click(Camera::Main()->WorldToScreen(at + Vec2(1, 0)));
+  EXPECT_FALSE(hero->GetComponent<SkillsStore>()->IsCasting()) << "and confirmed";
+  Time::SetScale(1);
+  Play(0.1f);
+  EXPECT_LT(foeHealth->GetHealthAmount(), healthBefore);
+  EXPECT_GT(RunDamageTracker::Instance->GetDamageBySource(DamageSource::SwordBeam), 0)
+      << "the beam did it";
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ constexpr int kThinkingFrames = kFramesPerSecond / 4;
 constexpr int kStuckFrames = 10 * 60 * kFramesPerSecond;
 /// A scene is pictured once it has settled, before the first choice leaves it.
 constexpr int kSettlingFrames = kThinkingFrames - 1;
+/// Frames from a cast's start to its picture, for its visuals to grow.
+constexpr int kCastShotFrames = 6;
 /// A battle is pictured once this many enemies are in sight.
 constexpr int kBattleEnemies = 3;
 
@@ -500,6 +502,25 @@ void Playtester::TakeShots() {
       const Ref<SceneObject> panel = screen ? screen->GetObject() : button->Parent();
       Shoot(fmt::format("{}-{}", scene, (panel ? panel : button)->Name()));
       break;
+    }
+  }
+  // Each of the hero's skills a moment after it is first cast: once its effects run or, for one
+  // whose effects are over at once, its cooldown does.
+  if (const Ref<SkillsStore> skills = HeroSkills()) {
+    const Ref<SkillCooldownStore> cooldowns = HeroSkills()->GetComponent<SkillCooldownStore>();
+    for (int slot = 1; slot <= 2; ++slot) {
+      const Ref<SkillSO> skill = skills->GetSkill(slot);
+      const Ref<SkillManager> manager = skills->GetSkillManager(slot);
+      if (!skill || !manager) continue;
+      // A second's cooldown starts with every accepted press, the aim too.
+      if (manager->GetPendingEffectsToFinish() > 0 ||
+          (cooldowns && cooldowns->GetTimeRemaining(skill) > 1)) {
+        castSeenFrame.try_emplace(skill->skillId, frame);
+      }
+      const auto seen = castSeenFrame.find(skill->skillId);
+      if (seen != castSeenFrame.end() && seen->second + kCastShotFrames == frame) {
+        Shoot(fmt::format("{}-cast-{}", scene, skill->skillId));
+      }
     }
   }
   // Each map in mid-battle: half of its waves gone.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -121,6 +122,8 @@ class Playtester {
 
   std::unique_ptr<OffscreenView> view;
   std::set<std::string> shotsTaken;
+  /// The frame at which each skill's effects were first seen at work.
+  std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;
   int64_t sceneMetFrame = 0;
 };

@@ -75,8 +75,9 @@ UtilsClass::Replacements SkillSO::GetSkillStatValuesReplacements() const {
     const float value = GetUpgradedSkillStatValue(stat, upgrades);
     if (value == 0) continue;
     const std::string name(EnumName(stat));
-    pairs.emplace_back("{value." + name + "}", fmt::format("{}", value));
-    pairs.emplace_back("{valuePct." + name + "}", fmt::format("{}%", value * 100));
+    // Six significant digits at most, so that 1.2 + 0.15 reads 1.35 and not 1.3499999.
+    pairs.emplace_back("{value." + name + "}", fmt::format("{:g}", value));
+    pairs.emplace_back("{valuePct." + name + "}", fmt::format("{:g}%", value * 100));
   }
   return pairs;
 }

@@ -118,7 +118,28 @@ Ref<ChooseUI> OpenScreen() {
   return screen;
 }
 
+template <class Screen>
+bool ScreenHasOption() {
+  const Ref<Screen> screen = FindOfType<Screen>(Inactive::Include);
+  return screen && screen->HasOptionToOffer();
+}
+
 }  // namespace
+
+bool ChooseDropWaveRewardsSO::HasSomethingToGive() const {
+  switch (dropType) {
+    case DropType::Trait:
+      return ScreenHasOption<ChooseTraitUI>();
+    case DropType::SkillUpgrade:
+      return ScreenHasOption<ChooseSkillUpgradeUI>();
+    case DropType::Relic:
+      return ScreenHasOption<ChooseRelicUI>();
+    case DropType::Weapon:
+    case DropType::Skill:
+      break;
+  }
+  return true;
+}
 
 void ChooseDropWaveRewardsSO::Obtain() {
   switch (dropType) {

@@ -32,6 +32,8 @@ class WaveRewardsSO : public Definition, public IDisplayable, public ITooltipDis
   /// No screen asks a reward for a stat.
   std::string GetStatValueString(Stat stat) const override;
   void Obtain() override {}
+  /// Whether taking it now would give the player anything.
+  virtual bool HasSomethingToGive() const { return true; }
   std::string GetId() const override { return waveRewardId; }
   bool HasBeenEncountered() const override { return true; }
 
@@ -82,6 +84,9 @@ class CurrencyWaveRewardsSO final : public WaveRewardsSO {
 class ChooseDropWaveRewardsSO final : public WaveRewardsSO {
  public:
   void Obtain() override;
+  /// A choice whose screen has nothing to offer, such as an upgrade for a hero without a skill,
+  /// gives nothing.
+  bool HasSomethingToGive() const override;
   /// The weapon goes to the hero once the popup that shows it closes. Nothing without a weapon to
   /// draw.
   void ObtainRandomWeapon();

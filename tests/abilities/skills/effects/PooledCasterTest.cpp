@@ -97,10 +97,12 @@ TEST_F(PooledCasterTest, AnEnemyThatLeavesInMidCastComesBackFromThePoolAsNew) {
         each.atTheCastle ? std::vector<Vec2>{{3, y}, {6, y}} : std::vector<Vec2>{{30, y}, {60, y}};
     const Vec2 start = each.atTheCastle ? Vec2(1.5f, y) : Vec2(0, y);
     castle->GetObject()->SetPosition({6, each.atTheCastle ? y : -40});
+    // The kind's own skill slot goes, so that the one cooldown given is the test skill's.
     const auto caster = SpawnMade(
         fmt::format(
             "{{extends: enemies/{}, components: {{SkillCooldownStore: , "
-            "EnemySkillsStore: {{_initialCooldowns: [0.3]}}}}, children: {{Skill1: "
+            "EnemySkillsStore: {{_initialCooldowns: [0.3]}}}}, children: {{SkillSlot1: remove, "
+            "Skill1: "
             "{{components: {{SkillManager: {{skill: pool_test/{}, _isAutoCast: true}}}}}}}}}}",
             each.kind, each.skill),
         start, road);
