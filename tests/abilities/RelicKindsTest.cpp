@@ -2,6 +2,7 @@
 // is handed, as the relics collection hands them round.
 
 #include "abilities/RelicsCollection.h"
+#include "abilities/SkillUpgradesCollection.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
@@ -175,6 +176,17 @@ TEST_F(RelicKindsTest, SpecialStatsAreSetOnTheRunOrOnTheirUnitAndEventsAreRegist
   EXPECT_THAT(events->GetGlobalEffects(RelicEvent::Combat10), ElementsAre(EventEffect::SkillCD));
   EXPECT_THAT(events->GetHeroEffects(RelicEvent::HeroCrit), ElementsAre(EventEffect::SkillCD));
   EXPECT_THAT(events->GetEnemyEffects(RelicEvent::Burn5), IsEmpty());
+}
+
+TEST_F(RelicKindsTest, SkillRelicsAddToTheNumbersAndSwitchesOfTheSkillTheyName) {
+  Obtain("SerpentBeam");    // the sword beam poisons, with 4 more power
+  Obtain("TauntLongRoar");  // the taunt lasts 1.5 s longer
+  const auto sums = hero->GetComponent<SkillUpgradesCollection>();
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::ApplyPoison), 1);
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::PoisonPower), 4);
+  EXPECT_EQ(sums->GetModValue("Taunt", SkillMod::ApplyPoison), 0);
+  EXPECT_FLOAT_EQ(sums->GetUpgradeAdditionalValue("Taunt", SkillStat::Duration), 1.5f);
+  EXPECT_EQ(sums->GetUpgradeAdditionalValue("SwordBeam", SkillStat::Duration), 0);
 }
 
 TEST_F(RelicKindsTest, AStatusRelicCountsOnlyAgainstATargetThatCarriesItsEffect) {
