@@ -18,6 +18,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/SkillSlotUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
@@ -54,6 +55,7 @@
 #include "run/LevelManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 #include "run/data/MapSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"
 #include "support/GameSceneTest.h"
@@ -494,6 +496,18 @@ std::string UpgradeSums() {
   return text;
 }
 
+/// Each HUD skill slot's skill and the badges that upgrades switched on.
+std::string SlotBadges() {
+  std::string text;
+  for (const auto& slot : FindAllOfType<SkillSlotUI>(Inactive::Include)) {
+    const bool shown = slot->GetObject()->IsActiveInHierarchy();
+    text += fmt::format("slot {} {}: cooldown badge {}, duration badge {}; ",
+                        slot->GetSlotSkillIdx(), shown ? "shown" : "hidden",
+                        slot->ShowsCDUpgradeIcon(), slot->ShowsDurationUpgradeIcon());
+  }
+  return text;
+}
+
 std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
   std::vector<std::string> ids;
   for (const auto& item : items) ids.push_back(item->relicId);
@@ -543,6 +557,8 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   ASSERT_EQ(obtainedUpgrades.size(), upgrades.size());
   const std::string sums = UpgradeSums();
   ASSERT_NE(sums, "");
+  const std::string badges = SlotBadges();
+  EXPECT_THAT(badges, testing::HasSubstr("cooldown badge true")) << "the summoner's haste";
 
   Time::SetScale(0);
   bool saved = false;
@@ -573,9 +589,36 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   EXPECT_EQ(IdsOf(restored->GetObtainedRelicsList()), obtained) << "in the order obtained";
   EXPECT_EQ(IdsOf(restored->GetObtainedSkillUpgradesList()), obtainedUpgrades);
   EXPECT_EQ(UpgradeSums(), sums);
+  EXPECT_EQ(SlotBadges(), badges) << "the badges come back on the restored slots";
   for (const auto& [row, shown] : before) {
+    // A mage's crystal bobs, so the towers' looks depend on the moment.
+    if (row.ends_with(" looks")) continue;
     EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
+}
+
+TEST_F(RunGameTest, TheStartingRelicIsGivenOnceAsTheRunBeginsAndNotAgainWhenItGoesOn) {
+  // Chosen in the main menu, before the run's scene.
+  const auto choices = Make("components: {StartRunDecisions: }")->GetComponent<StartRunDecisions>();
+  RunFrames();
+  choices->ChooseStartingRelic(Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroThorns"));
+  EnterRun();
+  const auto held = [] {
+    return IdsOf(FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList());
+  };
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns"));
+  const float thorns = FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns);
+  EXPECT_GT(thorns, 0);
+
+  Time::SetScale(0);
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([&] { return saved; }));
+  Launch();
+  EnterRun();
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns")) << "restored, not given again";
+  EXPECT_EQ(FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns), thorns);
 }
 
 TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
