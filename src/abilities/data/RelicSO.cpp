@@ -8,6 +8,7 @@
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/relics/VisualEffectUpgrade.h"
+#include "abilities/skills/effects/UnitSpawningEffects.h"
 #include "core/master_data/DataContainer.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
@@ -62,6 +63,24 @@ void RelicSO::CheckContent() const {
                              [&](const auto& pair) { return pair.first == "{" + key + "}"; })) {
       throw Failure("the description of relic '" + relicId + "' shows {" + key +
                     "}, which no row fills");
+    }
+  }
+  // It is offered only while the hero owns the first skill that it names.
+  const auto skills = Content().Catalogue<SkillsListSO>();
+  const auto heroSkill = [&](const std::string& id) {
+    const Ref<SkillSO> skill = skills ? skills->GetSkillSOFromId(id) : nullptr;
+    return skill && skill->IsHeroSkill();
+  };
+  if (const std::string& first = GetRequiredSkill(); !first.empty() && !heroSkill(first)) {
+    throw Failure("relic '" + relicId + "' names first the skill '" + first +
+                  "', which is no hero's skill, so it is never offered: name one of the hero's "
+                  "skills in its first row that names a skill");
+  }
+  for (const RelicsDB* row : GetRows()) {
+    if (row->RequiredSkill == SpawnSummonsEffect::_globalSkillId && heroSkill(row->RequiredSkill)) {
+      throw Failure("relic '" + relicId + "' names the skill '" + row->RequiredSkill +
+                    "' that every summon cast of the hero shares, which must not be a hero's "
+                    "skill itself, or its upgrades count twice");
     }
   }
 }

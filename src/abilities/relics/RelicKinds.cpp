@@ -200,6 +200,7 @@ void HybridRelicSO::CheckContent() const {
                     "' has a SkillEffect row, which has no effects to add: make it a "
                     "SkillEffectRelicSO");
     }
+    if (row->RelicType == RelicType::SkillMod) SkillModRelicSO::CheckSkillModRow(*this, *row);
   }
 }
 
