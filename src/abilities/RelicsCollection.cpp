@@ -125,7 +125,9 @@ void RelicsCollection::LoadStateStart() {
   // A run without upgrades asks nothing of their catalogue.
   const auto upgrades = upgradeIds.empty() ? nullptr : Content().Catalogue<SkillUpgradesListSO>();
   for (const auto& id : upgradeIds) {
-    if (const Ref<RelicSO> upgrade = upgrades->GetRelicSOById(id)) AddToCollection(upgrade);
+    if (const Ref<RelicSO> upgrade = upgrades ? upgrades->GetRelicSOById(id) : nullptr) {
+      AddToCollection(upgrade);
+    }
   }
 }
 
