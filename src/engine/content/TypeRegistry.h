@@ -53,6 +53,12 @@ class TypeRegistry {
   void AddCheck(std::function<void()> check) { checks.push_back(std::move(check)); }
 
   const Type* Find(std::string_view name) const;
+  /// Every class that content may name, in the order of their names.
+  std::vector<const Type*> All() const {
+    std::vector<const Type*> all;
+    for (const auto& [name, type] : byName) all.push_back(type);
+    return all;
+  }
   /// Throws if the class was never added.
   const Type& Of(const std::type_info& type) const;
   /// The component's action of that name, or null.
