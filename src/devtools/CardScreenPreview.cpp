@@ -8,6 +8,7 @@
 #include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
+#include "battle_ui/ChooseWeaponUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
@@ -70,6 +71,11 @@ Routine CardScreenPreview::Preview() {
       break;
     case Screen::Relics:
       if (const auto ui = FindOfType<ChooseRelicUI>(Inactive::Include)) {
+        ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::Weapons:
+      if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {
         ui->InitialiseChooseUI(std::nullopt);
       }
       break;

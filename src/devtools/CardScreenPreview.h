@@ -17,10 +17,11 @@ class CardScreenPreview final : public Component {
     Confirm,
     Skills,
     SkillUpgrades,
-    Relics
+    Relics,
+    Weapons
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
-                             SkillUpgrades, Relics)
+                             SkillUpgrades, Relics, Weapons)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

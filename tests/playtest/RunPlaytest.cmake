@@ -1,7 +1,8 @@
 # Plays the game with keepward-playtest and checks how the play ended.
 #   cmake -DPLAYTEST=path -DOPTIONS="--style;idle" -DEXPECT=lost [-DRUNS=2] -P RunPlaytest.cmake
 # With RUNS=2 it plays twice and asks for the same state hash both times; the second play adds
-# the options of SECOND, which must change nothing of the game.
+# the options of SECOND, which must change nothing of the game. With EXPECT_OUTPUT, every play's
+# output must match that regular expression too.
 if(NOT DEFINED RUNS)
   set(RUNS 1)
 endif()
@@ -27,6 +28,9 @@ foreach(run RANGE 1 ${RUNS})
   endif()
   if(NOT errors EQUAL 0)
     message(FATAL_ERROR "${errors} errors were logged:\n${problems}")
+  endif()
+  if(DEFINED EXPECT_OUTPUT AND NOT output MATCHES "${EXPECT_OUTPUT}")
+    message(FATAL_ERROR "the output does not match \"${EXPECT_OUTPUT}\":\n${output}")
   endif()
   list(APPEND hashes ${hash})
 endforeach()

@@ -5,6 +5,7 @@
 
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillCooldownStore.h"
+#include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
 #include "battle_ui/TowerUI.h"
@@ -155,6 +156,7 @@ void Playtester::Frame() {
   World::Current().RunFrame(kFrameSeconds);
   ++frame;
   FollowLevel();
+  WatchSkills();
   if (const std::string scene = SceneName(); scene != sceneMetAt) {
     sceneMetAt = scene;
     sceneMetFrame = frame;
@@ -187,6 +189,17 @@ void Playtester::FollowLevel() {
   if (level && level->IsCastleDestroyed() && !finished) {
     outcome.result = "lost";
     finished = true;
+  }
+}
+
+void Playtester::WatchSkills() {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  if (!hero) return;
+  std::erase_if(watchedSkills, [](const Ref<SkillManager>& slot) { return !slot; });
+  for (const Ref<SkillManager>& slot : hero->GetComponentsInChildren<SkillManager>()) {
+    if (std::ranges::find(watchedSkills, slot) != watchedSkills.end()) continue;
+    watchedSkills.push_back(slot);
+    slot->OnSkillUsed.Subscribe(&listener, [this] { ++outcome.skillsCast; });
   }
 }
 
@@ -248,7 +261,10 @@ void Playtester::ActCareful() {
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
   // A skill that is being aimed goes off where the pointer is when the player clicks.
   if (const Ref<SkillsStore> skills = HeroSkills(); skills && skills->IsCasting()) {
-    if (const Ref<SceneObject> target = Foremost()) return Click(ScreenCentre(target));
+    if (const Ref<SceneObject> target = Foremost()) {
+      ++outcome.aimsConfirmed;
+      return Click(ScreenCentre(target));
+    }
   }
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
   SendHero();
@@ -268,6 +284,7 @@ bool Playtester::ChooseCard(ChooseUI& screen) {
     const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
     Click(button->GetObject());
+    ++outcome.cardsTaken;
     return true;
   }
   return false;

@@ -17,6 +17,7 @@ namespace keepward {
 class BuildingNode;
 class ChooseUI;
 class IDisplayable;
+class SkillManager;
 class SkillsStore;
 class LevelManager;
 class TowerUI;
@@ -49,6 +50,10 @@ struct PlayResult {
   double gameSeconds = 0;
   double wallSeconds = 0;
   uint64_t stateHash = 0;
+  /// What the player did with the cards and the skills, to see that he used them.
+  int cardsTaken = 0;
+  int skillsCast = 0;
+  int aimsConfirmed = 0;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -87,6 +92,8 @@ class Playtester {
   /// Chooses the starting decisions that the menus cannot make yet.
   void PrepareRun();
   void FollowLevel();
+  /// Counts the casts of the hero's skills, whoever started them.
+  void WatchSkills();
   void TakeShots();
   void Shoot(const std::string& name);
 
@@ -111,6 +118,7 @@ class Playtester {
   int mapsWon = 0;
   bool prepared = false;
   Ref<LevelManager> followed;
+  std::vector<Ref<SkillManager>> watchedSkills;
   Object listener;
   /// The random style's own choices, apart from the game's random source.
   RandomGenerator chooser;
