@@ -20,6 +20,9 @@ class SkillSlotUI final : public Component {
   bool IsSlotForSkill(std::string_view skillId) const;
   void ShowCDUpgradeIcon(bool show) { showCDUpgradeIcon = show; }
   void ShowDurationUpgradeIcon(bool show) { showDurationUpgradeIcon = show; }
+  /// Whether the badges come up while the skill cools down or lasts.
+  bool ShowsCDUpgradeIcon() const { return showCDUpgradeIcon; }
+  bool ShowsDurationUpgradeIcon() const { return showDurationUpgradeIcon; }
   int GetSlotSkillIdx() const { return slotIndex; }
   bool IsOnCooldown() const { return _isOnCooldown; }
 

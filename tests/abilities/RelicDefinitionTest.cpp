@@ -231,5 +231,40 @@ TEST_F(RelicDefinitionTest, ExtraEffectsJoinTheCastsOfTheirSkillAtOnceOrAfterThe
               ElementsAre("target", "effect hit", "effect extra", "effect echo"));
 }
 
+using RelicContentTest = WorldTest;
+
+TEST_F(RelicContentTest, TheContentCheckNamesARelicThatCannotWorkAsWritten) {
+  const struct {
+    std::string kind, rows, description, problem;
+  } cases[] = {
+      {"RelicSO", "Odd,,,Rare,0,5,HP,Hero,,,,,,,,30,0", "{value}", "one of the kinds of relic"},
+      {"StatModRelicSO", "Odd,,,Rare,0,5,HP,Hero,,,,,,,,0,0", "{value}", "a Cost above 0"},
+      {"StatModRelicSO", "Odd,,,Rare,0,5,HP,Hero,,,,,,,,30,0", "{value} and {value2}",
+       "shows {value2}, which no row fills"},
+      {"OnEventActivateRelicSO", "Odd,,,Rare,0,0,HP,ArcherTower,,,,,,,,30,0", "Odd.",
+       "must target Hero, not ArcherTower"},
+      {"StatModRelicSO", "Odd,,,Rare,0,5,HP,Hero,,,,,,,,30,3\nEven,,,Rare,0,5,HP,Hero,,,,,,,,30,3",
+       "{value}", "'Odd' and 'Even' both unlock at mastery level 3"},
+  };
+  for (const auto& [kind, rows, description, problem] : cases) {
+    SCOPED_TRACE(problem);
+    Restart();
+    Content().AddFile("tables/RelicsDB.csv", RelicsTable(rows));
+    for (const char* id : {"Odd", "Even"}) {
+      Content().AddFile(
+          fmt::format("definitions/relics/{}.yaml", id),
+          fmt::format("{{type: {}, relicId: {}, sprite: relics/HeroThorns}}", kind, id));
+    }
+    Content().AddFile("definitions/RelicsListSO.yaml",
+                      "{type: RelicsListSO, relicsList: [Odd, Even]}");
+    Content().AddFile("strings/en/Descriptions.yaml",
+                      fmt::format("RelicId.Odd.DisplayName: Odd\nRelicId.Odd.Description: \"{0}\"\n"
+                                  "RelicId.Even.DisplayName: Even\nRelicId.Even.Description: "
+                                  "\"{0}\"\n",
+                                  description));
+    EXPECT_THAT(Content().LoadEverything(), testing::Contains(testing::HasSubstr(problem)));
+  }
+}
+
 }  // namespace
 }  // namespace keepward

@@ -2,6 +2,7 @@
 // is handed, as the relics collection hands them round.
 
 #include "abilities/RelicsCollection.h"
+#include "abilities/SkillUpgradesCollection.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
@@ -177,6 +178,17 @@ TEST_F(RelicKindsTest, SpecialStatsAreSetOnTheRunOrOnTheirUnitAndEventsAreRegist
   EXPECT_THAT(events->GetEnemyEffects(RelicEvent::Burn5), IsEmpty());
 }
 
+TEST_F(RelicKindsTest, SkillRelicsAddToTheNumbersAndSwitchesOfTheSkillTheyName) {
+  Obtain("SerpentBeam");    // the sword beam poisons, with 4 more power
+  Obtain("TauntLongRoar");  // the taunt lasts 1.5 s longer
+  const auto sums = hero->GetComponent<SkillUpgradesCollection>();
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::ApplyPoison), 1);
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::PoisonPower), 4);
+  EXPECT_EQ(sums->GetModValue("Taunt", SkillMod::ApplyPoison), 0);
+  EXPECT_FLOAT_EQ(sums->GetUpgradeAdditionalValue("Taunt", SkillStat::Duration), 1.5f);
+  EXPECT_EQ(sums->GetUpgradeAdditionalValue("SwordBeam", SkillStat::Duration), 0);
+}
+
 TEST_F(RelicKindsTest, AStatusRelicCountsOnlyAgainstATargetThatCarriesItsEffect) {
   const TestUnit clean = Dummy({1, 0});
   const TestUnit poisoned = Dummy({2, 0});
@@ -200,8 +212,15 @@ TEST_F(RelicKindsTest, EveryRelicOfTheGameTellsItsNumbersInItsDescription) {
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find("{value"), std::string::npos) << text;
     EXPECT_EQ(text.find("{Stat."), std::string::npos) << "every keyword is known: " << text;
+    EXPECT_EQ(text.find("{Skill."), std::string::npos) << "every skill is named: " << text;
   }
   EXPECT_THAT(rarities, ElementsAre(Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary));
+
+  const auto seal = Content().Catalogue<RelicsListSO>()->GetRelicSOById("TowMasonsSeal");
+  EXPECT_TRUE(seal->DoesRelicTarget(Target::AllTowers));
+  EXPECT_TRUE(seal->DoesRelicTarget(Target::Mortar)) << "all towers name each of the four";
+  EXPECT_FALSE(seal->DoesRelicTarget(Target::Hero));
+  EXPECT_FALSE(seal->DoesRelicTarget(Target::Castle));
 
   const auto edge = Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroKeenEdge");
   EXPECT_EQ(edge->GetTitle(), "Whetstone");

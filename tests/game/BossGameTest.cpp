@@ -15,25 +15,15 @@
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/scene/Time.h"
 #include "run/StartRunDecisions.h"
-#include "support/WorldTest.h"
+#include "support/GameSceneTest.h"
 
 namespace keepward {
 namespace {
 
-class BossGameTest : public WorldTest {
+class BossGameTest : public GameSceneTest {
  protected:
-  BossGameTest() { Launch(); }
-
-  /// A new launch that continues slot 1.
-  void Launch() {
-    Restart();
-    Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
-    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
   void EnterRun() {
-    Loader::Load("Run");
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
+    EnterScene();
     ASSERT_TRUE(BossManager::Instance);
     hero = FindWithTag("Player");
     ASSERT_TRUE(hero);

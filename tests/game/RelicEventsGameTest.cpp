@@ -13,23 +13,13 @@
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "support/WorldTest.h"
+#include "support/GameSceneTest.h"
 
 namespace keepward {
 namespace {
 
-class RelicEventsGameTest : public WorldTest {
+class RelicEventsGameTest : public GameSceneTest {
  protected:
-  RelicEventsGameTest() {
-    Restart();
-    Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
-    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
-  void EnterRun() {
-    Loader::Load("Run");
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
-  }
   static void Obtain(std::string_view id) {
     const auto relic = Content().Catalogue<RelicsListSO>()->GetRelicSOById(id);
     ASSERT_TRUE(relic) << id;
@@ -39,7 +29,7 @@ class RelicEventsGameTest : public WorldTest {
 };
 
 TEST_F(RelicEventsGameTest, TheBellCallsASummonAsTheWaveStartsAndTheGlacierOneOutOfAnEnemy) {
-  EnterRun();
+  EnterScene();
   Obtain("SumCombat10");
   Obtain("OnFreeze20");
   const auto manager = OnEventActivateRelicManager::Instance;

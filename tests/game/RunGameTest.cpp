@@ -18,6 +18,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/SkillSlotUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
@@ -54,10 +55,11 @@
 #include "run/LevelManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 #include "run/data/MapSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "support/GameSceneTest.h"
 #include "support/Hand.h"
-#include "support/WorldTest.h"
 
 namespace keepward {
 namespace {
@@ -203,21 +205,8 @@ Sights WhatThePlayerSees() {
   return seen;
 }
 
-class RunGameTest : public WorldTest {
+class RunGameTest : public GameSceneTest {
  protected:
-  RunGameTest() { Launch(); }
-
-  /// A new launch that continues slot 1, as its button in the main menu would.
-  void Launch() {
-    Restart();
-    Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
-    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
-  void EnterRun(std::string scene = "Run") {
-    Loader::Load(std::move(scene));
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
-  }
   void Play(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds / kLongFrame); ++frame) {
       world->RunFrame(kLongFrame);
@@ -316,7 +305,7 @@ class RunGameTest : public WorldTest {
 };
 
 TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) {
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(RunManager::Instance);
   EXPECT_EQ(RunManager::Instance->MapN, 1);
   ASSERT_TRUE(RunUntil([] { return WaveManager::Instance->WaveNumber == 1; }, 5))
@@ -336,7 +325,7 @@ TEST_F(RunGameTest, AnUndefendedLevelRunsFromItsFirstCountdownToTheCastlesFall) 
 }
 
 TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
-  EnterRun();
+  EnterScene();
   // Into the first wave, while it is still spawning.
   ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty() && Unspawned() > 0; }, 120));
   Play(2);
@@ -354,7 +343,7 @@ TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
   Launch();
   std::optional<LevelState> restored;
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = Capture(); });
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->grid, before.grid);
   EXPECT_EQ(restored->paths, before.paths);
@@ -373,7 +362,7 @@ TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
 }
 
 TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
-  EnterRun();
+  EnterScene();
   bool saved = false;
   SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
   ASSERT_TRUE(RunUntil([&] { return saved; })) << "the level's start is saved";
@@ -381,7 +370,7 @@ TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
   Launch();
   bool restored = false;
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = true; });
-  EnterRun("1Map");
+  EnterScene("1Map");
   EXPECT_FALSE(restored);
   EXPECT_TRUE(RunManager::Instance->IsUniqueMap);
   EXPECT_EQ(RunManager::Instance->maps.size(), 1u);
@@ -390,7 +379,7 @@ TEST_F(RunGameTest, TheSingleMapSceneAlwaysStartsAFreshLevel) {
 }
 
 TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTheyWere) {
-  EnterRun();
+  EnterScene();
   // Everything below happens in the first countdown, with the game stopped, as in a pause.
   Time::SetScale(0);
   auto& buildings = *BuildingsMaster::Instance;
@@ -476,7 +465,7 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   Log::OnProblem().Subscribe(&listener,
                              [&](const LogEntry& entry) { problems.push_back(entry.text); });
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
-  EnterRun();
+  EnterScene();
   RunFrames(3);
   const Sights after = WhatThePlayerSees();
   Log::OnProblem().Unsubscribe(&listener);
@@ -507,6 +496,18 @@ std::string UpgradeSums() {
   return text;
 }
 
+/// Each HUD skill slot's skill and the badges that upgrades switched on.
+std::string SlotBadges() {
+  std::string text;
+  for (const auto& slot : FindAllOfType<SkillSlotUI>(Inactive::Include)) {
+    const bool shown = slot->GetObject()->IsActiveInHierarchy();
+    text += fmt::format("slot {} {}: cooldown badge {}, duration badge {}; ",
+                        slot->GetSlotSkillIdx(), shown ? "shown" : "hidden",
+                        slot->ShowsCDUpgradeIcon(), slot->ShowsDurationUpgradeIcon());
+  }
+  return text;
+}
+
 std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
   std::vector<std::string> ids;
   for (const auto& item : items) ids.push_back(item->relicId);
@@ -514,7 +515,7 @@ std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
 }
 
 TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheSameLastingStats) {
-  EnterRun();
+  EnterScene();
   Time::SetScale(0);
   auto& buildings = *BuildingsMaster::Instance;
   const auto plots = buildings.GetAllBuildingNodes();
@@ -556,6 +557,8 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   ASSERT_EQ(obtainedUpgrades.size(), upgrades.size());
   const std::string sums = UpgradeSums();
   ASSERT_NE(sums, "");
+  const std::string badges = SlotBadges();
+  EXPECT_THAT(badges, testing::HasSubstr("cooldown badge true")) << "the summoner's haste";
 
   Time::SetScale(0);
   bool saved = false;
@@ -576,7 +579,7 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   Log::OnProblem().Subscribe(&listener,
                              [&](const LogEntry& entry) { problems.push_back(entry.text); });
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
-  EnterRun();
+  EnterScene();
   RunFrames(3);
   const Sights after = WhatThePlayerSees();
   Log::OnProblem().Unsubscribe(&listener);
@@ -586,13 +589,40 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
   EXPECT_EQ(IdsOf(restored->GetObtainedRelicsList()), obtained) << "in the order obtained";
   EXPECT_EQ(IdsOf(restored->GetObtainedSkillUpgradesList()), obtainedUpgrades);
   EXPECT_EQ(UpgradeSums(), sums);
+  EXPECT_EQ(SlotBadges(), badges) << "the badges come back on the restored slots";
   for (const auto& [row, shown] : before) {
+    // A mage's crystal bobs, so the towers' looks depend on the moment.
+    if (row.ends_with(" looks")) continue;
     EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
 }
 
-TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
+TEST_F(RunGameTest, TheStartingRelicIsGivenOnceAsTheRunBeginsAndNotAgainWhenItGoesOn) {
+  // Chosen in the main menu, before the run's scene.
+  const auto choices = Make("components: {StartRunDecisions: }")->GetComponent<StartRunDecisions>();
+  RunFrames();
+  choices->ChooseStartingRelic(Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroThorns"));
   EnterRun();
+  const auto held = [] {
+    return IdsOf(FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList());
+  };
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns"));
+  const float thorns = FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns);
+  EXPECT_GT(thorns, 0);
+
+  Time::SetScale(0);
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([&] { return saved; }));
+  Launch();
+  EnterRun();
+  EXPECT_THAT(held(), testing::ElementsAre("HeroThorns")) << "restored, not given again";
+  EXPECT_EQ(FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns), thorns);
+}
+
+TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
+  EnterScene();
   ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }))
       << "the level's first save";
   const auto screen = FindOfType<ChooseRelicUI>();
@@ -621,7 +651,7 @@ TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) 
 }
 
 TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoesInItsPath) {
-  EnterRun();
+  EnterScene();
   ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
   const auto beam = Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam");
   beam->Obtain();

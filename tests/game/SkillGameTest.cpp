@@ -12,25 +12,16 @@
 #include "defenders/PlayerController.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
+#include "support/GameSceneTest.h"
 #include "support/Hand.h"
-#include "support/WorldTest.h"
 
 namespace keepward {
 namespace {
 
-class SkillGameTest : public WorldTest {
+class SkillGameTest : public GameSceneTest {
  protected:
-  SkillGameTest() { Launch(); }
-
-  void Launch() {
-    Restart();
-    Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
-    SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
   void EnterRun() {
-    Loader::Load("Run");
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
+    EnterScene();
     hero = FindWithTag("Player");
     ASSERT_TRUE(hero);
     store = hero->GetComponent<SkillsStore>();

@@ -4,8 +4,7 @@
 
 namespace keepward {
 
-/// The catalogue of relics.
-/// TODO: the draws of relic offers by rarity and the hero's needs.
+/// The catalogue of relics, skill upgrades apart. The choice screens draw their offers from it.
 class RelicsListSO final : public Definition {
  public:
   /// The first with that id, or nothing (with a log line).
