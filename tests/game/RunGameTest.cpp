@@ -602,7 +602,7 @@ TEST_F(RunGameTest, TheStartingRelicIsGivenOnceAsTheRunBeginsAndNotAgainWhenItGo
   const auto choices = Make("components: {StartRunDecisions: }")->GetComponent<StartRunDecisions>();
   RunFrames();
   choices->ChooseStartingRelic(Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroThorns"));
-  EnterRun();
+  EnterScene();
   const auto held = [] {
     return IdsOf(FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList());
   };
@@ -616,7 +616,7 @@ TEST_F(RunGameTest, TheStartingRelicIsGivenOnceAsTheRunBeginsAndNotAgainWhenItGo
   SaveManager::Instance->Save();
   ASSERT_TRUE(RunUntil([&] { return saved; }));
   Launch();
-  EnterRun();
+  EnterScene();
   EXPECT_THAT(held(), testing::ElementsAre("HeroThorns")) << "restored, not given again";
   EXPECT_EQ(FindWithTag("Player")->GetComponent<StatsSystem>()->GetStat(Stat::Thorns), thorns);
 }
