@@ -153,5 +153,38 @@ TEST_F(EnemyModifiersTest, ADyingUnitCastsItsSkillOnceWithTheSkillsOwnNumbers) {
   EXPECT_THAT(SkillLog::stats, testing::ElementsAre(6, 3, 0.5f));
 }
 
+TEST_F(EnemyModifiersTest, AFallenSkeletonKnightsBonesRiseAsLittleSkeletonsOnItsRoad) {
+  // The hero's attacker runs the calls, as it does for every enemy's summons.
+  TestUnit::Hero({{HP, 100000}}, {0, 5}).object->SetTag("Player");
+  const std::vector<Vec2> road{{-6, 0}, {-2, 0}, {2, 0}, {6, 0}, {10, 0}};
+  const auto littleOnes = [] {
+    std::vector<Ref<EnemyAI>> found;
+    for (const auto& each : FindAllOfType<EnemyAI>()) {
+      if (each->GetEnemyType()->enemyId == "SkeletonMini" && !each->IsDead()) found.push_back(each);
+    }
+    return found;
+  };
+
+  const auto escaping = Spawn("SkeletonKnight", {-6, 0}, road);
+  RunFrames(2);
+  escaping->Kill();
+  RunSeconds(1);
+  EXPECT_THAT(littleOnes(), testing::IsEmpty()) << "one taken out at the castle calls nobody";
+
+  const auto knight = Spawn("SkeletonKnight", {-6, 0}, road);
+  RunSeconds(1.5f);
+  const Vec2 fellAt = knight->GetObject()->Position();
+  const size_t stepsLeft = knight->GetWaypointsLeft().size();
+  Part<HealthSystem>(knight)->Damage(100000);
+  RunSeconds(0.2f);
+  const auto risen = littleOnes();
+  ASSERT_EQ(risen.size(), 2u);
+  for (const auto& little : risen) {
+    EXPECT_LT(Distance(little->GetObject()->Position(), fellAt), 1) << "where the knight fell";
+    EXPECT_EQ(little->GetWaypointsLeft().size(), stepsLeft - 1) << "on the rest of its road";
+    EXPECT_FALSE(little->ShouldProvideExp()) << "no experience for its bones";
+  }
+}
+
 }  // namespace
 }  // namespace keepward

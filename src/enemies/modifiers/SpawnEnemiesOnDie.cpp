@@ -14,6 +14,10 @@ void SpawnEnemiesOnDie::Awake() {
   });
 }
 
+void SpawnEnemiesOnDie::CheckContent() const {
+  if (!_skill) throw Failure("SpawnEnemiesOnDie needs the _skill that it casts");
+}
+
 void SpawnEnemiesOnDie::UseSkill() {
   CustomDebug::Log("{} casts {} as it dies", Owner().Name(), _skill->skillId);
   auto data = std::make_shared<SkillData>(GetObject());

@@ -20,6 +20,7 @@ class SpawnEnemiesOnDie final : public Component {
 
  private:
   void Awake() override;
+  void CheckContent() const override;
 
   Ref<SkillSO> _skill;
   Ref<FeedbackPlayer> _onDieFeedback;
