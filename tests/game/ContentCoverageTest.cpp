@@ -83,15 +83,10 @@ TEST_F(ContentCoverageTest, EveryKindOfSkillPartRelicAndVisualUpgradeIsUsed) {
       EXPECT_TRUE(used.contains(kind)) << "no " << what << " is a " << kind;
     }
   };
-  // Aiming along the caster's facing picks no target at all, and the projectile effect does
-  // nothing; both stay for the tests of the cast.
-  expectAllUsed(Kinds<TargetingStrategy>({"DirectionalTargeting"}), "targeting");
+  expectAllUsed(Kinds<TargetingStrategy>({}), "targeting");
   expectAllUsed(Kinds<FilterStrategy>({}), "filter");
-  // TODO: the final boss's skills bring the repeated frost and the calls of the dead; take
-  // RepeatCompositeEffect and SpawnEnemy out of this list when they are in the content.
-  expectAllUsed(
-      Kinds<EffectStrategy>({"SpawnProjectileEffect", "RepeatCompositeEffect", "SpawnEnemy"}),
-      "skill effect");
+  // The projectile effect does nothing; it stays for the tests of the cast.
+  expectAllUsed(Kinds<EffectStrategy>({"SpawnProjectileEffect"}), "skill effect");
   // A relic is always of one of the kinds below it.
   expectAllUsed(Kinds<RelicSO>({"RelicSO"}), "relic");
   expectAllUsed(Kinds<VisualEffectUpgrade>({}), "visual upgrade");
