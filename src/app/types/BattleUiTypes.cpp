@@ -11,6 +11,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
+#include "battle_ui/DrawWaveEnemiesBox.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
 #include "battle_ui/HeroRespawnTimerUI.h"
@@ -59,6 +60,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
+  types.Add<DrawWaveEnemiesBox>();
 }
 
 }  // namespace keepward
