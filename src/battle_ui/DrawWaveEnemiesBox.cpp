@@ -35,10 +35,11 @@ void DrawWaveEnemiesBox::Awake() {
   const Ref<SceneObject> row = Instantiate(rowTemplate, GetObject());
   if (const auto grid = row->GetComponentInChildren<GridLayout>(Inactive::Include)) {
     const Insets& padding = grid->Padding();
-    _widthAvailable =
-        UiRect::Of(grid->GetObject())->Width() - grid->Spacing().x - padding.left - padding.right;
+    _widthAvailable = UiRect::Of(grid->GetObject())->Width() - padding.left - padding.right;
+    _spacing = grid->Spacing().x;
     _initialCellWidth = std::max(grid->CellSize().x, 1.0f);
-    _initialSlots = std::max(static_cast<int>(_widthAvailable / _initialCellWidth), 1);
+    _initialSlots = std::max(
+        static_cast<int>((_widthAvailable + _spacing) / (_initialCellWidth + _spacing)), 1);
     _cellRatio = grid->CellSize().x / std::max(grid->CellSize().y, 1.0f);
   }
   Destroy(row);
@@ -90,7 +91,9 @@ void DrawWaveEnemiesBox::AdjustItemSizes(const Ref<SceneObject>& container, int 
   if (nItems <= _initialSlots) return;
   const auto grid = container->GetComponent<GridLayout>();
   if (!grid) return;
-  const float width = _widthAvailable / static_cast<float>(nItems);
+  // The gaps between the slots are kept, so that the last one does not wrap onto a second line.
+  const float width =
+      (_widthAvailable - _spacing * static_cast<float>(nItems - 1)) / static_cast<float>(nItems);
   grid->SetCellSize({width, width / _cellRatio});
 }
 

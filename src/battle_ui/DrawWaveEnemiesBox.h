@@ -35,7 +35,9 @@ class DrawWaveEnemiesBox final : public Component {
  private:
   void Awake() override;
 
+  /// The width inside the slot container's margins.
   float _widthAvailable = 0;
+  float _spacing = 0;
   float _initialCellWidth = 1;
   int _initialSlots = 1;
   float _cellRatio = 1;

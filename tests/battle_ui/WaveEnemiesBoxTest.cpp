@@ -15,19 +15,20 @@ namespace keepward {
 namespace {
 
 /// Map 5 of the first act with eight waves: the first brings two kinds, the second nine, the
-/// third as many as a row holds, and the last the final boss.
+/// third as many as a row holds (four), and the last the final boss.
 class WaveEnemiesBoxTest : public WaveTest {
  protected:
   WaveEnemiesBoxTest() {
     UseSquads({Squad("Pack", {{"Goblin"}, {"Orc"}}, 1),
                Squad("Mixed", {{"GoblinSlinger"}, {"OrcArcher"}, {"Ogre"}}, 1),
                Squad("Bones", {{"Skeleton"}, {"SkeletonArcher"}, {"SkeletonKnight"}}, 1),
-               Squad("More", {{"OrcShaman"}, {"OrcPriest"}, {"Necromancer"}}, 1)});
+               Squad("More", {{"OrcShaman"}, {"OrcPriest"}, {"Necromancer"}}, 1),
+               Squad("Duo", {{"Skeleton"}, {"SkeletonArcher"}}, 1)});
     MakeRun(5, {Lane(2, 0)});
     Row(1, 5).TotalWavesNumber = 8;
     for (int wave = 1; wave <= 8; ++wave) Plan()->levelSquadsPool[wave] = {"Pack"};
     Plan()->levelSquadsPool[2] = {"Pack", "Mixed", "Bones", "More"};
-    Plan()->levelSquadsPool[3] = {"Mixed", "Bones"};
+    Plan()->levelSquadsPool[3] = {"Pack", "Duo"};
     Plan()->bossSpawn = Kind("LichKing");
     bosses = Make("components: {BossManager: }")->GetComponent<BossManager>();
     box = Make("components: {Canvas: }\nchildren: {Box: {extends: screens/MapWavesBox}}")
@@ -81,14 +82,17 @@ TEST_F(WaveEnemiesBoxTest, EveryWaveHasANumberedRowOfItsKinds) {
 }
 
 TEST_F(WaveEnemiesBoxTest, ARowWithMoreKindsThanItHoldsShrinksItsSlotsToItsWidth) {
-  ASSERT_EQ(box->InitialSlots(), 6) << "(410 - 6) / 60";
+  // A row's slots are 206 wide, in cells of 50 with gaps of 2.
+  ASSERT_EQ(box->InitialSlots(), 4);
   box->RedrawWaveEnemiesPanel(*Plan());
   const auto rows = Rows();
-  EXPECT_EQ(CellSize(rows[0]), Vec2(60, 60));
-  EXPECT_EQ(CellSize(rows[2]), Vec2(60, 60)) << "six kinds keep the template's size";
+  ASSERT_EQ(Slots(rows[2]).size(), 4u);
+  EXPECT_EQ(CellSize(rows[0]), Vec2(50, 50));
+  EXPECT_EQ(CellSize(rows[2]), Vec2(50, 50)) << "as many kinds as fit keep the template's size";
   ASSERT_EQ(Slots(rows[1]).size(), 11u);
-  EXPECT_FLOAT_EQ(CellSize(rows[1]).x, 404.0f / 11);
-  EXPECT_FLOAT_EQ(CellSize(rows[1]).y, 404.0f / 11);
+  const Vec2 cell = CellSize(rows[1]);
+  EXPECT_FLOAT_EQ(cell.x * 11 + 2 * 10, 206) << "eleven slots and their gaps fill the row";
+  EXPECT_FLOAT_EQ(cell.y, cell.x);
 }
 
 TEST_F(WaveEnemiesBoxTest, OnlyKindsNeverMetWearTheBadge) {
