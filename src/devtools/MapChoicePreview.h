@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace keepward {
+
+/// Shows the map choice of a run scene for a picture: once the first map stands, it moves the run
+/// on to the transition, waits for the options to be generated, and opens the choice with one
+/// option selected. It acts only where a scene holds it.
+class MapChoicePreview final : public Component {
+ public:
+  int selected = 0;
+
+ private:
+  void Start() override { StartRoutine(Preview()); }
+  Routine Preview();
+
+  DESIGNER_FIELDS(MapChoicePreview, selected)
+};
+
+}  // namespace keepward
