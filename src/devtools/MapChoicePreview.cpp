@@ -9,6 +9,7 @@ namespace keepward {
 Routine MapChoicePreview::Preview() {
   while (!RunManager::Instance || RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
   co_await NextFrame();
+  RunManager::Instance->MapN = mapN - 1;
   RunManager::Instance->NextPhase();
   while (RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
   co_await NextFrame();

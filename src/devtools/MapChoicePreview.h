@@ -11,12 +11,14 @@ namespace keepward {
 class MapChoicePreview final : public Component {
  public:
   int selected = 0;
+  /// The map that the choice leads to; the run stands on the one before.
+  int mapN = 2;
 
  private:
   void Start() override { StartRoutine(Preview()); }
   Routine Preview();
 
-  DESIGNER_FIELDS(MapChoicePreview, selected)
+  DESIGNER_FIELDS(MapChoicePreview, selected, mapN)
 };
 
 }  // namespace keepward

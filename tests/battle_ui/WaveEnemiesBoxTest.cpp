@@ -15,7 +15,7 @@ namespace keepward {
 namespace {
 
 /// Map 5 of the first act with eight waves: the first brings two kinds, the second nine, the
-/// third as many as a row holds (four), and the last the final boss.
+/// third as many as a row holds (ten), and the last the final boss.
 class WaveEnemiesBoxTest : public WaveTest {
  protected:
   WaveEnemiesBoxTest() {
@@ -23,12 +23,12 @@ class WaveEnemiesBoxTest : public WaveTest {
                Squad("Mixed", {{"GoblinSlinger"}, {"OrcArcher"}, {"Ogre"}}, 1),
                Squad("Bones", {{"Skeleton"}, {"SkeletonArcher"}, {"SkeletonKnight"}}, 1),
                Squad("More", {{"OrcShaman"}, {"OrcPriest"}, {"Necromancer"}}, 1),
-               Squad("Duo", {{"Skeleton"}, {"SkeletonArcher"}}, 1)});
+               Squad("Duo", {{"OrcBerserker"}, {"OrcCleaver"}}, 1)});
     MakeRun(5, {Lane(2, 0)});
     Row(1, 5).TotalWavesNumber = 8;
     for (int wave = 1; wave <= 8; ++wave) Plan()->levelSquadsPool[wave] = {"Pack"};
     Plan()->levelSquadsPool[2] = {"Pack", "Mixed", "Bones", "More"};
-    Plan()->levelSquadsPool[3] = {"Pack", "Duo"};
+    Plan()->levelSquadsPool[3] = {"Pack", "Mixed", "Bones", "Duo"};
     Plan()->bossSpawn = Kind("LichKing");
     bosses = Make("components: {BossManager: }")->GetComponent<BossManager>();
     box = Make("components: {Canvas: }\nchildren: {Box: {extends: screens/MapWavesBox}}")
@@ -82,16 +82,16 @@ TEST_F(WaveEnemiesBoxTest, EveryWaveHasANumberedRowOfItsKinds) {
 }
 
 TEST_F(WaveEnemiesBoxTest, ARowWithMoreKindsThanItHoldsShrinksItsSlotsToItsWidth) {
-  // A row's slots are 206 wide, in cells of 50 with gaps of 2.
-  ASSERT_EQ(box->InitialSlots(), 4);
+  // A row's slots are 468 wide, in cells of 42 with gaps of 2.
+  ASSERT_EQ(box->InitialSlots(), 10);
   box->RedrawWaveEnemiesPanel(*Plan());
   const auto rows = Rows();
-  ASSERT_EQ(Slots(rows[2]).size(), 4u);
-  EXPECT_EQ(CellSize(rows[0]), Vec2(50, 50));
-  EXPECT_EQ(CellSize(rows[2]), Vec2(50, 50)) << "as many kinds as fit keep the template's size";
+  ASSERT_EQ(Slots(rows[2]).size(), 10u);
+  EXPECT_EQ(CellSize(rows[0]), Vec2(42, 42));
+  EXPECT_EQ(CellSize(rows[2]), Vec2(42, 42)) << "as many kinds as fit keep the template's size";
   ASSERT_EQ(Slots(rows[1]).size(), 11u);
   const Vec2 cell = CellSize(rows[1]);
-  EXPECT_FLOAT_EQ(cell.x * 11 + 2 * 10, 206) << "eleven slots and their gaps fill the row";
+  EXPECT_FLOAT_EQ(cell.x * 11 + 2 * 10, 468) << "eleven slots and their gaps fill the row";
   EXPECT_FLOAT_EQ(cell.y, cell.x);
 }
 
