@@ -23,6 +23,10 @@ class WaveInfoUI final : public Component, public ISaveable {
 
   /// The slots of the whole coming wave.
   void RedrawWaveEnemiesPanel();
+  /// A boss slot of the rival hero of map 3: face, weapon, skills, and a tooltip of all three.
+  static void SetupM3Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
+  /// A boss slot of the final boss: face and skills, and a tooltip listing what each does.
+  static void SetupM5Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
   /// Whether the point lies inside the main camera's view, borders included.
   static bool IsTargetOnCamera(Vec2 point);
 
@@ -59,8 +63,6 @@ class WaveInfoUI final : public Component, public ISaveable {
   void SetNextWaveTimeText();
   void HandleWaveSpawnPositionIndicators();
   bool IsActiveLocation(const WaypointPath& path) const;
-  void SetupM3Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
-  void SetupM5Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
 
   Ref<WaveManager> waveManager;
   Ref<SceneObject> enemyWaveSpawnPositionIndicatorTemplate;

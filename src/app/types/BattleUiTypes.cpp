@@ -2,6 +2,7 @@
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChangeWeaponBattleUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
@@ -11,6 +12,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
+#include "battle_ui/DrawWaveEnemiesBox.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
 #include "battle_ui/HeroRespawnTimerUI.h"
@@ -41,6 +43,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
+#include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {
 
@@ -59,6 +62,10 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
+  types.Add<DrawWaveEnemiesBox, ChooseMapUI, PreviewMapCamera>();
+  types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
+  types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
+  types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
 }
 
 }  // namespace keepward

@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
@@ -16,6 +17,7 @@ namespace keepward {
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
+  types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
   types.Add<SkillAimPreview>();
 }
