@@ -2,6 +2,7 @@
 
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillsListSO.h"
+#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
@@ -17,6 +18,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "menus/ConfirmUI.h"
+#include "run/LevelScoreTracker.h"
 
 namespace keepward {
 
@@ -73,6 +75,16 @@ Routine CardScreenPreview::Preview() {
       if (const auto ui = FindOfType<ChooseRelicUI>(Inactive::Include)) {
         ui->InitialiseChooseUI(std::nullopt);
       }
+      break;
+    case Screen::LevelWon:
+      if (const auto score = LevelScoreTracker::Instance) {
+        score->EnemiesKilled = 86;
+        score->BossesKilled = 1;
+        score->ResourcesSaved = 240;
+        score->TimesDead = 2;
+        score->CastleDamagePct = 0.25f;
+      }
+      if (BeatLevelUI::Instance) BeatLevelUI::Instance->ShowBeatLevelUI();
       break;
     case Screen::Weapons:
       if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {
