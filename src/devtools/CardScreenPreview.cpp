@@ -2,6 +2,7 @@
 
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillsListSO.h"
+#include "battle_ui/AfterGameUI.h"
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
@@ -85,6 +86,12 @@ Routine CardScreenPreview::Preview() {
         score->CastleDamagePct = 0.25f;
       }
       if (BeatLevelUI::Instance) BeatLevelUI::Instance->ShowBeatLevelUI();
+      break;
+    case Screen::RunWon:
+    case Screen::RunLost:
+      if (const auto panel = FindOfType<AfterGameUI>(Inactive::Include)) {
+        panel->ShowAfterGameUI(screen == Screen::RunWon);
+      }
       break;
     case Screen::Weapons:
       if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {

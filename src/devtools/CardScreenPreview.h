@@ -20,10 +20,12 @@ class CardScreenPreview final : public Component {
     SkillUpgrades,
     Relics,
     Weapons,
-    LevelWon
+    LevelWon,
+    RunWon,
+    RunLost
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
-                             SkillUpgrades, Relics, Weapons, LevelWon)
+                             SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

@@ -1,4 +1,5 @@
 #include "app/ContentTypes.h"
+#include "battle_ui/AfterGameUI.h"
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChangeWeaponBattleUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
@@ -48,6 +49,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI, ChooseTraitUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
+  types.Add<AfterGameUI>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
   types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
   types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
