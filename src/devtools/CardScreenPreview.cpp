@@ -11,6 +11,7 @@
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ChooseWeaponUI.h"
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
@@ -92,6 +93,9 @@ Routine CardScreenPreview::Preview() {
       if (const auto panel = FindOfType<AfterGameUI>(Inactive::Include)) {
         panel->ShowAfterGameUI(screen == Screen::RunWon);
       }
+      break;
+    case Screen::MasteryGrant:
+      if (GrantXPDeleteFire::Instance) GrantXPDeleteFire::Instance->GrantXP(450, {});
       break;
     case Screen::Weapons:
       if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {
