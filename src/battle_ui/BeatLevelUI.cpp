@@ -1,12 +1,164 @@
 #include "battle_ui/BeatLevelUI.h"
 
+#include <cmath>
+
+#include "battle_ui/CollectCoinUI.h"
+#include "core/health/HealthSystem.h"
 #include "core/util/CustomDebug.h"
+#include "core/util/Helpers.h"
+#include "defenders/Castle.h"
+#include "defenders/CurrenciesManager.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "run/LevelScoreTracker.h"
+#include "run/RunManager.h"
 
 namespace keepward {
+namespace {
+
+/// From this map on, a won level counts twice.
+constexpr int kDoubledLevelFromMap = 4;
+
+/// The castle of the map just won; those of options being cleaned are on their way out.
+Ref<HealthSystem> LiveCastleHealth() {
+  for (const Ref<Castle>& castle : FindAllOfType<Castle>()) {
+    if (!castle->GetObject()->IsDoomed()) return castle->GetComponent<HealthSystem>();
+  }
+  return nullptr;
+}
+
+Ref<Text> TextAt(const Ref<SceneObject>& parent, std::string_view path) {
+  const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
+  return found ? found->GetComponent<Text>() : nullptr;
+}
+
+}  // namespace
+
+void BeatLevelUI::Awake() {
+  Instance = this;
+  battleUI = FindByName("BattleUI", Inactive::Include);
+  goldRewardText = TextAt(GetObject(), "Reward/GoldAmount");
+  if (const Ref<SceneObject> continueButton = GetObject()->Find("ContinueBtn")) {
+    if (const auto button = continueButton->GetComponent<Button>()) {
+      button->OnClick.Subscribe(this, &BeatLevelUI::Continue);
+    }
+  }
+  _hasGrantedCurrency = false;
+}
+
+void BeatLevelUI::Start() {
+  if (!isOpen) GetObject()->SetActive(false);
+}
 
 void BeatLevelUI::ShowBeatLevelUI() {
-  CustomDebug::Log("The level is won");
-  OnOpenUI.Raise();
+  if (battleUI) battleUI->SetActive(false);
+  GetObject()->SetActive(true);
+  // Shown again while open, it draws afresh but is still one panel that closes once.
+  if (!isOpen) {
+    isOpen = true;
+    OnOpenUI.Raise();
+  }
+  if (const Ref<LevelScoreTracker> score = LevelScoreTracker::Instance) {
+    if (const Ref<HealthSystem> castle = LiveCastleHealth();
+        castle && castle->GetHealthAmountMax() > 0) {
+      score->AddCastleDamagePct(1 - static_cast<float>(castle->GetHealthAmount()) /
+                                        static_cast<float>(castle->GetHealthAmountMax()));
+    }
+    score->AddWavesDefended(true);
+  }
+  CalculateTotalScoreAndPrepareData();
+  _hasGrantedCurrency = false;
+  animation.Stop();
+  rolling.Stop();
+  animation = StartRoutine(AnimateAndCollect());
+}
+
+void BeatLevelUI::CalculateTotalScoreAndPrepareData() {
+  totalScore = 0;
+  scoreItemsData.clear();
+  const Ref<LevelScoreTracker> score = LevelScoreTracker::Instance;
+  const int mapN = RunManager::Instance ? RunManager::Instance->MapN : 1;
+  for (const ScoreItemLocalization& row : scoreItemLocalizationList) {
+    const float value = score ? score->GetScoreItem(row.scoreItem) : 0;
+    int points = static_cast<int>(value * row.weight);
+    if (row.scoreItem == ScoreItem::LevelCompleted && mapN >= kDoubledLevelFromMap) points *= 2;
+    totalScore += points;
+    const std::string valueText = row.scoreItem == ScoreItem::CastleDamagePct
+                                      ? fmt::format("{}%", static_cast<int>(value * 100))
+                                      : FormatGroupedThousands(static_cast<int>(value));
+    scoreItemsData.push_back(
+        {row.textLocalizedString.Get(), valueText, points, GetColourValue(row.weight)});
+  }
+  const float goldBonus =
+      CurrenciesManager::Instance ? CurrenciesManager::Instance->GetGoldBonus() : 0;
+  if (goldBonus > 0) {
+    const int bonus = static_cast<int>(goldBonus * static_cast<float>(totalScore));
+    totalScore += bonus;
+    scoreItemsData.push_back({goldBonusLocalization.Get(),
+                              fmt::format("+{}%", static_cast<int>(goldBonus * 100)), bonus,
+                              GetColourValue(goldBonus)});
+  }
+  CustomDebug::Log("The level is won for {} Gold", totalScore);
+}
+
+Routine BeatLevelUI::AnimateAndCollect() {
+  rolling = StartRoutine(AnimateCurrencyChange(
+      0, totalScore, goldRewardText,
+      rollingNumbersAnimationDuration * static_cast<float>(scoreItemsData.size())));
+  co_await AnimateTotalScoreAndDrawItems();
+  if (LevelScoreTracker::Instance) LevelScoreTracker::Instance->CompleteLevel(true);
+  if (const Ref<CollectCoinUI> coins = CollectCoinUI::Instance) {
+    coins->CollectCurrency(Currency::Gold, totalScore,
+                           goldRewardText ? goldRewardText->Position() : Position());
+  } else if (CurrenciesManager::Instance && totalScore > 0) {
+    CurrenciesManager::Instance->AddCurrency(Currency::Gold, totalScore);
+  }
+  _hasGrantedCurrency = true;
+}
+
+Routine BeatLevelUI::AnimateTotalScoreAndDrawItems() {
+  const Ref<SceneObject> parent = GetObject()->Find("ScoreItems");
+  if (parent) Helpers::DeleteChildren(parent);
+  for (const ScoreRowData& data : scoreItemsData) {
+    if (parent && scoreItemTemplate) {
+      const Ref<SceneObject> row = Instantiate(scoreItemTemplate, parent);
+      if (const auto name = TextAt(row, "ItemName")) name->SetText(data.label);
+      if (const auto value = TextAt(row, "ItemValue")) {
+        value->SetText(data.value);
+        value->SetColor(data.colour);
+      }
+      if (const auto points = TextAt(row, "ItemScore")) {
+        points->SetText(FormatGroupedThousands(data.points));
+      }
+    }
+    co_await Seconds(rollingNumbersAnimationDuration);
+  }
+}
+
+Routine BeatLevelUI::AnimateCurrencyChange(int oldAmount, int newAmount, Ref<Text> currencyText,
+                                           float duration) {
+  if (!currencyText) co_return;
+  float elapsed = 0;
+  while (elapsed < duration) {
+    elapsed += Time::Delta();
+    const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+    const float amount =
+        static_cast<float>(oldAmount) + static_cast<float>(newAmount - oldAmount) * t;
+    currencyText->SetText(FormatGroupedThousands(static_cast<int>(std::nearbyint(amount))));
+    co_await NextFrame();
+  }
+  currencyText->SetText(FormatGroupedThousands(newAmount));
+}
+
+void BeatLevelUI::Continue() {
+  if (!_hasGrantedCurrency) return;
+  _hasGrantedCurrency = false;
+  isOpen = false;
+  GetObject()->SetActive(false);
+  if (battleUI) battleUI->SetActive(true);
+  OnContinueNextLevel.Raise();
+  OnCloseUI.Raise();
 }
 
 }  // namespace keepward

@@ -2,6 +2,8 @@
 
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillsListSO.h"
+#include "battle_ui/AfterGameUI.h"
+#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
@@ -9,6 +11,7 @@
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ChooseWeaponUI.h"
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
@@ -17,6 +20,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "menus/ConfirmUI.h"
+#include "run/LevelScoreTracker.h"
 
 namespace keepward {
 
@@ -73,6 +77,25 @@ Routine CardScreenPreview::Preview() {
       if (const auto ui = FindOfType<ChooseRelicUI>(Inactive::Include)) {
         ui->InitialiseChooseUI(std::nullopt);
       }
+      break;
+    case Screen::LevelWon:
+      if (const auto score = LevelScoreTracker::Instance) {
+        score->EnemiesKilled = 86;
+        score->BossesKilled = 1;
+        score->ResourcesSaved = 240;
+        score->TimesDead = 2;
+        score->CastleDamagePct = 0.25f;
+      }
+      if (BeatLevelUI::Instance) BeatLevelUI::Instance->ShowBeatLevelUI();
+      break;
+    case Screen::RunWon:
+    case Screen::RunLost:
+      if (const auto panel = FindOfType<AfterGameUI>(Inactive::Include)) {
+        panel->ShowAfterGameUI(screen == Screen::RunWon);
+      }
+      break;
+    case Screen::MasteryGrant:
+      if (GrantXPDeleteFire::Instance) GrantXPDeleteFire::Instance->GrantXP(450, {});
       break;
     case Screen::Weapons:
       if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {

@@ -6,7 +6,8 @@ namespace keepward {
 
 /// Placed in a scene by hand to look at a card screen or a popup: a moment after the scene starts,
 /// it opens the one it names with the game's own content, as the game would. For the skill
-/// upgrades the hero first takes the first two skills of the catalogue.
+/// upgrades the hero first takes the first two skills of the catalogue; for the won level, the
+/// level is given a tally to weigh; the mastery grant gives 450 XP.
 class CardScreenPreview final : public Component {
  public:
   enum class Screen {
@@ -18,10 +19,15 @@ class CardScreenPreview final : public Component {
     Skills,
     SkillUpgrades,
     Relics,
-    Weapons
+    Weapons,
+    LevelWon,
+    RunWon,
+    RunLost,
+    MasteryGrant
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
-                             SkillUpgrades, Relics, Weapons)
+                             SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
+                             MasteryGrant)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

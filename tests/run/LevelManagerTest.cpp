@@ -75,10 +75,11 @@ objects:
       ChooseSkillUI:
       ChooseSkillUpgradeUI:
       CountedRewards:
-      CountedBeat:
       CountedGameOver:
       CountedRetry:
       EndlessModeManager:
+  # The level-won screen hides its own object until it opens.
+  Won: {{components: {{CountedBeat: }}}}
   Hero: {{tag: Player, components: {{PlayerController: , StatsSystem: }}}}
   Castle: {{extends: buildings/Castle, position: [9, 0]}})",
                                                        uniqueMap, mapN));
@@ -184,7 +185,7 @@ TEST_F(LevelManagerTest, TheLastWaveEndsTheLevelASecondAfterTheLevelUp) {
     EXPECT_TRUE(waves->nextWaveAt.empty());
     EXPECT_NEAR(TimeOf("completed") - TimeOf("cleared"), 0.5f + kFrame, 0.03f);
     EXPECT_EQ(LevelScoreTracker::Instance->ResourcesSaved, 40);
-    const auto beat = FindOfType<CountedBeat>();
+    const auto beat = FindOfType<CountedBeat>(Inactive::Include);
     const auto gameOver = FindOfType<CountedGameOver>();
     if (each.runWon) {
       EXPECT_THAT(Events(), ElementsAre("cleared", "completed", "run won"));

@@ -70,7 +70,8 @@ objects:
       QuietWaves:
       CountingShop:
       CountingRewards:
-      CountingBeat:
+  # The level-won screen hides its own object until it opens.
+  Won: {components: {CountingBeat: }}
   Map0: {extends: maps/MapOption}
   Map1: {extends: maps/MapOption, position: [100, 0]}
   Map2: {extends: maps/MapOption, position: [200, 0]}
@@ -308,7 +309,7 @@ TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
   ASSERT_TRUE(RunUntil([&] { return renewed == 1; }));
   EXPECT_EQ(curses->GetAllCurses(), cursed) << "the same map, built anew";
   hand.Press(Key::L);
-  EXPECT_EQ(FindOfType<CountingBeat>()->shown, 1);
+  EXPECT_EQ(FindOfType<CountingBeat>(Inactive::Include)->shown, 1);
 }
 
 using RunContentTest = WorldTest;

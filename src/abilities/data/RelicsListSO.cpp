@@ -1,5 +1,7 @@
 #include "abilities/data/RelicsListSO.h"
 
+#include <map>
+
 #include "core/util/CustomDebug.h"
 #include "engine/platform/Failure.h"
 
@@ -23,20 +25,19 @@ std::vector<Ref<RelicSO>> RelicsListSO::GetRelicsByRarity(Rarity rarity) const {
 
 void RelicsListSO::CheckContent() const {
   std::vector<std::string_view> ids;
-  // Each mastery level unlocks one relic at most, which the level's screen shows.
+  // Each mastery level unlocks one relic at most, which its level-up shows.
   std::map<int, std::string_view> unlockedAt;
   for (const Ref<RelicSO>& relic : relicsList) {
-    if (const int level = relic->UnlockLevel(); level > 0) {
-      const auto [other, isNew] = unlockedAt.emplace(level, relic->relicId);
-      if (!isNew) {
-        throw Failure(fmt::format("relics '{}' and '{}' both unlock at mastery level {}",
-                                  other->second, relic->relicId, level));
-      }
-    }
     if (std::ranges::count(ids, relic->relicId)) {
       throw Failure("relic '" + relic->relicId + "' is listed twice");
     }
     ids.push_back(relic->relicId);
+    if (const int level = relic->UnlockLevel(); level > 0) {
+      if (const auto [other, isNew] = unlockedAt.emplace(level, relic->relicId); !isNew) {
+        throw Failure(fmt::format("relics '{}' and '{}' both unlock at mastery level {}",
+                                  other->second, relic->relicId, level));
+      }
+    }
     if (relic->IsSkillUpgrade()) {
       throw Failure("'" + relic->relicId + "' is a skill upgrade, which belongs in its own list");
     }

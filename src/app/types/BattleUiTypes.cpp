@@ -1,4 +1,5 @@
 #include "app/ContentTypes.h"
+#include "battle_ui/AfterGameUI.h"
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChangeWeaponBattleUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
@@ -14,11 +15,13 @@
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/DrawWaveEnemiesBox.h"
 #include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
 #include "battle_ui/HeroRespawnTimerUI.h"
 #include "battle_ui/InitialiseSingletonsReset.h"
 #include "battle_ui/LevelProgressUI.h"
 #include "battle_ui/MapRewardsManager.h"
+#include "battle_ui/MasteryLevelUI.h"
 #include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -51,6 +54,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI, ChooseTraitUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
+  types.Add<AfterGameUI, MasteryLevelUI, GrantXPDeleteFire>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
   types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
   types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
