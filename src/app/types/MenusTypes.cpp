@@ -20,6 +20,7 @@
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
 
@@ -41,6 +42,12 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();
+  types.Add<UISwitcher, LeftRightUISwitcher>();
+  types.AddAction("SwitchToPanel", &UISwitcher::SwitchTo);
+  types.AddAction("SwitchToDefault", &UISwitcher::SwitchToDefault);
+  types.AddAction("CloseAllPanels", &UISwitcher::CloseAll);
+  types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);
+  types.AddAction("SwitchToPreviousTab", &LeftRightUISwitcher::SwitchToPrevious);
 }
 
 }  // namespace keepward
