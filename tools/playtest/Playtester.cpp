@@ -37,8 +37,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/difficulty/DifficultyUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 
 namespace keepward {
 namespace {
@@ -211,13 +213,19 @@ void Playtester::Act() {
 }
 
 void Playtester::PrepareRun() {
-  // The menus do not offer the hero, the difficulty or the mode yet, so the run's decisions are
-  // made here, as the player will make them there.
+  // The menus do not offer the hero or the mode yet, and the difficulty panel would remember the
+  // level for the next session, so the run's decisions are made here, as the player will make
+  // them there.
   prepared = true;
-  const std::string yaml =
-      fmt::format("components: {{StartRunDecisions: {{_hero: {}, _manualDifficultyLevel: {}}}}}",
-                  options.hero, options.difficulty);
-  Instantiate(Content().ParseTemplate(yaml));
+  if (!StartRunDecisions::Instance) {
+    Instantiate(Content().ParseTemplate("components: {StartRunDecisions: }"));
+  }
+  StartRunDecisions::Instance->ChooseStartingHero(
+      ParseEnum<Hero>(options.hero).value_or(Hero::Warrior), false);
+  if (const auto difficulty = FindOfType<DifficultyUI>(Inactive::Include)) {
+    difficulty->SelectDifficulty(options.difficulty);
+  }
+  StartRunDecisions::Instance->SetDifficultyScore(options.difficulty);
   if (options.mode == "endless") {
     if (const auto menu = FindOfType<MainMenuController>()) menu->SelectEndlessMode();
   }

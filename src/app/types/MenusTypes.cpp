@@ -1,10 +1,13 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
+#include "menus/difficulty/DifficultySlotUI.h"
+#include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/GenericIndicator.h"
 #include "menus/feedback/GlobalEventsFeedbacks.h"
 #include "menus/feedback/HighlightOutline2.h"
@@ -46,6 +49,9 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("SwitchToPanel", &UISwitcher::SwitchTo);
   types.AddAction("SwitchToDefault", &UISwitcher::SwitchToDefault);
   types.AddAction("CloseAllPanels", &UISwitcher::CloseAll);
+  types.Add<DifficultyUI, DifficultySlotUI>();
+  types.AddAction("ShowDifficulty", &DifficultyUI::ShowUI);
+  types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
   types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);
   types.AddAction("SwitchToPreviousTab", &LeftRightUISwitcher::SwitchToPrevious);
 }
