@@ -12,6 +12,7 @@
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
 #include "battle_ui/HeroRespawnTimerUI.h"
 #include "battle_ui/InitialiseSingletonsReset.h"
@@ -48,6 +49,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ChooseSkillUI, ChooseSkillUpgradeUI, CollectCoinUI, ChooseTraitUI>();
   types.Add<ChooseRelicUI, ChooseWaveRewardUI, ShopUI, ShowDropObtainedUI>();
   types.Add<BeatLevelUI, GameOverScoreUI, MapRewardsManager, RetryLastWaveManager>();
+  types.Add<GrantXPDeleteFire>();
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
   types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
   types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
