@@ -100,6 +100,12 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
   return Camera::Main()->WorldToScreen(object->Position());
 }
 
+/// The main menu's way into a new run: its start, a slot's new game, and the setup's begin.
+bool IsMenuStep(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name == "Start" || name == "NewGame" || name == "Begin";
+}
+
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
@@ -207,7 +213,9 @@ void Playtester::WatchSkills() {
 
 void Playtester::Act() {
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
-  if (options.style == "idle") return ActIdle();
+  // Every style walks the menu straight into the run that it was asked to play: a random click
+  // there could choose another difficulty.
+  if (options.style == "idle" || SceneName() == "MainMenu") return ActIdle();
   if (options.style == "random") return ActRandom();
   ActCareful();
 }
@@ -245,15 +253,15 @@ std::vector<Ref<SceneObject>> Playtester::PressableButtons() {
 }
 
 void Playtester::ActIdle() {
-  // Only what stands between the player and the game: the main menu's start and the screens that
-  // stop the play.
+  // Only what stands between the player and the game: the main menu's way into a new run and the
+  // screens that stop the play.
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   for (const Ref<SceneObject>& button : PressableButtons()) {
     if (IsQuit(button)) continue;
-    if (inMenu && button->Name() != "Start") continue;
+    if (inMenu && !IsMenuStep(button)) continue;
     return Click(button);
   }
   // A notice without buttons, such as the item just obtained, waits for any key.

@@ -22,6 +22,7 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
@@ -46,10 +47,10 @@ void RegisterMenusTypes(TypeRegistry& types) {
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();
   types.Add<UISwitcher, LeftRightUISwitcher>();
-  types.AddAction("SwitchToPanel", &UISwitcher::SwitchTo);
+  types.AddAction("SwitchToPanel", &UISwitcher::SwitchToChild);
   types.AddAction("SwitchToDefault", &UISwitcher::SwitchToDefault);
   types.AddAction("CloseAllPanels", &UISwitcher::CloseAll);
-  types.Add<DifficultyUI, DifficultySlotUI>();
+  types.Add<DifficultyUI, DifficultySlotUI, LoadingCampaignSaves>();
   types.AddAction("ShowDifficulty", &DifficultyUI::ShowUI);
   types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
   types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);

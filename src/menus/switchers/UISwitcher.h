@@ -14,6 +14,10 @@ class UISwitcher final : public Component {
  public:
   /// A panel that is not a child of this switcher is ignored.
   void SwitchTo(Ref<SceneObject> panel);
+  /// The child at that position, for a button that names its panel by number.
+  void SwitchToChild(int index) {
+    if (index >= 0 && index < GetObject()->ChildCount()) SwitchTo(GetObject()->Child(index));
+  }
   /// The default panel, or none at all when there is no default.
   void SwitchToDefault();
   /// Hides every panel and unlocks the menu behind; does nothing without a menu behind.
