@@ -37,8 +37,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/difficulty/DifficultyUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
+#include "run/StartRunDecisions.h"
 
 namespace keepward {
 namespace {
@@ -96,6 +98,12 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
     return rect->LocalToScreen(rect->LocalRect().Center());
   }
   return Camera::Main()->WorldToScreen(object->Position());
+}
+
+/// The main menu's way into a new run: its start, a slot's new game, and the setup's begin.
+bool IsMenuStep(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name == "Start" || name == "NewGame" || name == "Begin";
 }
 
 bool IsQuit(const Ref<SceneObject>& object) {
@@ -205,19 +213,27 @@ void Playtester::WatchSkills() {
 
 void Playtester::Act() {
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
-  if (options.style == "idle") return ActIdle();
+  // Every style walks the menu straight into the run that it was asked to play: a random click
+  // there could choose another difficulty.
+  if (options.style == "idle" || SceneName() == "MainMenu") return ActIdle();
   if (options.style == "random") return ActRandom();
   ActCareful();
 }
 
 void Playtester::PrepareRun() {
-  // The menus do not offer the hero, the difficulty or the mode yet, so the run's decisions are
-  // made here, as the player will make them there.
+  // The menus do not offer the hero or the mode yet, and the difficulty panel would remember the
+  // level for the next session, so the run's decisions are made here, as the player will make
+  // them there.
   prepared = true;
-  const std::string yaml =
-      fmt::format("components: {{StartRunDecisions: {{_hero: {}, _manualDifficultyLevel: {}}}}}",
-                  options.hero, options.difficulty);
-  Instantiate(Content().ParseTemplate(yaml));
+  if (!StartRunDecisions::Instance) {
+    Instantiate(Content().ParseTemplate("components: {StartRunDecisions: }"));
+  }
+  StartRunDecisions::Instance->ChooseStartingHero(
+      ParseEnum<Hero>(options.hero).value_or(Hero::Warrior), false);
+  if (const auto difficulty = FindOfType<DifficultyUI>(Inactive::Include)) {
+    difficulty->SelectDifficulty(options.difficulty);
+  }
+  StartRunDecisions::Instance->SetDifficultyScore(options.difficulty);
   if (options.mode == "endless") {
     if (const auto menu = FindOfType<MainMenuController>()) menu->SelectEndlessMode();
   }
@@ -237,15 +253,15 @@ std::vector<Ref<SceneObject>> Playtester::PressableButtons() {
 }
 
 void Playtester::ActIdle() {
-  // Only what stands between the player and the game: the main menu's start and the screens that
-  // stop the play.
+  // Only what stands between the player and the game: the main menu's way into a new run and the
+  // screens that stop the play.
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   for (const Ref<SceneObject>& button : PressableButtons()) {
     if (IsQuit(button)) continue;
-    if (inMenu && button->Name() != "Start") continue;
+    if (inMenu && !IsMenuStep(button)) continue;
     return Click(button);
   }
   // A notice without buttons, such as the item just obtained, waits for any key.

@@ -1,10 +1,13 @@
 #include "app/ContentTypes.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueMaster.h"
+#include "menus/difficulty/DifficultySlotUI.h"
+#include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/GenericIndicator.h"
 #include "menus/feedback/GlobalEventsFeedbacks.h"
 #include "menus/feedback/HighlightOutline2.h"
@@ -19,7 +22,9 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
 
@@ -41,6 +46,15 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();
+  types.Add<UISwitcher, LeftRightUISwitcher>();
+  types.AddAction("SwitchToPanel", &UISwitcher::SwitchToChild);
+  types.AddAction("SwitchToDefault", &UISwitcher::SwitchToDefault);
+  types.AddAction("CloseAllPanels", &UISwitcher::CloseAll);
+  types.Add<DifficultyUI, DifficultySlotUI, LoadingCampaignSaves>();
+  types.AddAction("ShowDifficulty", &DifficultyUI::ShowUI);
+  types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
+  types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);
+  types.AddAction("SwitchToPreviousTab", &LeftRightUISwitcher::SwitchToPrevious);
 }
 
 }  // namespace keepward
