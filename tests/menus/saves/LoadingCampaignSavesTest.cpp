@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "defenders/data/HeroListSO.h"
@@ -31,7 +32,9 @@ class LoadingCampaignSavesTest : public InputTest {
     MakeScene(R"(
   Keeper: {components: {DontDestroyOnLoadManager: , SaveManager: }}
   Confirm: {extends: menus/ConfirmDialog}
-  Grant: {components: {GrantXPDeleteFire: }}
+  Mastery: {components: {MasteryManager: }}
+  Grant: {extends: screens/MasteryGrant}
+  ItemObtained: {extends: screens/ItemObtained}
   Slots:
     components:
       Canvas: {}
@@ -148,9 +151,14 @@ TEST_F(LoadingCampaignSavesTest, ADeletionAskedAndConfirmedGrantsTheScoreThenRem
   RunFrames();
   hand.Click(confirm->confirmButton->GetObject());
   RunFrames();
+  const auto grant = GrantXPDeleteFire::Instance;
+  ASSERT_TRUE(grant->IsShown()) << "the score is shown going into mastery";
+  EXPECT_EQ(PreferenceStore::Get<int>("TotalMasteryXP"), 40 + 566) << "the slot's score is kept";
+  hand.Click(grant->GetObject()->Find("Screen/Panel/ContinueBtn"));
+  RunFrames();
+  EXPECT_FALSE(grant->IsShown());
   EXPECT_FALSE(Files::Exists(SaveSlotFile(1)));
   EXPECT_EQ(Offers(), "NNN");
-  EXPECT_EQ(PreferenceStore::Get<int>("TotalMasteryXP"), 40 + 566) << "the slot's score is kept";
 }
 
 TEST_F(LoadingCampaignSavesTest, TheSummariesAreWrittenAgainInANewLanguage) {
@@ -172,6 +180,8 @@ TEST_F(LoadingCampaignSavesTest, TheSummariesAreWrittenAgainInANewLanguage) {
   hand.Click(confirm->confirmButton->GetObject());
   RunFrames();
   EXPECT_EQ(PreferenceStore::Get<int>("TotalMasteryXP"), 200);
+  hand.Click(GrantXPDeleteFire::Instance->GetObject()->Find("Screen/Panel/ContinueBtn"));
+  RunFrames();
   EXPECT_EQ(Offers(), "NNN");
   LocalizationTables::SelectLocale(0);
 }
