@@ -12,6 +12,7 @@
 #include "defenders/PlayerController.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
+#include "run/PhaseTransitionsManager.h"
 #include "support/Hand.h"
 #include "support/WorldTest.h"
 
@@ -31,6 +32,8 @@ class SkillGameTest : public WorldTest {
     Loader::Load("Run");
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
+    // The hero walks into the first map while the screen fades in, and nobody steers him then.
+    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
     hero = FindWithTag("Player");
     ASSERT_TRUE(hero);
     store = hero->GetComponent<SkillsStore>();

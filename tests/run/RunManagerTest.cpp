@@ -95,6 +95,11 @@ objects:
     ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
     RunFrames();
   }
+  /// The walk off the transition screen, and the fade, end in the next level.
+  void ChooseMap(Vec2 place) {
+    runs->SetChosenMapIdx(place);
+    ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Level; }));
+  }
   void SaveRun() {
     SaveManager::Instance->Save();
     ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }));
@@ -172,14 +177,14 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
   events.clear();
   const CurseTable chosenCurses = Option(1)->GetComponent<MapCurses>()->GetAllCurses();
   runs->SetChosenMapIdx(Vec2(100, 0));
-  EXPECT_EQ(runs->Phase, PhaseType::Level);
+  EXPECT_EQ(runs->Phase, PhaseType::Transition) << "the hero walks off first";
+  ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Level; }));
   EXPECT_EQ(runs->chosenMapIdx, 1);
   EXPECT_EQ(DifficultyManager::Instance->GetAllCurses(), chosenCurses);
   EXPECT_EQ(Option(1)->Position(), Vec2(0));
   EXPECT_EQ(runs->transitionScreenTransform->Position(), Vec2(100, 5));
   EXPECT_THAT(events, ElementsAre("level"));
   EXPECT_THAT(Waves()->starts, ElementsAre(true, true));
-  RunFrames();
   EXPECT_TRUE(HasCastle(1));
   EXPECT_FALSE(HasCastle(0));
   EXPECT_FALSE(HasCastle(2));
@@ -188,9 +193,8 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
 
   for (int map = 3; map <= 5; ++map) {
     WinLevel();
-    runs->SetChosenMapIdx(Vec2(55, 55));
+    ChooseMap(Vec2(55, 55));
     EXPECT_EQ(runs->chosenMapIdx, 1) << "no option there: the last choice stands";
-    EXPECT_EQ(runs->Phase, PhaseType::Level);
     EXPECT_EQ(runs->IsLastMap(), map == 5);
   }
 }
@@ -198,7 +202,7 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
 TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNothing) {
   StartFreshRun();
   WinLevel();
-  runs->SetChosenMapIdx(Vec2(200, 0));
+  ChooseMap(Vec2(200, 0));
   RunFrames();
   const auto grid = Generator(2)->grid;
   const auto nodes = Generator(2)->buildingNodesFinal;
@@ -295,7 +299,8 @@ TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
   Launch(true);
   StartFreshRun();
   hand.Press(Key::N);
-  EXPECT_EQ(runs->Phase, PhaseType::Transition);
+  ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Transition; }))
+      << "after the walk and the fade";
   ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
   hand.Press(Key::N);
   EXPECT_EQ(runs->Phase, PhaseType::Level);

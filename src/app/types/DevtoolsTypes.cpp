@@ -7,6 +7,7 @@
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
+#include "devtools/TransitionPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/TypeRegistry.h"
 #include "run/maps/ProceduralMapsGenerator.h"
@@ -17,7 +18,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview>();
+  types.Add<SkillAimPreview, TransitionPreview>();
 }
 
 }  // namespace keepward
