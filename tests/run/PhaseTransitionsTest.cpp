@@ -42,7 +42,12 @@ struct WonScreen : BeatLevelUI {
 /// Two map options, the transition screen to their left, a hero and a fade over all.
 class PhaseTransitionsTest : public WorldTest {
  protected:
-  PhaseTransitionsTest() {
+  PhaseTransitionsTest() { Launch(); }
+
+  /// A new launch of the game, on the same data folder.
+  void Launch(bool again = false) {
+    if (again) Restart();
+    steps.clear();
     Register<StillWaves, QuietShop, QuietRewards, WonScreen>();
     Content().AddFile("scenes/Transitions.yaml", R"(
 objects:
@@ -242,6 +247,39 @@ TEST_F(PhaseTransitionsTest,
       EXPECT_EQ(road->GetTile({x, -1}), map->PathTiles->GetDirectionTile("LR")) << x;
     }
   }
+}
+
+TEST_F(PhaseTransitionsTest, ARunContinuedBetweenLaterMapsShowsTheComingMapsCastleShiftedOnce) {
+  StartFreshRun();
+  for (int won = 1; won <= 3; ++won) {
+    BeatLevelUI::Instance->OnContinueNextLevel.Raise();
+    ASSERT_TRUE(
+        RunUntil([&] { return runs->Phase == PhaseType::Transition && !transitions->IsFading(); }));
+    ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
+    if (won == 3) break;
+    runs->SetChosenMapIdx(Vec2(0, 0));
+    ASSERT_TRUE(
+        RunUntil([&] { return runs->Phase == PhaseType::Level && !transitions->IsFading(); }));
+  }
+  const auto screen = FindOfType<GenerateTransitionScreen>();
+  const Vec2 shifted = Vec2(-9, 1) + screen->castleShiftFromMap3;
+  EXPECT_EQ(screen->mapN, 3) << "map 3 just won";
+  EXPECT_EQ(screen->castleSprite->GetObject()->LocalPosition(), shifted);
+  SaveManager::Instance->Save();
+  ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }));
+  RunFrames(2);
+
+  Launch(true);
+  SaveManager::Instance->Load();
+  RunFrames();
+  ASSERT_EQ(runs->Phase, PhaseType::Transition);
+  const auto restored = FindOfType<GenerateTransitionScreen>();
+  EXPECT_EQ(restored->mapN, 4) << "the map that comes next";
+  EXPECT_EQ(restored->castleSprite->GetObject()->LocalPosition(), shifted);
+  EXPECT_TRUE(restored->castleSprite->flipX);
+  EXPECT_LT(Distance(hero->Position(), Vec2(-9, -1.5f)), 0.3f) << "he comes out by the castle";
+  ASSERT_TRUE(RunUntil([&] { return !transitions->IsFading(); }));
+  EXPECT_EQ(hero->Position(), transitions->transitionStopPos);
 }
 
 TEST_F(PhaseTransitionsTest, ThePreviewCamerasFilmOnlyBetweenMapsAndFrameTheComingMap) {
