@@ -6,6 +6,7 @@
 #include "input/IModalPanel.h"
 #include "input/TimeControl.h"
 #include "menus/settings/SettingsManager.h"
+#include "run/PhaseTransitionsManager.h"
 
 namespace keepward {
 
@@ -42,6 +43,11 @@ void UIManager::Awake() {
       panel->OpenedEvent().Subscribe(this, &UIManager::HandleOpen);
       panel->ClosedEvent().Subscribe(this, &UIManager::HandleClose);
     }
+  }
+  // The fades between two maps hold up the player as a panel does.
+  for (const auto& transitions : FindAllOfType<PhaseTransitionsManager>(Inactive::Include)) {
+    transitions->OnOpenUI.Subscribe(this, &UIManager::HandleOpen);
+    transitions->OnCloseUI.Subscribe(this, &UIManager::HandleClose);
   }
   allAudioSources = FindAllOfType<AudioSource>();
   _settingsManager = FindOfType<SettingsManager>();

@@ -13,6 +13,7 @@
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"
 #include "engine/animation/SkeletonView.h"
+#include "run/PhaseTransitionsManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -55,6 +56,8 @@ class HeroSaveTest : public WorldTest {
     Loader::Load("Run");
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
+    // The hero walks into the first map while the screen fades in, and nobody steers him then.
+    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
   }
   void SaveNow() {
     Time::SetScale(0);

@@ -12,6 +12,7 @@
 #include "defenders/PlayerController.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
+#include "run/PhaseTransitionsManager.h"
 #include "support/GameSceneTest.h"
 #include "support/Hand.h"
 
@@ -22,6 +23,8 @@ class SkillGameTest : public GameSceneTest {
  protected:
   void EnterRun() {
     EnterScene();
+    // The hero walks into the first map while the screen fades in, and nobody steers him then.
+    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
     hero = FindWithTag("Player");
     ASSERT_TRUE(hero);
     store = hero->GetComponent<SkillsStore>();

@@ -1,3 +1,4 @@
+#include "core/scenes/LevelInitializer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/HardwareCursor.h"
 #include "engine/platform/Screen.h"
@@ -7,6 +8,7 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "run/PhaseTransitionsManager.h"
 
 namespace keepward {
 namespace {
@@ -186,6 +188,11 @@ TEST_F(InputSceneTest, EveryPlayableSceneHearsThePlayerAndShowsThePointer) {
     EXPECT_EQ(World::Get<HardwareCursor>().Picture().Height(), 36) << "the middle size";
     EXPECT_TRUE(World::Get<HardwareCursor>().IsVisible());
   }
+  // Once the hero has walked into the first map: the fade runs the game at its own pace.
+  ASSERT_TRUE(RunUntil([] {
+    return FindOfType<LevelInitializer>()->IsInitialized &&
+           !PhaseTransitionsManager::Instance->IsFading();
+  }));
   hand.Press(Key::Digit3);
   EXPECT_EQ(Time::Scale(), 1.5f) << "the speed keys reach the level's HUD";
 }

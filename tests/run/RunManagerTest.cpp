@@ -96,6 +96,11 @@ objects:
     ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
     RunFrames();
   }
+  /// The walk off the transition screen, and the fade, end in the next level.
+  void ChooseMap(Vec2 place) {
+    runs->SetChosenMapIdx(place);
+    ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Level; }));
+  }
   void SaveRun() {
     SaveManager::Instance->Save();
     ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }));
@@ -173,14 +178,14 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
   events.clear();
   const CurseTable chosenCurses = Option(1)->GetComponent<MapCurses>()->GetAllCurses();
   runs->SetChosenMapIdx(Vec2(100, 0));
-  EXPECT_EQ(runs->Phase, PhaseType::Level);
+  EXPECT_EQ(runs->Phase, PhaseType::Transition) << "the hero walks off first";
+  ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Level; }));
   EXPECT_EQ(runs->chosenMapIdx, 1);
   EXPECT_EQ(DifficultyManager::Instance->GetAllCurses(), chosenCurses);
   EXPECT_EQ(Option(1)->Position(), Vec2(0));
   EXPECT_EQ(runs->transitionScreenTransform->Position(), Vec2(100, 5));
   EXPECT_THAT(events, ElementsAre("level"));
   EXPECT_THAT(Waves()->starts, ElementsAre(true, true));
-  RunFrames();
   EXPECT_TRUE(HasCastle(1));
   EXPECT_FALSE(HasCastle(0));
   EXPECT_FALSE(HasCastle(2));
@@ -189,9 +194,8 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
 
   for (int map = 3; map <= 5; ++map) {
     WinLevel();
-    runs->SetChosenMapIdx(Vec2(55, 55));
+    ChooseMap(Vec2(55, 55));
     EXPECT_EQ(runs->chosenMapIdx, 1) << "no option there: the last choice stands";
-    EXPECT_EQ(runs->Phase, PhaseType::Level);
     EXPECT_EQ(runs->IsLastMap(), map == 5);
   }
 }
@@ -199,7 +203,7 @@ TEST_F(RunManagerTest, TheChosenOptionIsPlayedAtTheOriginWithItsCursesAndTheOthe
 TEST_F(RunManagerTest, ASaveDuringALevelRestoresOnlyThePlayedMapAndAnnouncesNothing) {
   StartFreshRun();
   WinLevel();
-  runs->SetChosenMapIdx(Vec2(200, 0));
+  ChooseMap(Vec2(200, 0));
   RunFrames();
   const auto grid = Generator(2)->grid;
   const auto nodes = Generator(2)->buildingNodesFinal;
@@ -296,7 +300,8 @@ TEST_F(RunManagerTest, DevelopersChangePhaseRenewTheMapAndWinTheLevelByKey) {
   Launch(true);
   StartFreshRun();
   hand.Press(Key::N);
-  EXPECT_EQ(runs->Phase, PhaseType::Transition);
+  ASSERT_TRUE(RunUntil([&] { return runs->Phase == PhaseType::Transition; }))
+      << "after the walk and the fade";
   ASSERT_TRUE(RunUntil([&] { return !runs->IsGeneratingMaps(); }));
   hand.Press(Key::N);
   EXPECT_EQ(runs->Phase, PhaseType::Level);

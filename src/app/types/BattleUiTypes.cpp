@@ -46,7 +46,6 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
-#include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {
 
@@ -66,7 +65,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
-  types.Add<DrawWaveEnemiesBox, ChooseMapUI, PreviewMapCamera>();
+  types.Add<DrawWaveEnemiesBox, ChooseMapUI>();
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);

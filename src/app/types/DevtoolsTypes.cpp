@@ -8,6 +8,7 @@
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
+#include "devtools/TransitionPreview.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/TypeRegistry.h"
 #include "run/maps/ProceduralMapsGenerator.h"
@@ -19,7 +20,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview>();
+  types.Add<SkillAimPreview, TransitionPreview>();
 }
 
 }  // namespace keepward

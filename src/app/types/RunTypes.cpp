@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/ui/Image.h"
 #include "run/DataTracker.h"
 #include "run/DifficultyManager.h"
 #include "run/EndlessModeManager.h"
@@ -18,10 +19,12 @@
 #include "run/StartRunDecisions.h"
 #include "run/TrackCollectionables.h"
 #include "run/data/MapListSO.h"
+#include "run/maps/GenerateTransitionScreen.h"
 #include "run/maps/MapCleaner.h"
 #include "run/maps/ObstacleManager.h"
 #include "run/maps/PathVisibilityController.h"
 #include "run/maps/PathfindingGraphUpdate.h"
+#include "run/maps/PreviewMapCamera.h"
 #include "run/maps/ProceduralMapsGenerator.h"
 
 namespace keepward {
@@ -34,7 +37,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
   types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
-  types.Add<MapCursesUI>();
+  types.Add<MapCursesUI, GenerateTransitionScreen, PreviewMapCamera>();
 }
 
 }  // namespace keepward

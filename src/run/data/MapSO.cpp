@@ -3,11 +3,25 @@
 #include <numeric>
 
 #include "core/master_data/DataContainer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Failure.h"
 
 namespace keepward {
+namespace {
+
+/// Looked up once for the whole class.
+const MaterialFloat kHsvBright = *MaterialProperties::FindFloat("_HsvBright");
+const MaterialFloat kHsvShift = *MaterialProperties::FindFloat("_HsvShift");
+
+}  // namespace
 
 const MapsDB& MapSO::GetMapsDB() const { return *mapDB; }
+
+void MapSO::PaintBackground(SpriteRenderer& background) const {
+  background.sprite = BackgroundSprite;
+  background.properties.Set(kHsvBright, MapN <= 2 ? 1.0f : 0.7f);
+  background.properties.Set(kHsvShift, MapN == 5 ? 50.0f : 0.0f);
+}
 
 void MapSO::OnLoaded() {
   const auto& rows = DataContainer::Get().mapsData;

@@ -8,12 +8,17 @@
 
 namespace keepward {
 
+class SpriteRenderer;
+
 /// One map of an act: its land (ground, road tiles, obstacles, building plot and castle) and, in
 /// its `MapsDB` row, its shape and tuning.
 class MapSO final : public Definition {
  public:
   /// The last row for its act and map number.
   const MapsDB& GetMapsDB() const;
+  /// Shows the land's ground as its map has it: the later maps of an act darker, and the last one
+  /// in turned colours.
+  void PaintBackground(SpriteRenderer& background) const;
 
   int Act = 1;
   int MapN = 1;

@@ -14,10 +14,6 @@
 namespace keepward {
 namespace {
 
-/// Looked up once for the whole class.
-const MaterialFloat kHsvBright = *MaterialProperties::FindFloat("_HsvBright");
-const MaterialFloat kHsvShift = *MaterialProperties::FindFloat("_HsvShift");
-
 /// Lead-in roads run this far out of the map before a path's start.
 constexpr int kLeftLeadIn = 5;
 constexpr int kBorderLeadIn = 4;
@@ -57,10 +53,7 @@ void ProceduralMapsGenerator::InstantiateMap() {
 
 void ProceduralMapsGenerator::UpdateMapBackground() {
   if (!backgroundSpriteRenderer || !map) return;
-  backgroundSpriteRenderer->sprite = map->BackgroundSprite;
-  // The later maps of an act grow darker, and the last one turns its colours.
-  backgroundSpriteRenderer->properties.Set(kHsvBright, map->MapN <= 2 ? 1.0f : 0.7f);
-  backgroundSpriteRenderer->properties.Set(kHsvShift, map->MapN == 5 ? 50.0f : 0.0f);
+  map->PaintBackground(*backgroundSpriteRenderer);
 }
 
 void ProceduralMapsGenerator::GenerateTileMap() {
