@@ -66,7 +66,8 @@ objects:
       StillWaves:
       QuietShop:
       QuietRewards:
-      WonScreen:
+  # The level-won screen hides its own object until it opens.
+  Won: {components: {WonScreen: }}
   Fade:
     components: {Canvas: {sortingOrder: 800}}
     children:

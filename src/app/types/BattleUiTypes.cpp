@@ -46,6 +46,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
+#include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {
 
