@@ -8,6 +8,7 @@
 #include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
+#include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
@@ -38,7 +39,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/difficulty/DifficultyUI.h"
+#include "menus/feedback/InteractableUITrigger.h"
 #include "run/LevelManager.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 
@@ -108,6 +111,13 @@ bool IsMenuStep(const Ref<SceneObject>& object) {
 
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
+}
+
+/// A button that only closes a screen between maps, which would leave the run where it was.
+bool IsWayBack(const Ref<SceneObject>& object) {
+  return object->Name() == "CloseButtonOut" ||
+         (object->Name() == "Back" && object->Parent() && object->Parent()->Name() == "Panel" &&
+          object->GetComponentInParent<ChooseMapUI>());
 }
 
 }  // namespace
@@ -259,8 +269,13 @@ void Playtester::ActIdle() {
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
-  for (const Ref<SceneObject>& button : PressableButtons()) {
-    if (IsQuit(button)) continue;
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  // The map choice goes on with the option it shows; its other buttons only pick or turn back.
+  const auto commit = std::ranges::find_if(
+      buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
+  if (commit != buttons.end()) return Click(*commit);
+  for (const Ref<SceneObject>& button : buttons) {
+    if (IsQuit(button) || IsWayBack(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
     return Click(button);
   }
@@ -275,6 +290,14 @@ void Playtester::ActCareful() {
     return ChooseTower(*menu);
   const Ref<UIManager> ui = UIManager::Instance;
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
+  // Between two maps the way on is the signpost, which opens the choice of the next map.
+  if (const Ref<RunManager> run = RunManager::Instance;
+      run && run->Phase == PhaseType::Transition) {
+    if (PhaseTransitionsManager::Instance && PhaseTransitionsManager::Instance->IsFading()) return;
+    for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
+      if (trigger->IsActiveAndEnabled()) return Click(trigger->GetObject());
+    }
+  }
   // A skill that is being aimed goes off where the pointer is when the player clicks.
   if (const Ref<SkillsStore> skills = HeroSkills(); skills && skills->IsCasting()) {
     if (const Ref<SceneObject> target = Foremost()) {
