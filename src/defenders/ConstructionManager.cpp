@@ -5,6 +5,7 @@
 #include "core/util/UtilsClass.h"
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
+#include "defenders/PlayerController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Find.h"
 #include "input/GameInput.h"
@@ -60,8 +61,9 @@ Ref<BuildingNode> ConstructionManager::GetNearestNode() const {
     return found->second;
   }
   if (_buildingPosListOrdered.empty()) return nullptr;
-  // TODO: the cursor of `CursorVisibilityMaster`, which also follows the gamepad and touches.
-  const Vec2 cursor = Camera::Main() ? UtilsClass::GetMouseWorldPosition() : Vec2(0);
+  // The pointer of the mouse, the gamepad's virtual mouse or the touch.
+  const Vec3 pointer = PlayerController::GetMouseWorldPos();
+  const Vec2 cursor{pointer.x, pointer.y};
   const Vec2* best = nullptr;
   float bestDistance = 0;
   for (const Vec2& position : _buildingPosListOrdered) {

@@ -28,7 +28,7 @@ class GameInput final : public Component {
   };
 
   /// The key or button of the control, as a prompt shows it: "Q", "R"; empty for a control that
-  /// has none. TODO: the device in use.
+  /// has none. TODO: the text for the device in use, with the stored bindings.
   std::string GetBindingTextRaw(Binding binding) const;
 
   // A cancel with a panel open closes the panel; with none, it cancels an aimed skill or pauses.
