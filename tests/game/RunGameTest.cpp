@@ -93,13 +93,19 @@ std::string StatsOf(const SceneObject& unit) {
   return text;
 }
 
-/// Where each picture and each shooter of a tower is, and what it shows or shoots.
+/// Where each picture and each shooter of a tower is, and what it shows or shoots. A picture that
+/// a unit carries (a mage's crystal) turns and bobs with the unit, so only what it shows counts.
 std::string LooksOf(const SceneObject& tower) {
   std::string text;
   for (const auto& renderer : tower.GetComponentsInChildren<SpriteRenderer>()) {
-    const Vec2 at = renderer->GetObject()->Position() - tower.Position();
-    text += fmt::format("{} {} at {},{}; ", renderer->GetObject()->Name(),
-                        renderer->sprite ? renderer->sprite.Name() : "-", at.x, at.y);
+    const auto& object = *renderer->GetObject();
+    const std::string sprite = renderer->sprite ? renderer->sprite.Name() : "-";
+    if (object.Parent() && object.Parent()->GetComponent<TowerAttack>()) {
+      text += fmt::format("{} {}; ", object.Name(), sprite);
+      continue;
+    }
+    const Vec2 at = object.Position() - tower.Position();
+    text += fmt::format("{} {} at {},{}; ", object.Name(), sprite, at.x, at.y);
   }
   for (const auto& shooter : tower.GetComponentsInChildren<TowerAttack>()) {
     const Vec2 at = shooter->GetObject()->Position() - tower.Position();
