@@ -7,6 +7,7 @@
 #include "core/health/HealthSystem.h"
 #include "core/movement/Mover.h"
 #include "core/stats/StatsSystem.h"
+#include "core/stats/TemporaryStatModifiers.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
@@ -94,6 +95,9 @@ void EnemyAI::InitializeEnemy(Vec2 position, const std::vector<Vec2>& waypoints,
 
   isDead = false;
   _restoredByLoad = false;
+  // A unit taken out at the castle stops counting its timed gains down where it stood: skill
+  // buffs and status-effect modifiers would come along into its next life.
+  if (const auto timed = GetComponent<TemporaryStatModifiers>()) timed->RemoveAllTimedMods();
   stats->UpdateStats();
   healthSystem->Revive();
 

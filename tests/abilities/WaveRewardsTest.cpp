@@ -1,7 +1,11 @@
 #include <set>
 
+#include "abilities/SkillsStore.h"
+#include "abilities/data/SkillsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
 #include "battle_ui/CardScreensTest.h"
+#include "battle_ui/ChooseRelicUI.h"
+#include "battle_ui/ChooseSkillUpgradeUI.h"
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
@@ -98,19 +102,28 @@ TEST_F(WaveRewardsTest, OnlyRewardsWithAWeightAtThisWaveAreOfferedAndTheRareOnes
   }
 }
 
-TEST_F(WaveRewardsTest, AChosenTraitRewardOpensTheTraitChoiceAndTheGameWaitsForIt) {
-  const auto traits = FindOfType<ChooseTraitUI>(Inactive::Include);
-  screen->InitialiseChooseUI(ChooseUI::Offers{Reward("RandomTrait"), Reward("Gold")});
-  RunFrames();
-  const auto shown = Shown();
-  const auto card = screen->GetCards()[shown.front() == "RandomTrait" ? 0 : 1];
-  Choose(card);
-  EXPECT_FALSE(screen->IsOpen());
-  EXPECT_TRUE(traits->IsOpen());
-  EXPECT_EQ(Time::Scale(), 0);
-  Choose(traits->GetCards().front());
-  EXPECT_FALSE(Manager().IsInUI());
-  EXPECT_EQ(Time::Scale(), 1);
+TEST_F(WaveRewardsTest, AChosenChoiceRewardOpensItsOwnChoiceAndTheGameWaitsForIt) {
+  // A skill to upgrade, as the hero has by the time the rewards come.
+  hero->GetComponent<SkillsStore>()->AddSkill(
+      Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam"));
+  const std::pair<std::string_view, Ref<ChooseUI>> cases[] = {
+      {"RandomTrait", FindOfType<ChooseTraitUI>(Inactive::Include)},
+      {"RandomRelic", FindOfType<ChooseRelicUI>(Inactive::Include)},
+      {"RandomSkillUpgrade", FindOfType<ChooseSkillUpgradeUI>(Inactive::Include)}};
+  for (const auto& [id, choice] : cases) {
+    SCOPED_TRACE(id);
+    screen->InitialiseChooseUI(ChooseUI::Offers{Reward(id), Reward("Gold")});
+    RunFrames();
+    const auto shown = Shown();
+    const auto card = screen->GetCards()[shown.front() == id ? 0 : 1];
+    Choose(card);
+    EXPECT_FALSE(screen->IsOpen());
+    ASSERT_TRUE(choice->IsOpen());
+    EXPECT_EQ(Time::Scale(), 0);
+    Choose(choice->GetCards().front());
+    EXPECT_FALSE(Manager().IsInUI());
+    EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses) {
@@ -146,6 +159,29 @@ TEST_F(WaveRewardsTest, ARandomWeaponIsShownFirstAndGivenOnlyWhenThePopupCloses)
   // The first map's chances: mostly level 1, some level 2 and 3, never 4.
   EXPECT_FALSE(levels.contains(4));
   EXPECT_EQ(map.ProbLvl4, 0);
+}
+
+using WaveRewardTextTest = WorldTest;
+
+TEST_F(WaveRewardTextTest, AnAmountAndItsPercentageReadAsThePlayerWouldWriteThem) {
+  const struct {
+    std::string value, text;
+  } cases[] = {{"0.25", "25% (0.25)"},
+               {"0.15", "15% (0.15)"},
+               {"0.07", "7% (0.07)"},
+               {"50.9", "5090% (50.9)"}};
+  for (const auto& [value, text] : cases) {
+    Restart();
+    Content().AddFile("tables/WaveRewardsDB.csv",
+                      "WaveRewardId,Value,WeightW1,WeightWN\nOdd," + value + ",1,1\n");
+    Content().AddFile(
+        "definitions/wave_rewards/Odd.yaml",
+        "{type: CurrencyWaveRewardsSO, waveRewardId: Odd, sprite: wave_rewards/Gold}");
+    Content().AddFile("strings/en/Descriptions.yaml",
+                      "{WaveRewardId.Odd.DisplayName: Odd, "
+                      "WaveRewardId.Odd.Description: '{valuePct} ({value})'}");
+    EXPECT_EQ(Content().Find<WaveRewardsSO>("wave_rewards/Odd")->GetDescription(), text);
+  }
 }
 
 class TutorialWaveRewardsTest : public WaveRewardsTest {

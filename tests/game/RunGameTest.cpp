@@ -1,8 +1,16 @@
 // Whole-game tests of the campaign scene, without a window.
 
+#include <fstream>
+
 #include "abilities/RelicsCollection.h"
+#include "abilities/SkillUpgradesCollection.h"
 #include "abilities/data/RelicsListSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
+#include "abilities/data/SkillsListSO.h"
+#include "abilities/data/WaveRewardsListSO.h"
+#include "abilities/data/WaveRewardsSO.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
@@ -38,6 +46,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/widgets/Button.h"
+#include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
 #include "run/LevelManager.h"
 #include "run/RunManager.h"
@@ -93,19 +102,18 @@ std::string StatsOf(const SceneObject& unit) {
   return text;
 }
 
-/// Where each picture and each shooter of a tower is, and what it shows or shoots. A picture that
-/// a unit carries (a mage's crystal) turns and bobs with the unit, so only what it shows counts.
+/// Where each picture and each shooter of a tower is, and what it shows or shoots.
 std::string LooksOf(const SceneObject& tower) {
   std::string text;
   for (const auto& renderer : tower.GetComponentsInChildren<SpriteRenderer>()) {
-    const auto& object = *renderer->GetObject();
     const std::string sprite = renderer->sprite ? renderer->sprite.Name() : "-";
-    if (object.Parent() && object.Parent()->GetComponent<TowerAttack>()) {
-      text += fmt::format("{} {}; ", object.Name(), sprite);
+    // A picture that moves by its own clip, such as the mage's floating crystal, is only named.
+    if (renderer->GetObject()->GetComponent<Animator>()) {
+      text += fmt::format("{} {}; ", renderer->GetObject()->Name(), sprite);
       continue;
     }
-    const Vec2 at = object.Position() - tower.Position();
-    text += fmt::format("{} {} at {},{}; ", object.Name(), sprite, at.x, at.y);
+    const Vec2 at = renderer->GetObject()->Position() - tower.Position();
+    text += fmt::format("{} {} at {},{}; ", renderer->GetObject()->Name(), sprite, at.x, at.y);
   }
   for (const auto& shooter : tower.GetComponentsInChildren<TowerAttack>()) {
     const Vec2 at = shooter->GetObject()->Position() - tower.Position();
@@ -477,7 +485,30 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   }
 }
 
-TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLastingStats) {
+/// What the hero's skill upgrades add up to, skill by skill.
+std::string UpgradeSums() {
+  const auto sums = FindWithTag("Player")->GetComponent<SkillUpgradesCollection>();
+  std::string text;
+  for (const auto& skill : Content().Catalogue<SkillsListSO>()->list) {
+    for (const auto& [stat, name] : Enumerators<SkillStat>()) {
+      const float value = sums->GetUpgradeAdditionalValue(skill->skillId, stat);
+      if (value != 0) text += fmt::format("{} {} {}, ", skill->skillId, name, value);
+    }
+    for (const auto& [mod, name] : Enumerators<SkillMod>()) {
+      const float value = sums->GetModValue(skill->skillId, mod);
+      if (value != 0) text += fmt::format("{} {} {}, ", skill->skillId, name, value);
+    }
+  }
+  return text;
+}
+
+std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
+  std::vector<std::string> ids;
+  for (const auto& item : items) ids.push_back(item->relicId);
+  return ids;
+}
+
+TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheSameLastingStats) {
   EnterRun();
   Time::SetScale(0);
   auto& buildings = *BuildingsMaster::Instance;
@@ -492,6 +523,10 @@ TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLasting
   }
   // Until his first experience a new hero knows no level to come; a restore works it out.
   FindWithTag("Player")->GetComponent<HeroExperience>()->GainExp(10);
+  // Two skills, so that the items of those skills have a slot to act on.
+  for (const char* skill : {"SwordBeam", "SpawnBarbarian"}) {
+    Content().Catalogue<SkillsListSO>()->GetSkillSOFromId(skill)->Obtain();
+  }
   Time::SetScale(1);
   ASSERT_TRUE(PlayUntil([] { return !LivingEnemies().empty(); }, 120)) << "into the first wave";
 
@@ -500,16 +535,22 @@ TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLasting
   Log::OnProblem().Subscribe(&listener,
                              [&](const LogEntry& entry) { problems.push_back(entry.text); });
   const auto& relics = Content().Catalogue<RelicsListSO>()->relicsList;
+  const auto& upgrades = Content().Catalogue<SkillUpgradesListSO>()->GetAllSkillUpgradesList();
   const auto collection = FindWithTag("Player")->GetComponent<RelicsCollection>();
-  for (const Ref<RelicSO>& relic : relics) {
-    relic->Obtain();
-    Play(0.5f);
-    EXPECT_THAT(problems, testing::IsEmpty()) << "obtaining " << relic->relicId;
-    problems.clear();
+  for (const auto* items : {&relics, &upgrades}) {
+    for (const Ref<RelicSO>& item : *items) {
+      item->Obtain();
+      Play(0.25f);
+      EXPECT_THAT(problems, testing::IsEmpty()) << "obtaining " << item->relicId;
+      problems.clear();
+    }
   }
-  std::vector<std::string> obtained;
-  for (const auto& relic : collection->GetObtainedRelicsList()) obtained.push_back(relic->relicId);
+  const auto obtained = IdsOf(collection->GetObtainedRelicsList());
+  const auto obtainedUpgrades = IdsOf(collection->GetObtainedSkillUpgradesList());
   ASSERT_EQ(obtained.size(), relics.size());
+  ASSERT_EQ(obtainedUpgrades.size(), upgrades.size());
+  const std::string sums = UpgradeSums();
+  ASSERT_NE(sums, "");
 
   Time::SetScale(0);
   bool saved = false;
@@ -524,7 +565,11 @@ TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLasting
     }
   }
 
+  // Only what the restore says counts, not what the old world says as it ends.
+  Log::OnProblem().Unsubscribe(&listener);
   Launch();
+  Log::OnProblem().Subscribe(&listener,
+                             [&](const LogEntry& entry) { problems.push_back(entry.text); });
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
   EnterRun();
   RunFrames(3);
@@ -532,15 +577,42 @@ TEST_F(RunGameTest, EveryRelicObtainedInTurnInABattleComesBackWithTheSameLasting
   Log::OnProblem().Unsubscribe(&listener);
 
   EXPECT_THAT(problems, testing::IsEmpty()) << "a restore warns of nothing";
-  std::vector<std::string> restored;
-  for (const auto& relic :
-       FindWithTag("Player")->GetComponent<RelicsCollection>()->GetObtainedRelicsList()) {
-    restored.push_back(relic->relicId);
-  }
-  EXPECT_EQ(restored, obtained) << "every relic, in the order obtained";
+  const auto restored = FindWithTag("Player")->GetComponent<RelicsCollection>();
+  EXPECT_EQ(IdsOf(restored->GetObtainedRelicsList()), obtained) << "in the order obtained";
+  EXPECT_EQ(IdsOf(restored->GetObtainedSkillUpgradesList()), obtainedUpgrades);
+  EXPECT_EQ(UpgradeSums(), sums);
   for (const auto& [row, shown] : before) {
     EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
   }
+}
+
+TEST_F(RunGameTest, TheRewardsRelicChoiceTakesARelicPausedAndSavesItWithTheRun) {
+  EnterRun();
+  ASSERT_TRUE(RunUntil([] { return !SaveManager::Instance->IsNewLoad(); }))
+      << "the level's first save";
+  const auto screen = FindOfType<ChooseRelicUI>();
+  ASSERT_TRUE(screen);
+  for (const auto& reward : Content().Catalogue<WaveRewardsListSO>()->list) {
+    if (reward->GetId() == "RandomRelic") reward->Obtain();
+  }
+  ASSERT_TRUE(screen->IsOpen());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(UIManager::Instance->IsInUI());
+  RunSeconds(1);
+  const auto button = screen->GetCards().front()->GetComponentInChildren<Button>();
+  ASSERT_TRUE(button->IsInteractable());
+  button->OnSubmit();
+  const auto collection = FindWithTag("Player")->GetComponent<RelicsCollection>();
+  ASSERT_EQ(collection->GetObtainedRelicsCount(), 1);
+  const std::string relicId = collection->GetObtainedRelicsList().front()->relicId;
+  EXPECT_EQ(Time::Scale(), 1);
+
+  bool saved = false;
+  SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+  ASSERT_TRUE(RunUntil([&] { return saved; })) << "closing the choice saves the run";
+  std::ifstream file(SaveSlotFile(0));
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(text, testing::HasSubstr(relicId));
 }
 
 }  // namespace

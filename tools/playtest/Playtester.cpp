@@ -415,8 +415,8 @@ void Playtester::ActRandom() {
     return Click(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
   }
   if (choice == 1) {
-    constexpr std::array kKeys{Key::Space,  Key::Digit1, Key::Digit2, Key::Digit3,
-                               Key::Digit4, Key::Enter,  Key::Tab,    Key::Escape};
+    constexpr std::array kKeys{Key::Space, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                               Key::Enter, Key::Tab,    Key::Escape, Key::Q,      Key::E};
     return Press(kKeys[chooser.Range(0, static_cast<int>(kKeys.size()))]);
   }
   Click(buttons[chooser.Range(0, static_cast<int>(buttons.size()))]);
@@ -485,8 +485,15 @@ uint64_t Playtester::StateHash() const {
 void Playtester::TakeShots() {
   const std::string scene = SceneName();
   if (frame - sceneMetFrame == kSettlingFrames) Shoot(scene);
-  // The screens that stop the play, when first met.
-  if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
+  // The screens that stop the play, when first met; a card screen once its cards have come to
+  // rest and woken.
+  if (const Ref<ChooseUI> cards = OpenCardScreen()) {
+    const bool awake = std::ranges::any_of(cards->GetCards(), [](const Ref<SceneObject>& card) {
+      const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
+      return button && button->IsInteractable();
+    });
+    if (awake) Shoot(fmt::format("{}-{}", scene, cards->GetObject()->Name()));
+  } else if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
     for (const Ref<SceneObject>& button : PressableButtons()) {
       // Named after the screen that holds the button.
       const Ref<ChooseUI> screen = button->GetComponentInParent<ChooseUI>();

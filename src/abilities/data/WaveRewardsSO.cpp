@@ -71,9 +71,10 @@ std::string WaveRewardsSO::GetStatValueString(Stat /*stat*/) const {
 std::string WaveRewardsSO::GetDescriptionLevel(int /*level*/) const {
   RetrieveDBData();
   const std::string text = texts.isDescriptionLocalized ? texts.descriptionLocalized : "";
+  // Six significant digits at most, so that 0.15 reads 15% and not 15.000001%.
   return UtilsClass::GetLocalizedSentenceKeywords(
       text,
-      {{"{value}", fmt::format("{}", value)}, {"{valuePct}", fmt::format("{}%", value * 100)}});
+      {{"{value}", fmt::format("{:g}", value)}, {"{valuePct}", fmt::format("{:g}%", value * 100)}});
 }
 
 bool WaveRewardsSO::IsLocalized() const {

@@ -91,7 +91,9 @@ void OnEventActivateRelicManager::AddEffect(RelicEvent event, EventEffect effect
 }
 
 void OnEventActivateRelicManager::AddFeedbackEffect(RelicEvent event, const Template& feedback) {
-  const Ref<SceneObject> figure = _hero ? _hero->Find("CharacterGFX") : nullptr;
+  // A hero who came after the manager still wears the looks.
+  const Ref<SceneObject> hero = _hero ? _hero : FindWithTag("Player");
+  const Ref<SceneObject> figure = hero ? hero->Find("CharacterGFX") : nullptr;
   Ref<FeedbackPlayer> player;
   if (figure && feedback) {
     const Ref<SceneObject> copy = UtilsClass::InstantiateWithGlobalScale(feedback, figure);

@@ -79,6 +79,7 @@ void OnEventEffectsHandler::OnDisable() {
     }
   }
   _timedPenalties.clear();
+  _hasDiedCritically = false;
 }
 
 // ---- Names ----
@@ -135,6 +136,11 @@ void OnEventEffectsHandler::HandleSERemoved(const StatusEffectHandler::OnSEStack
     if (recorded == _activeEvents.end()) continue;
     for (const EventEffect effect : std::vector(recorded->second)) RemoveEffect(effect, *event);
   }
+}
+
+void OnEventEffectsHandler::HandleDieCritical() {
+  if (std::exchange(_hasDiedCritically, true)) return;
+  ApplyAllEffects(RelicEvent::DieCrit);
 }
 
 void OnEventEffectsHandler::HandleDied() {

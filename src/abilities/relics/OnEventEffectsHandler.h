@@ -53,7 +53,7 @@ class OnEventEffectsHandler final : public Component {
 
   void HandleSEApplied(const StatusEffectHandler::OnSEStacksArgs& args);
   void HandleSERemoved(const StatusEffectHandler::OnSEStacksArgs& args);
-  void HandleDieCritical() { ApplyAllEffects(RelicEvent::DieCrit); }
+  void HandleDieCritical();
   void HandleReceiveCritical() { ApplyAllEffects(RelicEvent::ReceiveCrit); }
   void HandleDied();
 
@@ -84,6 +84,8 @@ class OnEventEffectsHandler final : public Component {
   std::vector<RelicEvent> _firingEvents;
   std::vector<TimedPenalty> _timedPenalties;
   std::vector<RoutineHandle> _vfxRoutines;
+  /// A life ends once, though a blow in flight may still find the fallen.
+  bool _hasDiedCritically = false;
 };
 
 }  // namespace keepward

@@ -135,9 +135,9 @@ void UtilsCombat::TryToApplyStatusEffectsIndividualMultiplier(const StatsSystem&
                                                               const StatsSystem& defender,
                                                               ITargetable& target,
                                                               const StatusEffectSO& effect,
-                                                              float multiplier) {
-  int level =
-      static_cast<int>(GetSEStatModTarget(applier, defender, effect.GetStat()) * multiplier);
+                                                              float multiplier, float extraPower) {
+  int level = static_cast<int>(
+      (GetSEStatModTarget(applier, defender, effect.GetStat()) + extraPower) * multiplier);
   if (level <= 0) return;
   level -= static_cast<int>(GetSEStatModTarget(defender, applier, effect.GetResisStat()));
   if (level <= 0) return;

@@ -52,12 +52,13 @@ class UtilsCombat {
   /// Rolls each effect of the catalogue on its own.
   static void TryToApplyStatusEffects(const StatsSystem& attacker, const StatsSystem& defender,
                                       ITargetable& target);
-  /// Rolls the applier's power times the multiplier, less the defender's resistance.
+  /// Rolls the applier's power, with `extraPower` added, times the multiplier, less the
+  /// defender's resistance.
   static void TryToApplyStatusEffectsIndividualMultiplier(const StatsSystem& applier,
                                                           const StatsSystem& defender,
                                                           ITargetable& target,
                                                           const StatusEffectSO& effect,
-                                                          float multiplier);
+                                                          float multiplier, float extraPower = 0);
   /// Rolls the effects with which a unit answers a blow back at its attacker.
   static void TryToApplyStatusEffectsDefense(const StatsSystem& defender,
                                              const StatsSystem& attacker,

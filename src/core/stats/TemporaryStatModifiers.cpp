@@ -72,6 +72,12 @@ void TemporaryStatModifiers::AddTimedStatModifiers(Modifiers additive, Modifiers
   anyChangeFrame = true;
 }
 
+void TemporaryStatModifiers::RemoveAllTimedMods() {
+  timedAdditiveMods.clear();
+  timedPercentageMods.clear();
+  anyChangeFrame = false;
+}
+
 void TemporaryStatModifiers::RemoveTimedMod(Stat stat, float value, float timer, bool isAdditive) {
   ShortenNewest(ListOf(isAdditive), stat, value, timer);
   anyChangeFrame = true;

@@ -28,6 +28,9 @@ class TemporaryStatModifiers final : public Component, public IStatsModifier {
   /// Removes the newest such entry with about `timer` seconds left, or failing that takes them off
   /// the one that comes closest.
   void RemoveCloserTimedMod(Stat stat, float value, float timer, bool isAdditive);
+  /// Drops every entry at once, for a unit that starts a new life. The caller recomputes the
+  /// stats.
+  void RemoveAllTimedMods();
 
   float GetAdditiveModifiers(Stat stat) const override;
   float GetPercentageModifiers(Stat stat) const override;

@@ -92,12 +92,15 @@ TEST_F(RelicEventsTest, TheFightsClockCutsTheHerosCooldownsAtOnceAndEveryTenSeco
   EXPECT_EQ(CooldownCuts(), 2) << "paused, the clock waits";
   RunSeconds(10);
   EXPECT_EQ(CooldownCuts(), 3);
+  manager->AddEffect(Combat10, SkillCD);
+  RunSeconds(10);
+  EXPECT_EQ(CooldownCuts(), 5) << "a second relic obtained in the fight counts at the next stroke";
 
   SetNextWave();
   RunSeconds(25);
-  EXPECT_EQ(CooldownCuts(), 3) << "the wave is over";
+  EXPECT_EQ(CooldownCuts(), 5) << "the wave is over";
   StartWave();
-  EXPECT_EQ(CooldownCuts(), 4);
+  EXPECT_EQ(CooldownCuts(), 7);
 }
 
 TEST_F(RelicEventsTest, StandingStillThreeSecondsCastsOnceAndAgainOnlyAfterAStep) {

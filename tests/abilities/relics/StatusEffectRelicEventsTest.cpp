@@ -153,6 +153,8 @@ TEST_F(StatusEffectRelicEventsTest, EnemiesCastSpawnRandomWithThePowerOfTheirSta
   EXPECT_EQ(Casts(), 1) << "a critical hit that it lives through is another event";
   Part<EnemyTarget>(victim)->OnAttacked(Health(victim), true);
   ASSERT_EQ(Casts(), 2) << "killed by a critical hit";
+  Part<EnemyTarget>(victim)->OnAttacked(10, true);
+  EXPECT_EQ(Casts(), 2) << "a critical blow on the fallen kills nobody";
   const auto dying = SkillPartsLog::records.back();
   EXPECT_EQ(dying->GetUser(), victim->GetObject());
   for (const SkillMod mod :

@@ -1,6 +1,7 @@
 #include "abilities/skills/effects/HealthEffect.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "abilities/data/StatusEffectsListSO.h"
 #include "abilities/skills/effects/EffectUtils.h"
@@ -24,6 +25,10 @@ void HealthEffect::StartEffect(std::shared_ptr<SkillData> data, std::function<vo
       .applyBreak = data->GetSkillMod(SkillMod::ApplyBreak),
       .applyFreeze = data->GetSkillMod(SkillMod::ApplyFreeze),
       .applyBurn = data->GetSkillMod(SkillMod::ApplyBurn),
+      .poisonPower = data->GetSkillMod(SkillMod::PoisonPower),
+      .breakPower = data->GetSkillMod(SkillMod::BreakPower),
+      .freezePower = data->GetSkillMod(SkillMod::FreezePower),
+      .burnPower = data->GetSkillMod(SkillMod::BurnPower),
   };
   const Ref<SceneObject> user = data->GetUser();
   const Ref<StatsSystem> casterStats = user ? user->GetComponent<StatsSystem>() : nullptr;
@@ -37,10 +42,13 @@ void HealthEffect::StartEffect(std::shared_ptr<SkillData> data, std::function<vo
     return;
   }
   const auto catalogue = Content().Catalogue<StatusEffectsListSO>();
-  const std::pair<StatusEffect, float> applied[] = {{StatusEffect::Poison, cast.applyPoison},
-                                                    {StatusEffect::Break, cast.applyBreak},
-                                                    {StatusEffect::Freeze, cast.applyFreeze},
-                                                    {StatusEffect::Burn, cast.applyBurn}};
+  // An upgrade that names a status effect brings its power too, so that a hero with none of his
+  // own still applies it.
+  const std::tuple<StatusEffect, float, float> applied[] = {
+      {StatusEffect::Poison, cast.applyPoison, cast.poisonPower},
+      {StatusEffect::Break, cast.applyBreak, cast.breakPower},
+      {StatusEffect::Freeze, cast.applyFreeze, cast.freezePower},
+      {StatusEffect::Burn, cast.applyBurn, cast.burnPower}};
   int heal = 0;
   for (const Ref<SceneObject>& object : data->GetTargets()) {
     const Ref<ITargetable> target = object ? object->GetComponent<ITargetable>() : nullptr;
@@ -77,10 +85,11 @@ void HealthEffect::StartEffect(std::shared_ptr<SkillData> data, std::function<vo
                                effectNormalDamageOverride);
     }
     if (cast.heroLifeSteal > 0) heal += static_cast<int>(cast.heroLifeSteal * damage);
-    for (const auto& [effect, multiplier] : applied) {
+    for (const auto& [effect, multiplier, power] : applied) {
       if (multiplier <= 0) continue;
       UtilsCombat::TryToApplyStatusEffectsIndividualMultiplier(
-          *casterStats, targetStats, *target, *catalogue->GetStatusEffectSO(effect), multiplier);
+          *casterStats, targetStats, *target, *catalogue->GetStatusEffectSO(effect), multiplier,
+          power);
     }
   }
   if (heal > 0 && caster && !caster->IsDead()) {

@@ -31,6 +31,11 @@ class HealthEffect final : public EffectStrategy {
     float applyBreak = 0;
     float applyFreeze = 0;
     float applyBurn = 0;
+    /// The flat power that the cast's upgrades add to the caster's own for each status effect.
+    float poisonPower = 0;
+    float breakPower = 0;
+    float freezePower = 0;
+    float burnPower = 0;
   };
 
   HitPopupsType effectNormalDamageOverride = HitPopupsType::Normal;

@@ -119,7 +119,7 @@ Ref<SummonSO> SpawnSummonsEffect::DrawSummon(const Activation& cast) const {
     CustomDebug::LogBug("{} has no summons to draw from", AssetName());
     return nullptr;
   }
-  return summons[Random::Range(0, static_cast<int>(summons.size()) - 1)];
+  return summons[Random::Range(0, static_cast<int>(summons.size()))];
 }
 
 void SpawnSummonsEffect::SpawnSummon(const Ref<SummonSO>& kind, Vec2 point,

@@ -32,6 +32,17 @@ TEST_F(HealthEffectTest, ItScalesTheCastersBlowAndSparesItsOwnSideAsTheAssetSays
   EXPECT_EQ(enemy.target->stacks[StatusEffect::Poison], 2);
 }
 
+TEST_F(HealthEffectTest, AnUpgradesPowerAppliesItsEffectForACasterWithNoneOfHisOwn) {
+  const TestUnit caster = Hero({0, 0}, {{Stat::AttackPower, 10}, {Stat::BurnPower, 100}});
+  const TestUnit enemy = Enemy({1, 0}, {{Stat::HP, 500}});
+  Cast(caster, 1, {enemy.object}, {{SkillMod::PoisonPower, 200}});
+  EXPECT_EQ(enemy.target->stacks[StatusEffect::Poison], 0) << "power alone applies nothing";
+  Cast(caster, 1, {enemy.object}, {{SkillMod::ApplyPoison, 1}, {SkillMod::PoisonPower, 200}});
+  EXPECT_EQ(enemy.target->stacks[StatusEffect::Poison], 2);
+  Cast(caster, 1, {enemy.object}, {{SkillMod::ApplyBurn, 1}, {SkillMod::BurnPower, 100}});
+  EXPECT_EQ(enemy.target->stacks[StatusEffect::Burn], 2) << "added to his own";
+}
+
 TEST_F(HealthEffectTest, WithoutTheUpgradeOfCriticalChanceItNeverHitsCritically) {
   const TestUnit caster = Hero(
       {0, 0}, {{Stat::AttackPower, 10}, {Stat::CriticalChance, 1}, {Stat::CriticalMultiplier, 3}});

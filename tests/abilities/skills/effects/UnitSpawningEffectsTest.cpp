@@ -1,3 +1,5 @@
+#include <set>
+
 #include "abilities/SkillUpgradesCollection.h"
 #include "abilities/data/SkillSO.h"
 #include "abilities/skills/effects/UnitSpawningEffects.h"
@@ -108,6 +110,15 @@ TEST_F(SpawnSummonsTest, UpgradesChooseTheKindHoldTheSummonsStillAndBuffThem) {
   ASSERT_TRUE(brief);
   EXPECT_EQ(KindOf(brief), "Barbarian");
   EXPECT_EQ(brief->GetComponent<AutoDestroyInTime>()->GetDestroyDelay(), 1) << "at least 1 s";
+}
+
+TEST_F(SpawnSummonsTest, EachSummonIsDrawnFromEveryKindOfTheEffect) {
+  Cast(Content().Find<SpawnSummonsEffect>("skill_effects/CallEither"),
+       {{SkillStat::NUnits, 16}, {SkillStat::Duration, 10}});
+  RunSeconds(3.3f);
+  std::set<std::string> kinds;
+  for (const auto& unit : pool->GetAllActiveSummons()) kinds.insert(KindOf(unit));
+  EXPECT_THAT(kinds, testing::ElementsAre("Barbarian", "Valkyrie"));
 }
 
 TEST_F(SpawnSummonsTest, AHerosCastTakesTheUpgradesThatEverySummonCastShares) {

@@ -95,6 +95,8 @@ TEST_F(VisualObjectEffectsTest, ARotatingVisualFollowsTheCasterTowardTheAimThenH
   EXPECT_EQ(Copies("AimArrow").size(), 2u) << "the caster's copies serve again";
   EXPECT_TRUE(forward->IsActiveSelf());
   EXPECT_FALSE(backward->IsActiveSelf());
+  caster.object->SetActive(false);
+  EXPECT_FALSE(forward->IsActiveSelf()) << "hidden when the caster's return cuts it off";
 }
 
 TEST_F(VisualObjectEffectsTest, AnAuraIsTheSizeOfTheSkillsAreaAndHidesWhenTheCastEnds) {
@@ -149,6 +151,11 @@ TEST_F(VisualObjectEffectsTest, TheHerosVisualIsOneOnHisBodyThatTheFirstCastToEn
   EXPECT_EQ(reports, 1);
   RunSeconds(0.5f);
   EXPECT_EQ(reports, 2);
+
+  Start(veil, Record(caster.object, {{SkillStat::Duration, 1}}));
+  caster.object->SetActive(false);
+  caster.object->SetActive(true);
+  EXPECT_FALSE(visual->IsActiveSelf()) << "a cast cut off shows nothing in the hero's next life";
 }
 
 }  // namespace
