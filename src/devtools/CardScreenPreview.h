@@ -26,12 +26,13 @@ class CardScreenPreview final : public Component {
     RunWon,
     RunLost,
     MasteryGrant,
+    EndlessOffer,
     RunBook,
     RunBookSpecial
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
-                             MasteryGrant, RunBook, RunBookSpecial)
+                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.
