@@ -113,6 +113,13 @@ bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
 
+/// The pause menu's ways to start the level again or to give up, which would end a play at
+/// random.
+bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name == "RestartBtn" || name == "RestartWaveBtn" || name == "SurrenderBtn";
+}
+
 /// A button that only closes a screen between maps, which would leave the run where it was.
 bool IsWayBack(const Ref<SceneObject>& object) {
   return object->Name() == "CloseButtonOut" ||
@@ -275,7 +282,7 @@ void Playtester::ActIdle() {
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
     return Click(button);
   }
@@ -467,6 +474,7 @@ void Playtester::SendHero() {
 void Playtester::ActRandom() {
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
+  std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());
