@@ -109,8 +109,12 @@ bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
 
-/// Starts the run, or its level, over: the play asked for goes on instead.
-bool IsRestart(const Ref<SceneObject>& object) { return object->Name().starts_with("Restart"); }
+/// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
+/// to give up, which would end a play at random or leave the play asked for.
+bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name.starts_with("Restart") || name == "SurrenderBtn";
+}
 
 /// A button that only closes a screen between maps, which would leave the run where it was.
 bool IsWayBack(const Ref<SceneObject>& object) {
@@ -293,7 +297,7 @@ void Playtester::ActIdle() {
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button) || IsRestart(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
     if (inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
@@ -514,6 +518,7 @@ void Playtester::SendHero() {
 void Playtester::ActRandom() {
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
+  std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());

@@ -4,6 +4,7 @@
 #include "devtools/CardScreenPreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/PausePreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -20,7 +21,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview, TransitionPreview>();
+  types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
 }
 
 }  // namespace keepward

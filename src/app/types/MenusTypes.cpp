@@ -22,6 +22,7 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
 #include "menus/switchers/UISwitcher.h"
@@ -31,7 +32,8 @@
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
-  types.Add<SettingsManager, SoundManager, ConfirmUI>();
+  types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
+  types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
