@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/DialoguePreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/SkillAimPreview.h"
@@ -20,7 +21,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview, TransitionPreview>();
+  types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
 }
 
 }  // namespace keepward
