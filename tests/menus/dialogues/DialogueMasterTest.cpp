@@ -1,6 +1,7 @@
 // The story's dialogues: which story a run tells, what is said where, and how a dialogue holds up
 // the game until the player moves on.
 
+#include "battle_ui/GameOverScoreUI.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/platform/Failure.h"
@@ -35,7 +36,7 @@ children:
   Settings: {extends: menus/SettingsPanel}
   Kept: {components: {DontDestroyOnLoadManager: }}
   Choices: {components: {StartRunDecisions: }}
-  Run: {components: {RunManager: {Act: 1}, LevelManager: }}
+  Run: {components: {RunManager: {Act: 1}, LevelManager: , GameOverScoreUI: }}
   Waves: {components: {WaveManager: }}
   BattleUI: {components: {Canvas: }}
   StoryDialogue: {extends: menus/StoryDialogue}
@@ -130,6 +131,24 @@ TEST_F(DialogueMasterTest, TheStoryFollowsTheFullRunsWonAndEachWinAdvancesIt) {
     master->SaveStoryModeWin();
     EXPECT_EQ(PreferenceStore::Get<std::string>(DialogueMaster::STORYMODE_KEY), each.codeAfterWin)
         << label;
+  }
+}
+
+TEST_F(DialogueMasterTest, OnlyAFullRunWonAdvancesTheStory) {
+  Build();
+  const struct {
+    int mapN;
+    bool win;
+    bool endless;
+    const char* code;
+  } cases[] = {
+      {4, true, false, "0"}, {5, false, false, "0"}, {5, true, true, "0"}, {5, true, false, "100"}};
+  for (const auto& each : cases) {
+    PreferenceStore::DeleteKey(DialogueMaster::STORYMODE_KEY);
+    RunManager::Instance->MapN = each.mapN;
+    GameOverScoreUI::Instance->ShowGameOverUI(each.win, each.endless);
+    EXPECT_EQ(PreferenceStore::Get<std::string>(DialogueMaster::STORYMODE_KEY, "0"), each.code)
+        << each.mapN << each.win << each.endless;
   }
 }
 
