@@ -42,7 +42,9 @@
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -105,15 +107,12 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
   return Camera::Main()->WorldToScreen(object->Position());
 }
 
-/// The main menu's way into a new run: its start, a slot's new game, and the setup's begin.
-bool IsMenuStep(const Ref<SceneObject>& object) {
-  const std::string& name = object->Name();
-  return name == "Start" || name == "NewGame" || name == "Begin";
-}
-
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
+
+/// Starts the run, or its level, over: the play asked for goes on instead.
+bool IsRestart(const Ref<SceneObject>& object) { return object->Name().starts_with("Restart"); }
 
 /// A button that only closes a screen between maps, which would leave the run where it was.
 bool IsWayBack(const Ref<SceneObject>& object) {
@@ -162,6 +161,12 @@ PlayResult Playtester::Play() {
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   outcome.stateHash = StateHash();
+  if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+      endless && endless->IsEndlessModeActive()) {
+    outcome.endless = true;
+    outcome.endlessSeconds = endless->GetEndlessPlayTime();
+  }
+  if (LevelScoreTracker::Instance) outcome.kills = LevelScoreTracker::Instance->EnemiesKilled;
   return outcome;
 }
 
@@ -186,8 +191,13 @@ void Playtester::Frame() {
   if (view) TakeShots();
 
   const Ref<UIManager> ui = UIManager::Instance;
-  const std::string progress =
-      fmt::format("{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(), ui ? ui->NUIsOpen() : 0);
+  // Endless play has no waves to count; its kills tell that it goes on.
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  const int kills = endless && endless->IsEndlessModeActive() && LevelScoreTracker::Instance
+                        ? LevelScoreTracker::Instance->EnemiesKilled
+                        : 0;
+  const std::string progress = fmt::format("{}/{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(),
+                                           ui ? ui->NUIsOpen() : 0, kills);
   if (progress != lastProgress) {
     lastProgress = progress;
     lastProgressFrame = frame;
@@ -201,6 +211,13 @@ void Playtester::FollowLevel() {
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
+        outcome.result = "won";
+        finished = true;
+      }
+    });
+    // A won campaign ends the play; the single map of endless play goes on into it.
+    level->OnGameOver.Subscribe(&listener, [this](const LevelManager::OnGameOverArgs& args) {
+      if (args.win && options.mode != "endless" && !finished) {
         outcome.result = "won";
         finished = true;
       }
@@ -279,14 +296,21 @@ void Playtester::ActIdle() {
     return;
   }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
+  if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestart(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
+    if (inMenu && options.resume) {
+      if (button->Name() == "Continue") outcome.resumed = true;
+      if (button->Name() == "NewGame" && !outcome.resumed) {
+        fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
+      }
+    }
     return Click(button);
   }
   // A notice without buttons, such as the item just obtained, waits for any key.
@@ -317,6 +341,29 @@ void Playtester::ActCareful() {
   }
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
   SendHero();
+}
+
+bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
+  const std::string& name = button->Name();
+  if (name == "Start" || name == "Begin") return true;
+  // A slot that holds a run shows its Continue in place of its New game.
+  if (options.resume && name == "Continue") return true;
+  if (name != "NewGame") return false;
+  // Resuming, a new game is only for when no slot holds a run.
+  return !options.resume || std::ranges::none_of(PressableButtons(), [](const auto& other) {
+    return other->Name() == "Continue";
+  });
+}
+
+Ref<SceneObject> Playtester::EndlessAnswer() const {
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  if (!endless || !endless->IsOfferShown()) return nullptr;
+  // Endless play is what that mode came for; a won campaign lays down its arms.
+  const Ref<Button> answer =
+      options.mode == "endless" ? endless->continueButton : endless->cancelButton;
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  if (!answer || std::ranges::count(buttons, answer->GetObject()) == 0) return nullptr;
+  return answer->GetObject();
 }
 
 Ref<ChooseUI> Playtester::OpenCardScreen() {

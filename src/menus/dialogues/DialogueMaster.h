@@ -105,6 +105,8 @@ class DialogueMaster final : public Component, public IModalPanel, public ISavea
   Ref<SceneObject> _dialogueBoxLeft;
   Ref<SceneObject> _dialogueBoxRight;
   std::vector<Characters> _charactersList;
+  /// Which of the story's tellings this run follows, 1 to 4; the merchant greets by it too.
+  int _storyMode = 1;
 
  private:
   void Awake() override;
@@ -124,7 +126,6 @@ class DialogueMaster final : public Component, public IModalPanel, public ISavea
   Ref<SceneObject> _battleUI;
   /// Whether the HUD was shown when the dialogue opened, so that closing it shows it again.
   bool _battleUIWasActive = false;
-  int _storyMode = 1;
   bool _storyCompleted = false;
   Hero _selectedHero = Hero::Warrior;
   bool _isDialogueActive = false;
