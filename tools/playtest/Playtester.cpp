@@ -34,10 +34,12 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TypewriterText.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
 #include "run/EndlessModeManager.h"
@@ -289,6 +291,14 @@ void Playtester::ActIdle() {
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  // A story dialogue passes line by line with the accept key, once the line has been read; the
+  // dialogue heeds it only after a line has stood a second.
+  if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+      story && story->IsDialogueActive()) {
+    const Ref<TypewriterText> line = story->GetComponentInChildren<TypewriterText>();
+    if (!line || !line->IsTyping()) Press(Key::Enter);
+    return;
+  }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
@@ -603,6 +613,11 @@ void Playtester::TakeShots() {
       return button && button->IsInteractable();
     });
     if (awake) Shoot(fmt::format("{}-{}", scene, cards->GetObject()->Name()));
+  } else if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+             story && story->IsDialogueActive()) {
+    // The first line of each map's story once its letters have been typed.
+    const Ref<TypewriterText> typing = story->GetComponentInChildren<TypewriterText>();
+    if (typing && !typing->IsTyping()) Shoot(fmt::format("{}-story-map{}", scene, MapNumber()));
   } else if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
     for (const Ref<SceneObject>& button : PressableButtons()) {
       // Named after the screen that holds the button.
