@@ -59,6 +59,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "run/LevelManager.h"
 #include "run/MapCurses.h"
 #include "run/PhaseTransitionsManager.h"
@@ -261,6 +262,10 @@ class RunGameTest : public GameSceneTest {
     }
     if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
       return dialog->confirmButton->OnSubmit();
+    }
+    // The story's line on show, which moves on once it has stood a second.
+    if (const auto story = FindOfType<DialogueMaster>(); story && story->IsDialogueActive()) {
+      return story->GetComponentInChildren<Button>()->OnSubmit();
     }
     if (const auto dismantle = FindOfType<ChooseDismantleWeaponUI>();
         dismantle && dismantle->IsShown()) {
