@@ -56,6 +56,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/TypewriterText.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
@@ -781,6 +782,15 @@ class ContinuedCampaignTest : public RunGameTest {
   /// screen is answered, the won level is left and, between two maps, the first one is taken.
   void Hurry() {
     world->RunFrame(kLongFrame);
+    // The story passes line by line, each once it has been written out.
+    if (const auto story = FindOfType<DialogueMaster>(); story && story->IsDialogueActive()) {
+      const auto line = story->GetComponentInChildren<TypewriterText>();
+      if (!line || !line->IsTyping()) {
+        World::Get<Devices>().Feed(KeyEvent{Key::Enter, true});
+        World::Get<Devices>().Feed(KeyEvent{Key::Enter, false});
+      }
+      return;
+    }
     AnswerScreens();
     // A tower, as soon as there is enough for one, so that the plots have something to keep.
     auto& buildings = *BuildingsMaster::Instance;
@@ -853,6 +863,19 @@ class ContinuedCampaignTest : public RunGameTest {
     });
   }
 
+  /// Where a hurried campaign stopped.
+  std::string Where() const {
+    std::string open;
+    for (const auto& panel : FindAllOfType<IModalPanel>()) {
+      const auto object = panel.As<ComponentBase>()->GetObject();
+      if (object->IsActiveInHierarchy()) open += object->Name() + " ";
+    }
+    return fmt::format("map {}, {} phase, wave {}, last save at {}, in the panels {}",
+                       RunManager::Instance->MapN, EnumName(RunManager::Instance->Phase),
+                       WaveManager::Instance->WaveNumber, saves.empty() ? "-" : saves.back().when,
+                       open);
+  }
+
   std::string when = "the start of map 1";
   std::vector<CampaignSave> saves;
 };
@@ -864,7 +887,7 @@ TEST_F(ContinuedCampaignTest, EverySaveOfACampaignContinuesInANewGameWithAllItHe
     return std::ranges::any_of(saves, [&](const CampaignSave& save) { return save.when == when; });
   };
   ASSERT_TRUE(HurryUntil([&] { return savedAt("an item on map 2"); }, 30 * 60))
-      << "map 1 won, map 2 chosen and its reward taken";
+      << "map 1 won, map 2 chosen and its reward taken; " << Where();
   for (const char* when : {"the start of map 1", "a wave reward on map 1", "the start of map 2"}) {
     EXPECT_TRUE(savedAt(when)) << when;
   }
