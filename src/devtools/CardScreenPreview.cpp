@@ -14,12 +14,14 @@
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ChooseWeaponUI.h"
+#include "battle_ui/ForgePanelSwitcher.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/book/HeroStatsUI.h"
 #include "battle_ui/book/RunMenuUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
+#include "defenders/CurrenciesManager.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/data/WeaponListSO.h"
@@ -161,6 +163,16 @@ Routine CardScreenPreview::Preview() {
       if (const auto stats = FindOfType<HeroStatsUI>(); stats && screen == Screen::RunBookSpecial) {
         stats->ShowSecondaryStats();
       }
+      break;
+    case Screen::Forge:
+      if (const auto manager = hero ? hero->GetComponent<WeaponManager>() : nullptr;
+          manager && weapon) {
+        manager->UpdateMainWeapon(weapon);
+        manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_4"));
+      }
+      if (CurrenciesManager::Instance)
+        CurrenciesManager::Instance->AddCurrency(Currency::Gold, 300);
+      if (const auto forge = FindOfType<ForgePanelSwitcher>()) forge->SwitchToForge();
       break;
     case Screen::Confirm:
       if (const auto dialog = FindOfType<ConfirmUI>(Inactive::Include); dialog && weapon) {

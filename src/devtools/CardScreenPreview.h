@@ -9,7 +9,8 @@ namespace keepward {
 /// upgrades the hero first takes the first two skills of the catalogue; for the won level, the
 /// level is given a tally to weigh; the mastery grant gives 450 XP; for the run book the hero is
 /// given two weapons, two skills with their upgrades, relics and traits, and may turn to the
-/// book's second page of stats.
+/// book's second page of stats; the forge's tab is opened with 300 Gold and the hero holding the
+/// weapon named and its kind's highest level.
 class CardScreenPreview final : public Component {
  public:
   enum class Screen {
@@ -28,11 +29,12 @@ class CardScreenPreview final : public Component {
     MasteryGrant,
     EndlessOffer,
     RunBook,
-    RunBookSpecial
+    RunBookSpecial,
+    Forge
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
-                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial)
+                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial, Forge)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

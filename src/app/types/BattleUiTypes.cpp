@@ -14,6 +14,8 @@
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/DrawWaveEnemiesBox.h"
+#include "battle_ui/ForgePanelSwitcher.h"
+#include "battle_ui/ForgeSlotUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
@@ -53,6 +55,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
+#include "menus/switchers/UISwitcher.h"
 #include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {
@@ -79,6 +82,8 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
   types.Add<RunMenuUI, HeroStatsUI, HeroWeaponsUI, RelicsCollectionUI>();
   types.Add<SkillUpgradesCollectionUI, TraitsCollectionUI, SkillTooltip, SkillsSelectionUI>();
+  types.Add<ForgeSlotUI, ForgePanelSwitcher>();
+  types.AddAction("SwitchToForge", &ForgePanelSwitcher::SwitchToForge);
   types.AddAction("OnOpenRunMenu", &RunMenuUI::OnOpenRunMenu);
   types.AddAction("OpenCloseUI", &RunMenuUI::OpenCloseUI);
 }
