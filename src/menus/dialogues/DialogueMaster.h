@@ -10,6 +10,8 @@ class DialogueMaster final : public Component {
  public:
   void OnBossKilledDialogue() { ++bossKilledDialogues; }
   int GetStoryMode() const { return _storyMode; }
+  /// The whole act was won. TODO: record it for the story of the run's hero.
+  void SaveStoryModeWin() {}
 
   int bossKilledDialogues = 0;
   /// Which of the story's tellings this run follows, 1 to 4; the merchant greets by it too.
