@@ -50,10 +50,10 @@ children:
       RunScoreTracker:
       RunDamageTracker:
       MasteryManager:
-      DialogueMaster:
       WaveManager:
   BattleUI: {components: {Canvas: }}
   ItemObtained: {extends: screens/ItemObtained}
+  StoryDialogue: {extends: menus/StoryDialogue}
   RunEnd: {extends: screens/RunEnd}
   AfterGame: {extends: screens/AfterGame}
   Tooltips: {extends: ui/Tooltips}
