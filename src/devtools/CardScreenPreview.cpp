@@ -15,6 +15,7 @@
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ChooseWeaponUI.h"
 #include "battle_ui/ForgePanelSwitcher.h"
+#include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/book/HeroStatsUI.h"
@@ -28,9 +29,14 @@
 #include "defenders/traits/TraitsCollection.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
+#include "engine/storage/SaveStore.h"
 #include "menus/ConfirmUI.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelScoreTracker.h"
+#include "run/RunDamageTracker.h"
+#include "run/RunManager.h"
+#include "run/RunScoreTracker.h"
+#include "run/StartRunDecisions.h"
 
 namespace keepward {
 namespace {
@@ -148,6 +154,13 @@ Routine CardScreenPreview::Preview() {
     case Screen::EndlessOffer:
       if (EndlessModeManager::Instance) EndlessModeManager::Instance->ShowEndlessModeStartUI({});
       break;
+    case Screen::RunScoreWon:
+    case Screen::RunScoreLost:
+      PrepareRunScore(screen == Screen::RunScoreWon);
+      if (GameOverScoreUI::Instance) {
+        GameOverScoreUI::Instance->ShowGameOverUI(screen == Screen::RunScoreWon, false);
+      }
+      break;
     case Screen::MasteryGrant:
       if (GrantXPDeleteFire::Instance) GrantXPDeleteFire::Instance->GrantXP(450, {});
       break;
@@ -179,6 +192,41 @@ Routine CardScreenPreview::Preview() {
         dialog->ShowShopConfirmUI(*weapon, weapon->GetCost(), [] {});
       }
       break;
+  }
+}
+
+void CardScreenPreview::PrepareRunScore(bool won) {
+  if (const auto run = RunManager::Instance) run->MapN = won ? 5 : 3;
+  if (const auto decisions = StartRunDecisions::Instance) decisions->SetDifficultyScore(2);
+  if (const auto score = RunScoreTracker::Instance) {
+    score->LevelsBeaten = won ? 4 : 2;
+    score->WavesDefended = won ? 22 : 9;
+    score->EnemiesKilled = won ? 640 : 230;
+    score->EnemyDifficultyScore = won ? 2900 : 980;
+    score->BossesKilled = won ? 2 : 0;
+    score->TimesDead = 3;
+  }
+  if (const auto level = LevelScoreTracker::Instance) {
+    level->EnemiesKilled = won ? 150 : 40;
+    level->EnemyDifficultyScore = won ? 800 : 200;
+    level->BossesKilled = won ? 1 : 0;
+  }
+  if (const auto damage = RunDamageTracker::Instance) {
+    OrderedMap<DamageSource, int> dealt;
+    dealt[DamageSource::ArcherTowers] = 48210;
+    dealt[DamageSource::HeroBaseAttack] = 31975;
+    dealt[DamageSource::MageTowers] = 27740;
+    dealt[DamageSource::HeroCriticalAttack] = 12480;
+    dealt[DamageSource::Mortars] = 9650;
+    dealt[DamageSource::SwordBeam] = 8120;
+    dealt[DamageSource::Poison] = 6330;
+    dealt[DamageSource::SummonValks] = 4410;
+    dealt[DamageSource::Burn] = 3090;
+    dealt[DamageSource::BarbarianHuts] = 2870;
+    dealt[DamageSource::Taunt] = 1500;
+    dealt[DamageSource::DamageReflection] = 760;
+    SaveStore::Save("DamageBySource", dealt);
+    damage->LoadStateAwake();
   }
 }
 

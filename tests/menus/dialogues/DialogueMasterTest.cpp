@@ -36,7 +36,9 @@ children:
   Settings: {extends: menus/SettingsPanel}
   Kept: {components: {DontDestroyOnLoadManager: }}
   Choices: {components: {StartRunDecisions: }}
-  Run: {components: {RunManager: {Act: 1}, LevelManager: , GameOverScoreUI: }}
+  Run: {components: {RunManager: {Act: 1}, LevelManager: }}
+  # The run-end screen hides its own object until it opens.
+  RunEnd: {components: {GameOverScoreUI: }}
   Waves: {components: {WaveManager: }}
   BattleUI: {components: {Canvas: }}
   StoryDialogue: {extends: menus/StoryDialogue}
