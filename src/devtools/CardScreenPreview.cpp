@@ -20,6 +20,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "menus/ConfirmUI.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelScoreTracker.h"
 
 namespace keepward {
@@ -93,6 +94,9 @@ Routine CardScreenPreview::Preview() {
       if (const auto panel = FindOfType<AfterGameUI>(Inactive::Include)) {
         panel->ShowAfterGameUI(screen == Screen::RunWon);
       }
+      break;
+    case Screen::EndlessOffer:
+      if (EndlessModeManager::Instance) EndlessModeManager::Instance->ShowEndlessModeStartUI({});
       break;
     case Screen::MasteryGrant:
       if (GrantXPDeleteFire::Instance) GrantXPDeleteFire::Instance->GrantXP(450, {});

@@ -23,11 +23,12 @@ class CardScreenPreview final : public Component {
     LevelWon,
     RunWon,
     RunLost,
-    MasteryGrant
+    MasteryGrant,
+    EndlessOffer
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
-                             MasteryGrant)
+                             MasteryGrant, EndlessOffer)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

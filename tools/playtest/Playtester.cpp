@@ -40,7 +40,9 @@
 #include "input/UIManager.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -103,22 +105,15 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
   return Camera::Main()->WorldToScreen(object->Position());
 }
 
-/// The main menu's way into a new run: its start, a slot's new game, and the setup's begin.
-bool IsMenuStep(const Ref<SceneObject>& object) {
-  const std::string& name = object->Name();
-  return name == "Start" || name == "NewGame" || name == "Begin";
-}
-
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
 
-/// The pause menu's ways to start the level again or to give up, which would end a play at
-/// random.
-bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
-  const std::string& name = object->Name();
-  return name == "RestartBtn" || name == "RestartWaveBtn" || name == "SurrenderBtn";
-}
+/// Starts the run, or its level, over: the play asked for goes on instead.
+bool IsRestart(const Ref<SceneObject>& object) { return object->Name().starts_with("Restart"); }
+
+/// The pause menu's surrender, which would end a play at random.
+bool IsSurrender(const Ref<SceneObject>& object) { return object->Name() == "SurrenderBtn"; }
 
 /// A button that only closes a screen between maps, which would leave the run where it was.
 bool IsWayBack(const Ref<SceneObject>& object) {
@@ -167,6 +162,12 @@ PlayResult Playtester::Play() {
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   outcome.stateHash = StateHash();
+  if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+      endless && endless->IsEndlessModeActive()) {
+    outcome.endless = true;
+    outcome.endlessSeconds = endless->GetEndlessPlayTime();
+  }
+  if (LevelScoreTracker::Instance) outcome.kills = LevelScoreTracker::Instance->EnemiesKilled;
   return outcome;
 }
 
@@ -191,8 +192,13 @@ void Playtester::Frame() {
   if (view) TakeShots();
 
   const Ref<UIManager> ui = UIManager::Instance;
-  const std::string progress =
-      fmt::format("{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(), ui ? ui->NUIsOpen() : 0);
+  // Endless play has no waves to count; its kills tell that it goes on.
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  const int kills = endless && endless->IsEndlessModeActive() && LevelScoreTracker::Instance
+                        ? LevelScoreTracker::Instance->EnemiesKilled
+                        : 0;
+  const std::string progress = fmt::format("{}/{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(),
+                                           ui ? ui->NUIsOpen() : 0, kills);
   if (progress != lastProgress) {
     lastProgress = progress;
     lastProgressFrame = frame;
@@ -206,6 +212,13 @@ void Playtester::FollowLevel() {
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
+        outcome.result = "won";
+        finished = true;
+      }
+    });
+    // A won campaign ends the play; the single map of endless play goes on into it.
+    level->OnGameOver.Subscribe(&listener, [this](const LevelManager::OnGameOverArgs& args) {
+      if (args.win && options.mode != "endless" && !finished) {
         outcome.result = "won";
         finished = true;
       }
@@ -276,14 +289,21 @@ void Playtester::ActIdle() {
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
+  if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestart(button) || IsSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
+    if (inMenu && options.resume) {
+      if (button->Name() == "Continue") outcome.resumed = true;
+      if (button->Name() == "NewGame" && !outcome.resumed) {
+        fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
+      }
+    }
     return Click(button);
   }
   // A notice without buttons, such as the item just obtained, waits for any key.
@@ -314,6 +334,29 @@ void Playtester::ActCareful() {
   }
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
   SendHero();
+}
+
+bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
+  const std::string& name = button->Name();
+  if (name == "Start" || name == "Begin") return true;
+  // A slot that holds a run shows its Continue in place of its New game.
+  if (options.resume && name == "Continue") return true;
+  if (name != "NewGame") return false;
+  // Resuming, a new game is only for when no slot holds a run.
+  return !options.resume || std::ranges::none_of(PressableButtons(), [](const auto& other) {
+    return other->Name() == "Continue";
+  });
+}
+
+Ref<SceneObject> Playtester::EndlessAnswer() const {
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  if (!endless || !endless->IsOfferShown()) return nullptr;
+  // Endless play is what that mode came for; a won campaign lays down its arms.
+  const Ref<Button> answer =
+      options.mode == "endless" ? endless->continueButton : endless->cancelButton;
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  if (!answer || std::ranges::count(buttons, answer->GetObject()) == 0) return nullptr;
+  return answer->GetObject();
 }
 
 Ref<ChooseUI> Playtester::OpenCardScreen() {
@@ -474,7 +517,8 @@ void Playtester::SendHero() {
 void Playtester::ActRandom() {
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
-  std::erase_if(buttons, IsRestartOrSurrender);
+  std::erase_if(buttons, IsRestart);
+  std::erase_if(buttons, IsSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());

@@ -9,8 +9,11 @@ namespace keepward {
 class DialogueMaster final : public Component {
  public:
   void OnBossKilledDialogue() { ++bossKilledDialogues; }
+  int GetStoryMode() const { return _storyMode; }
 
   int bossKilledDialogues = 0;
+  /// Which of the story's tellings this run follows, 1 to 4; the merchant greets by it too.
+  int _storyMode = 1;
 };
 
 }  // namespace keepward
