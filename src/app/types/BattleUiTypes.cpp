@@ -14,6 +14,7 @@
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/DrawWaveEnemiesBox.h"
+#include "battle_ui/FutureWavesUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
@@ -22,6 +23,7 @@
 #include "battle_ui/LevelProgressUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/MasteryLevelUI.h"
+#include "battle_ui/PauseCurrentWaveInfo.h"
 #include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -67,6 +69,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
   types.Add<DrawWaveEnemiesBox, ChooseMapUI>();
+  types.Add<PauseCurrentWaveInfo, FutureWavesUI>();
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
