@@ -20,6 +20,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/SellTower.h"
+#include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/SkillSlotUI.h"
 #include "battle_ui/StartWaveUI.h"
@@ -834,6 +835,12 @@ class ContinuedCampaignTest : public RunGameTest {
                                                            [this] { StandStillFor("a relic"); });
     ShowDropObtainedUI::Instance->OnCloseUI.Subscribe(&listener,
                                                       [this] { StandStillFor("an item"); });
+    ShopUI::Instance->OnSaleItemsUpdated.Subscribe(&listener, [this] {
+      when = fmt::format("the shop's stock before map {}", RunManager::Instance->MapN);
+    });
+    ShopUI::Instance->OnCloseShopUI.Subscribe(&listener, [this] {
+      when = fmt::format("leaving the shop before map {}", RunManager::Instance->MapN);
+    });
     SaveManager::Instance->OnSaved.Subscribe(&listener, [this] {
       saves.push_back(
           {when, Files::ReadText(SaveSlotFile(0)).value_or(""), WhatTheCampaignHolds()});

@@ -2,6 +2,7 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/DialoguePreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/PausePreview.h"
@@ -22,6 +23,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
   types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
+  types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
 }
 
 }  // namespace keepward

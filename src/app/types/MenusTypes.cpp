@@ -5,6 +5,7 @@
 #include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
+#include "menus/dialogues/DialogueManager.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultySlotUI.h"
 #include "menus/difficulty/DifficultyUI.h"
@@ -39,8 +40,8 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
-  types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
-            GenericIndicator>();
+  types.Add<DialogueMaster, DialogueManager>();
+  types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
   types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);
   types.AddAction("ShowIndicatorOverUI", &GenericIndicator::ShowIndicatorOverUI);
