@@ -1,5 +1,6 @@
 #include "devtools/PausePreview.h"
 
+#include "battle_ui/FutureWavesUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "enemies/WaveManager.h"
 #include "engine/scene/Find.h"
@@ -17,6 +18,8 @@ Routine PausePreview::Preview() {
   const auto pause = FindOfType<PauseUI>();
   if (!pause) co_return;
   if (!pause->IsOpen()) pause->TogglePause();
+  const auto future = FindOfType<FutureWavesUI>();
+  if (unfoldFutureWaves && future && !future->IsUIOpen()) future->ToggleOpenCloseUI();
 }
 
 }  // namespace keepward

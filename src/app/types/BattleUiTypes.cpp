@@ -16,6 +16,7 @@
 #include "battle_ui/DrawWaveEnemiesBox.h"
 #include "battle_ui/ForgePanelSwitcher.h"
 #include "battle_ui/ForgeSlotUI.h"
+#include "battle_ui/FutureWavesUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
@@ -24,6 +25,7 @@
 #include "battle_ui/LevelProgressUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/MasteryLevelUI.h"
+#include "battle_ui/PauseCurrentWaveInfo.h"
 #include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -77,6 +79,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
   types.Add<DrawWaveEnemiesBox, ChooseMapUI>();
+  types.Add<PauseCurrentWaveInfo, FutureWavesUI>();
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);

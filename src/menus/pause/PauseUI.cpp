@@ -1,5 +1,6 @@
 #include "menus/pause/PauseUI.h"
 
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/scenes/SceneUtilities.h"
 #include "core/util/CustomDebug.h"
@@ -30,6 +31,7 @@ Ref<SceneObject> FindByName(const Ref<SceneObject>& root, std::string_view name)
 void PauseUI::Awake() {
   confirmUI = FindOfType<ConfirmUI>(Inactive::Include);
   settingsManager = FindOfType<SettingsManager>(Inactive::Include);
+  runMenuUI = FindOfType<RunMenuUI>(Inactive::Include);
 }
 
 void PauseUI::Start() {
@@ -40,7 +42,10 @@ void PauseUI::Start() {
     subscribedToInput = true;
   }
   if (settingsManager) {
-    settingsManager->OnCloseUI.Subscribe(this, [this] { _settingsClosedOnFrame = Time::Frame(); });
+    settingsManager->OnCloseUI.Subscribe(this, [this] { _panelOverClosedOnFrame = Time::Frame(); });
+  }
+  if (runMenuUI) {
+    runMenuUI->OnCloseUI.Subscribe(this, [this] { _panelOverClosedOnFrame = Time::Frame(); });
   }
 }
 
@@ -67,11 +72,16 @@ void PauseUI::InitialisePauseUI() {
         pressable->OnClick.Subscribe(this, &PauseUI::QuitToMainMenu);
     }
   }
-  // Without a settings panel in the scene its button has nothing to open.
+  // Without a settings panel or a run book in the scene their buttons have nothing to open.
   if (const auto settings = FindByName(pauseUI, "SettingsBtn")) {
     settings->SetActive(bool(settingsManager));
     if (const auto pressable = settings->GetComponent<Button>())
       pressable->OnClick.Subscribe(this, &PauseUI::OpenSettings);
+  }
+  if (const auto book = FindByName(pauseUI, "BookBtn")) {
+    book->SetActive(bool(runMenuUI));
+    if (const auto pressable = book->GetComponent<Button>())
+      pressable->OnClick.Subscribe(this, &PauseUI::OpenBook);
   }
   StartRoutine(HidePanelAtEndOfFrame());
 }
@@ -112,14 +122,18 @@ void PauseUI::TogglePause() {
 }
 
 // Escape or Start while the menu or a panel is open. A cancelled quit question reopens the menu
-// in answer to the same press, which must not close it again; the settings over the menu close
-// first, and the menu only at the next press.
+// in answer to the same press, which must not close it again; the settings or the book over the
+// menu close first, and the menu only at the next press.
 void PauseUI::HandleCancelUI() {
   if (!IsOpen()) return;
   const int64_t frame = Time::Frame();
-  if (frame == _openedOnFrame || frame == _settingsClosedOnFrame) return;
+  if (frame == _openedOnFrame || frame == _panelOverClosedOnFrame) return;
   if (settingsManager && settingsManager->IsOpen()) {
     settingsManager->CloseUI();
+    return;
+  }
+  if (runMenuUI && runMenuUI->IsOpen()) {
+    runMenuUI->OpenCloseUI();
     return;
   }
   OnPause();
@@ -161,6 +175,10 @@ void PauseUI::QuitToMainMenu() {
 
 void PauseUI::OpenSettings() {
   if (settingsManager) settingsManager->OpenUI();
+}
+
+void PauseUI::OpenBook() {
+  if (runMenuUI && !runMenuUI->IsOpen()) runMenuUI->OpenCloseUI();
 }
 
 void PauseUI::Quit() {

@@ -7,6 +7,7 @@ namespace keepward {
 
 class Button;
 class ConfirmUI;
+class RunMenuUI;
 class SettingsManager;
 
 /// The pause menu of a level and of the walk between two maps. Escape or the gamepad's Start opens
@@ -52,15 +53,17 @@ class PauseUI final : public Component, public IModalPanel {
   void Surrender();
   void QuitToMainMenu();
   void OpenSettings();
+  void OpenBook();
 
   Ref<ConfirmUI> confirmUI;
   Ref<SettingsManager> settingsManager;
+  Ref<RunMenuUI> runMenuUI;
   bool isOpen = false;
   bool subscribedToInput = false;
-  /// The frames in which the menu opened and the settings over it closed: a cancel in such a
-  /// frame is the press that did it, heard a second time.
+  /// The frames in which the menu opened and a panel over it closed: a cancel in such a frame is
+  /// the press that did it, heard a second time.
   int64_t _openedOnFrame = -1;
-  int64_t _settingsClosedOnFrame = -1;
+  int64_t _panelOverClosedOnFrame = -1;
 };
 
 }  // namespace keepward

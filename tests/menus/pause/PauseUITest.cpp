@@ -2,6 +2,7 @@
 // out of the level that it offers.
 
 #include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/scenes/Loader.h"
@@ -23,7 +24,7 @@ struct BareLevel : LevelManager {
 };
 
 /// A level scene with the panel counter, the HUD's speed, another panel, the settings, the
-/// question and the pause menu, entered by the loader as the game enters its scenes.
+/// question, the run book and the pause menu, entered by the loader as the game enters its scenes.
 class PauseUITest : public DeviceTest {
  protected:
   PauseUITest() {
@@ -45,6 +46,7 @@ objects:
   Other: {components: {TestPanel: }}
   Settings: {extends: menus/SettingsPanel}
   Confirm: {extends: menus/ConfirmDialog}
+  Book: {extends: screens/RunBook}
   Pause: {extends: menus/PauseMenu}
 )");
     Content().AddFile("scenes/MainMenu.yaml", "objects: {Menu: }");
@@ -228,20 +230,26 @@ TEST_F(PauseUITest, QuitLeavesNothingOfTheRunAndTheMenuRunsAtFullSpeed) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(PauseUITest, TheSettingsOpenOverTheMenuAndTheKeyClosesThemFirst) {
+TEST_F(PauseUITest, TheSettingsAndTheBookOpenOverTheMenuAndTheKeyClosesThemFirst) {
   const auto settings = SettingsManager::Instance;
-  ASSERT_TRUE(settings);
-  PressEscape();
-  Click("SettingsBtn");
-  EXPECT_TRUE(settings->IsOpen());
-  EXPECT_EQ(Manager().nUIsOpen, 2);
-  PressEscape();
-  EXPECT_FALSE(settings->IsOpen());
-  EXPECT_TRUE(pause->IsOpen());
-  EXPECT_EQ(Time::Scale(), 0);
-  PressEscape();
-  EXPECT_FALSE(pause->IsOpen());
-  EXPECT_EQ(Time::Scale(), 1);
+  const auto book = FindOfType<RunMenuUI>();
+  ASSERT_TRUE(settings && book);
+  const std::vector<std::pair<std::string, std::function<bool()>>> panels = {
+      {"SettingsBtn", [settings] { return settings->IsOpen(); }},
+      {"BookBtn", [book] { return book->IsOpen(); }}};
+  for (const auto& [button, isOpen] : panels) {
+    PressEscape();
+    Click(button);
+    EXPECT_TRUE(isOpen()) << button;
+    EXPECT_EQ(Manager().nUIsOpen, 2);
+    PressEscape();
+    EXPECT_FALSE(isOpen()) << button;
+    EXPECT_TRUE(pause->IsOpen()) << button;
+    EXPECT_EQ(Time::Scale(), 0);
+    PressEscape();
+    EXPECT_FALSE(pause->IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 }  // namespace
