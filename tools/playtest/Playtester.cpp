@@ -254,15 +254,13 @@ void Playtester::Act() {
 }
 
 void Playtester::PrepareRun() {
-  // The menus do not offer the hero or the mode yet, and the difficulty panel would remember the
-  // level for the next session, so the run's decisions are made here, as the player will make
-  // them there.
+  // The hero is chosen on the setup's tabs, as a player chooses him (see ActIdle). The menus do not
+  // offer the mode yet, and the difficulty panel would remember the level for the next session, so
+  // those decisions are made here.
   prepared = true;
   if (!StartRunDecisions::Instance) {
     Instantiate(Content().ParseTemplate("components: {StartRunDecisions: }"));
   }
-  StartRunDecisions::Instance->ChooseStartingHero(
-      ParseEnum<Hero>(options.hero).value_or(Hero::Warrior), false);
   if (const auto difficulty = FindOfType<DifficultyUI>(Inactive::Include)) {
     difficulty->SelectDifficulty(options.difficulty);
   }
@@ -306,6 +304,13 @@ void Playtester::ActIdle() {
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
+  // The setup's tab of the hero asked for, unless it is open already; its page chooses his build.
+  if (inMenu) {
+    const auto tab = std::ranges::find_if(buttons, [this](const Ref<SceneObject>& button) {
+      return button->Name() == options.hero + "Tab";
+    });
+    if (tab != buttons.end()) return Click(*tab);
+  }
   for (const Ref<SceneObject>& button : buttons) {
     if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;

@@ -1,4 +1,8 @@
+#include "abilities/data/RelicSO.h"
 #include "app/ContentTypes.h"
+#include "defenders/WeaponSkinChanger.h"
+#include "defenders/data/HeroClassSO.h"
+#include "defenders/data/HeroSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
@@ -26,6 +30,12 @@
 #include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/setup/AddHeroSkeletonInitialSkin.h"
+#include "menus/setup/ChooseInitialBuildUI.h"
+#include "menus/setup/ChooseInitialRelicUI.h"
+#include "menus/setup/DrawRandomClass.h"
+#include "menus/setup/RandomInitialSelection.h"
+#include "menus/setup/SelectInitialHero.h"
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
@@ -58,6 +68,17 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
   types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);
   types.AddAction("SwitchToPreviousTab", &LeftRightUISwitcher::SwitchToPrevious);
+  types.AddAction("SwitchToPanel", &LeftRightUISwitcher::SwitchToChild);
+  types.Add<ChooseInitialBuildUI, ChooseInitialRelicUI, RandomInitialSelection,
+            HideRandomSelectionPanel, DrawRandomClass, SelectInitialHero,
+            AddHeroSkeletonInitialSkin>();
+  types.AddAction("SelectBuild", &ChooseInitialBuildUI::SelectBuild);
+  types.AddAction("SelectHero", &SelectInitialHero::SelectHero);
+  types.AddAction("DrawRandomSetup", &RandomInitialSelection::DrawRandomSetup);
+  types.AddAction("DrawRandomHero", &RandomInitialSelection::DrawRandomHero);
+  types.AddAction("DrawRandomRelic", &RandomInitialSelection::DrawRandomRelic);
+  types.AddAction("Animate", &RandomInitialSelection::Animate);
+  types.AddAction("DrawRandom", &DrawRandomClass::DrawRandom);
 }
 
 }  // namespace keepward
