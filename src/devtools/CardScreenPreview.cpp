@@ -1,6 +1,9 @@
 #include "devtools/CardScreenPreview.h"
 
+#include "abilities/RelicsCollection.h"
 #include "abilities/SkillsStore.h"
+#include "abilities/data/RelicsListSO.h"
+#include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "battle_ui/AfterGameUI.h"
 #include "battle_ui/BeatLevelUI.h"
@@ -13,10 +16,14 @@
 #include "battle_ui/ChooseWeaponUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/book/HeroStatsUI.h"
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"
 #include "defenders/WeaponManager.h"
+#include "defenders/data/TraitsListSO.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/traits/TraitsCollection.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "menus/ConfirmUI.h"
@@ -24,6 +31,47 @@
 #include "run/LevelScoreTracker.h"
 
 namespace keepward {
+namespace {
+
+// A hero some way into a run: what the book has to show.
+void FillHeroForBook(const SceneObject& hero, const Ref<WeaponSO>& weapon) {
+  const auto weapons = Content().Catalogue<WeaponListSO>();
+  if (const auto manager = hero.GetComponent<WeaponManager>(); manager && weapon) {
+    manager->UpdateMainWeapon(weapon);
+    manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_2"));
+  }
+  const auto skills = hero.GetComponent<SkillsStore>();
+  const auto relics = hero.GetComponent<RelicsCollection>();
+  if (skills) {
+    const auto heroSkills = Content().Catalogue<SkillsListSO>()->GetHeroSkills();
+    for (size_t i = 0; i < heroSkills.size() && i < 2; ++i) skills->AddSkill(heroSkills[i]);
+  }
+  if (relics) {
+    int given = 0;
+    for (const auto& upgrade :
+         Content().Catalogue<SkillUpgradesListSO>()->GetAllSkillUpgradesList()) {
+      if (given < 4 && relics->CanAddToCollection(upgrade)) {
+        relics->AddToCollection(upgrade);
+        ++given;
+      }
+    }
+    given = 0;
+    for (const auto& relic : Content().Catalogue<RelicsListSO>()->relicsList) {
+      if (given < 6 && relics->CanAddToCollection(relic)) {
+        relics->AddToCollection(relic);
+        ++given;
+      }
+    }
+  }
+  if (const auto traits = hero.GetComponent<TraitsCollection>()) {
+    const auto& list = Content().Catalogue<TraitsListSO>()->GetTraitList();
+    for (size_t i = 0; i < list.size() && i < 5; ++i) {
+      traits->AddToCollection(list[i], static_cast<int>(i % 3) + 1, 0.05f);
+    }
+  }
+}
+
+}  // namespace
 
 Routine CardScreenPreview::Preview() {
   co_await Seconds(0.2f);
@@ -104,6 +152,14 @@ Routine CardScreenPreview::Preview() {
     case Screen::Weapons:
       if (const auto ui = FindOfType<ChooseWeaponUI>(Inactive::Include)) {
         ui->InitialiseChooseUI(std::nullopt);
+      }
+      break;
+    case Screen::RunBook:
+    case Screen::RunBookSpecial:
+      if (hero) FillHeroForBook(*hero, weapon);
+      if (const auto book = FindOfType<RunMenuUI>(Inactive::Include)) book->OpenCloseUI();
+      if (const auto stats = FindOfType<HeroStatsUI>(); stats && screen == Screen::RunBookSpecial) {
+        stats->ShowSecondaryStats();
       }
       break;
     case Screen::Confirm:

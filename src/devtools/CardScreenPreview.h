@@ -7,7 +7,9 @@ namespace keepward {
 /// Placed in a scene by hand to look at a card screen or a popup: a moment after the scene starts,
 /// it opens the one it names with the game's own content, as the game would. For the skill
 /// upgrades the hero first takes the first two skills of the catalogue; for the won level, the
-/// level is given a tally to weigh; the mastery grant gives 450 XP.
+/// level is given a tally to weigh; the mastery grant gives 450 XP; for the run book the hero is
+/// given two weapons, two skills with their upgrades, relics and traits, and may turn to the
+/// book's second page of stats.
 class CardScreenPreview final : public Component {
  public:
   enum class Screen {
@@ -24,11 +26,13 @@ class CardScreenPreview final : public Component {
     RunWon,
     RunLost,
     MasteryGrant,
-    EndlessOffer
+    EndlessOffer,
+    RunBook,
+    RunBookSpecial
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
-                             MasteryGrant, EndlessOffer)
+                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

@@ -36,11 +36,13 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TypewriterText.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
 #include "run/EndlessModeManager.h"
@@ -112,8 +114,12 @@ bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
 
-/// Starts the run, or its level, over: the play asked for goes on instead.
-bool IsRestart(const Ref<SceneObject>& object) { return object->Name().starts_with("Restart"); }
+/// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
+/// to give up, which would end a play at random or leave the play asked for.
+bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name.starts_with("Restart") || name == "SurrenderBtn";
+}
 
 /// A button that only closes a screen between maps, which would leave the run where it was.
 bool IsWayBack(const Ref<SceneObject>& object) {
@@ -288,6 +294,14 @@ void Playtester::ActIdle() {
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  // A story dialogue passes line by line with the accept key, once the line has been read; the
+  // dialogue heeds it only after a line has stood a second.
+  if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+      story && story->IsDialogueActive()) {
+    const Ref<TypewriterText> line = story->GetComponentInChildren<TypewriterText>();
+    if (!line || !line->IsTyping()) Press(Key::Enter);
+    return;
+  }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
   if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
@@ -305,7 +319,7 @@ void Playtester::ActIdle() {
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button) || IsRestart(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
     if (inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
@@ -551,6 +565,7 @@ void Playtester::SendHero() {
 void Playtester::ActRandom() {
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
+  std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());
@@ -635,6 +650,11 @@ void Playtester::TakeShots() {
       return button && button->IsInteractable();
     });
     if (awake) Shoot(fmt::format("{}-{}", scene, cards->GetObject()->Name()));
+  } else if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+             story && story->IsDialogueActive()) {
+    // The first line of each map's story once its letters have been typed.
+    const Ref<TypewriterText> typing = story->GetComponentInChildren<TypewriterText>();
+    if (typing && !typing->IsTyping()) Shoot(fmt::format("{}-story-map{}", scene, MapNumber()));
   } else if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
     for (const Ref<SceneObject>& button : PressableButtons()) {
       // Named after the screen that holds the button.

@@ -38,6 +38,13 @@
 #include "battle_ui/WaveProgressUI.h"
 #include "battle_ui/WaveTimerUI.h"
 #include "battle_ui/WaveTimerUI_old.h"
+#include "battle_ui/book/HeroStatsUI.h"
+#include "battle_ui/book/HeroWeaponsUI.h"
+#include "battle_ui/book/RelicsCollectionUI.h"
+#include "battle_ui/book/RunMenuUI.h"
+#include "battle_ui/book/SkillTooltip.h"
+#include "battle_ui/book/SkillUpgradesCollectionUI.h"
+#include "battle_ui/book/TraitsCollectionUI.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
@@ -70,6 +77,10 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
+  types.Add<RunMenuUI, HeroStatsUI, HeroWeaponsUI, RelicsCollectionUI>();
+  types.Add<SkillUpgradesCollectionUI, TraitsCollectionUI, SkillTooltip, SkillsSelectionUI>();
+  types.AddAction("OnOpenRunMenu", &RunMenuUI::OnOpenRunMenu);
+  types.AddAction("OpenCloseUI", &RunMenuUI::OpenCloseUI);
 }
 
 }  // namespace keepward

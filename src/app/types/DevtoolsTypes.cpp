@@ -2,8 +2,10 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/DialoguePreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/PausePreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -20,7 +22,8 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapChoicePreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview, TransitionPreview>();
+  types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
+  types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
 }
 
 }  // namespace keepward

@@ -5,6 +5,7 @@
 #include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
+#include "menus/dialogues/DialogueManager.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultySlotUI.h"
 #include "menus/difficulty/DifficultyUI.h"
@@ -22,6 +23,7 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
 #include "menus/switchers/UISwitcher.h"
@@ -31,14 +33,15 @@
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
-  types.Add<SettingsManager, SoundManager, ConfirmUI>();
+  types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
+  types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
-  types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
-            GenericIndicator>();
+  types.Add<DialogueMaster, DialogueManager>();
+  types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
   types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);
   types.AddAction("ShowIndicatorOverUI", &GenericIndicator::ShowIndicatorOverUI);
