@@ -8,6 +8,7 @@
 #include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
@@ -16,6 +17,7 @@
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
@@ -39,6 +41,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/ConfirmUI.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
@@ -299,6 +302,15 @@ void Playtester::ActIdle() {
   }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
+  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
+  // A question asked of a player who chose a step is answered yes.
+  if (const Ref<ConfirmUI> confirm = FindOfType<ConfirmUI>(); confirm && confirm->IsShown()) {
+    const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+    if (confirm->confirmButton &&
+        std::ranges::count(buttons, confirm->confirmButton->GetObject())) {
+      return Click(confirm->confirmButton->GetObject());
+    }
+  }
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
@@ -373,6 +385,31 @@ Ref<SceneObject> Playtester::EndlessAnswer() const {
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   if (!answer || std::ranges::count(buttons, answer->GetObject()) == 0) return nullptr;
   return answer->GetObject();
+}
+
+Ref<SceneObject> Playtester::WeakestWeaponCard() {
+  // Of three weapons, the one worth least is broken up.
+  const Ref<ChooseDismantleWeaponUI> panel = FindOfType<ChooseDismantleWeaponUI>();
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<WeaponManager> weapons = hero ? hero->GetComponent<WeaponManager>() : nullptr;
+  if (!panel || !panel->IsShown() || !weapons) return nullptr;
+  const std::pair<Ref<SceneObject>, Ref<WeaponSO>> cards[] = {
+      {panel->newWeaponTransform, panel->GetNewWeapon()},
+      {panel->mainWeaponTransform, weapons->GetMainWeapon()},
+      {panel->secondaryWeaponTransform, weapons->GetSecondaryWeapon()}};
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  Ref<SceneObject> weakest;
+  int lowest = 0;
+  for (const auto& [card, weapon] : cards) {
+    const Ref<Button> button = card && weapon ? card->GetComponentInChildren<Button>() : nullptr;
+    if (!button || !std::ranges::count(buttons, button->GetObject())) continue;
+    const int value = WeaponCardsPanel::GetSalvageValue(*weapon);
+    if (!weakest || value < lowest) {
+      weakest = button->GetObject();
+      lowest = value;
+    }
+  }
+  return weakest;
 }
 
 Ref<ChooseUI> Playtester::OpenCardScreen() {

@@ -99,6 +99,8 @@ class Playtester {
   bool IsMenuStep(const Ref<SceneObject>& button) const;
   /// The answer to the offer of endless play, when it is up.
   Ref<SceneObject> EndlessAnswer() const;
+  /// The button of the weapon worth least, when one of three must be broken up.
+  static Ref<SceneObject> WeakestWeaponCard();
   void FollowLevel();
   /// Counts the casts of the hero's skills, whoever started them.
   void WatchSkills();
