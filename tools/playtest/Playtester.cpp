@@ -11,6 +11,7 @@
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/TowerUI.h"
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
 #include "defenders/BuildingNode.h"
@@ -568,6 +569,8 @@ void Playtester::SendHero() {
 }
 
 void Playtester::ActRandom() {
+  // The run book only shows; left open it would hold the game up for the rest of the run.
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return Press(Key::Escape);
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);
