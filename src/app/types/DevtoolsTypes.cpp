@@ -4,6 +4,7 @@
 #include "devtools/CardScreenPreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
+#include "devtools/ShopPreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -18,7 +19,7 @@ namespace keepward {
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
-  types.Add<MapChoicePreview>();
+  types.Add<MapChoicePreview, ShopPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
   types.Add<SkillAimPreview, TransitionPreview>();
 }
