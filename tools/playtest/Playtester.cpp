@@ -9,6 +9,7 @@
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
 #include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
@@ -268,6 +269,10 @@ void Playtester::ActIdle() {
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  // A shop that is open is left as it is: nothing there stands in the way.
+  if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
+    return Click(shop->finishShopButton->GetObject());
+  }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
@@ -294,8 +299,11 @@ void Playtester::ActCareful() {
   if (const Ref<RunManager> run = RunManager::Instance;
       run && run->Phase == PhaseType::Transition) {
     if (PhaseTransitionsManager::Instance && PhaseTransitionsManager::Instance->IsFading()) return;
+    // The merchant's stall stands on the way too; the careful style walks past it.
     for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
-      if (trigger->IsActiveAndEnabled()) return Click(trigger->GetObject());
+      if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == CursorType::Map) {
+        return Click(trigger->GetObject());
+      }
     }
   }
   // A skill that is being aimed goes off where the pointer is when the player clicks.
