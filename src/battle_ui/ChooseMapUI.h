@@ -15,7 +15,7 @@ class PreviewMapCamera;
 /// The choice of the next map, between two maps. Each option's card shows a live picture of its
 /// generated map, its curses, the enemies of each of its waves and what picking it grants; the
 /// player selects a card, then commits it, and a few seconds into the walk the rewards are handed
-/// over one popup after another. An option whose reward could not be drawn shows an empty slot
+/// over one popup after another. An option whose reward could not be drawn shows no slot for it
 /// and grants nothing. Opened from the transition screen; it does not pause the game.
 class ChooseMapUI final : public Component, public IModalPanel {
  public:

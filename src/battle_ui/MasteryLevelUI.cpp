@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "abilities/data/RelicsListSO.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/util/CustomDebug.h"
@@ -27,7 +29,8 @@ void MasteryLevelUI::Awake() {
 }
 
 void MasteryLevelUI::Start() {
-  CalculateLevel(_startingXP);
+  // XP stored ahead is still to be shown by its grant, even if the bar starts only now.
+  CalculateLevel(_startingXP - storedAhead);
   if (_levelText) _levelText->SetText(std::to_string(_level));
   const float fraction = static_cast<float>(_levelExtraXP) /
                          static_cast<float>(MasteryManager::GetXPToLevel(_level + 1));
@@ -74,12 +77,23 @@ void MasteryLevelUI::ProvideMasteryXP(int newXP) {
   // The total is stored before the bar shows any of it, so leaving at once loses nothing.
   // A grant waits for its own animation, not for the end of an earlier one.
   _levelUpCompleted = false;
-  _startingXP += newXP;
-  PreferenceStore::Set(kTotalMasteryXP, _startingXP);
-  PreferenceStore::Save();
+  const int already = std::clamp(storedAhead, 0, std::max(newXP, 0));
+  storedAhead -= already;
+  StoreTotal(newXP - already);
   _levelExtraXP += newXP;
   // A level-up under way goes on to the XP added meanwhile once its reward is seen.
   if (!levelUpUnderWay) ContinueXPAnimation();
+}
+
+void MasteryLevelUI::StoreMasteryXP(int xp) {
+  storedAhead += xp;
+  StoreTotal(xp);
+}
+
+void MasteryLevelUI::StoreTotal(int xp) {
+  _startingXP += xp;
+  PreferenceStore::Set(kTotalMasteryXP, _startingXP);
+  PreferenceStore::Save();
 }
 
 void MasteryLevelUI::ContinueXPAnimation() {

@@ -21,6 +21,8 @@ class MasteryLevelUI final : public Component {
   Routine ProvideMasteryXPCoroutine(int totalScore);
   /// Stores the new total and starts the bar.
   void ProvideMasteryXP(int newXP);
+  /// Stores XP now that a later grant of the same XP will show; that grant stores no more of it.
+  void StoreMasteryXP(int xp);
 
   int GetLevel() const { return _level; }
   int GetLevelExtraXP() const { return _levelExtraXP; }
@@ -38,6 +40,7 @@ class MasteryLevelUI final : public Component {
   void Awake() override;
   void Start() override;
 
+  void StoreTotal(int xp);
   void CalculateLevel(int totalXP);
   void ContinueXPAnimation();
   Routine LevelUp();
@@ -51,6 +54,8 @@ class MasteryLevelUI final : public Component {
   Ref<AnimatedProgressBar> progressBar;
   std::map<int, Ref<RelicSO>> _relicRewardsLevel;
   int _startingXP = 0;
+  /// Stored, and not yet granted on the bar.
+  int storedAhead = 0;
   int _level = 1;
   int _levelExtraXP = 0;
   bool _levelUpCompleted = false;

@@ -85,8 +85,9 @@ void EnemyAI::Awake() {
 }
 
 void EnemyAI::Start() {
-  // A unit made by a load has had its hit points restored already, and keeps them.
-  if (!_restoredByLoad) healthSystem->Revive(1.0f);
+  // A unit made by a load has had its hit points restored already, and keeps them; one felled
+  // before its first frame stays down.
+  if (!_restoredByLoad && !isDead) healthSystem->Revive(1.0f);
 }
 
 void EnemyAI::InitializeEnemy(Vec2 position, const std::vector<Vec2>& waypoints, Vec2 offset) {

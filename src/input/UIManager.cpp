@@ -6,6 +6,7 @@
 #include "input/IModalPanel.h"
 #include "input/TimeControl.h"
 #include "menus/settings/SettingsManager.h"
+#include "run/EndlessModeManager.h"
 #include "run/PhaseTransitionsManager.h"
 
 namespace keepward {
@@ -44,10 +45,14 @@ void UIManager::Awake() {
       panel->ClosedEvent().Subscribe(this, &UIManager::HandleClose);
     }
   }
-  // The fades between two maps hold up the player as a panel does.
+  // The fades between two maps and the offer of endless play hold up the player as a panel does.
   for (const auto& transitions : FindAllOfType<PhaseTransitionsManager>(Inactive::Include)) {
     transitions->OnOpenUI.Subscribe(this, &UIManager::HandleOpen);
     transitions->OnCloseUI.Subscribe(this, &UIManager::HandleClose);
+  }
+  for (const auto& endless : FindAllOfType<EndlessModeManager>(Inactive::Include)) {
+    endless->OnOpenUI.Subscribe(this, &UIManager::HandleOpen);
+    endless->OnCloseUI.Subscribe(this, &UIManager::HandleClose);
   }
   allAudioSources = FindAllOfType<AudioSource>();
   _settingsManager = FindOfType<SettingsManager>();

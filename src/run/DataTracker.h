@@ -12,6 +12,8 @@ class DataTracker : public Component {
 
   /// A level ended, won or lost.
   virtual void LogLevelCompleted(bool /*win*/) {}
+  /// The run is over; the counts of games played and won are already stored.
+  virtual void TrackAllGameOverMetrics(bool /*win*/) {}
 
  protected:
   void Awake() override { Instance = this; }

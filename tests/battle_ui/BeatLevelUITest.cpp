@@ -5,12 +5,15 @@
 #include "core/stats/StatModifiers.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "input/UIManager.h"
 #include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
 #include "run/RunScoreTracker.h"
+#include "run/data/MapListSO.h"
+#include "run/data/MapSO.h"
 #include "support/DeviceTest.h"
 #include "support/Hand.h"
 
@@ -90,10 +93,11 @@ TEST_F(BeatLevelUITest, RowsWeighTheLevelsCountersAndMapFourOnCountsTheWinTwice)
           {ScoreItem::TimesDead, {"UIElements", "Score.TimesDead"}, -10},
           {ScoreItem::BossesKilled, {"UIElements", "Score.BossesKilled"}, 40},
           {ScoreItem::EnemiesKilled, {"UIElements", "Score.EnemiesKilled"}, 0.5f},
-          {ScoreItem::CastleDamagePct, {"UIElements", "Score.CastleDamagePct"}, -100}});
+          {ScoreItem::CastleDamagePct, {"UIElements", "Score.CastleDamagePct"}, -100},
+          {ScoreItem::WavesDefended, {"UIElements", "Score.WavesDefended"}, 10}});
     screen->ShowBeatLevelUI();
     const std::vector<ScoreRowData>& rows = screen->GetScoreItemsData();
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].label, "Map won");
     EXPECT_EQ(rows[0].value, "1");
     EXPECT_EQ(rows[0].points, each.wonPoints) << each.mapN;
@@ -106,10 +110,18 @@ TEST_F(BeatLevelUITest, RowsWeighTheLevelsCountersAndMapFourOnCountsTheWinTwice)
     EXPECT_EQ(rows[3].points, 617);
     EXPECT_EQ(rows[4].value, each.castleValue);
     EXPECT_EQ(rows[4].points, each.castlePoints);
-    EXPECT_EQ(screen->GetTotalScore(), each.wonPoints + 617 + each.castlePoints);
+    // Every wave of the map was held, no more.
+    const int waves = Content()
+                          .Catalogue<MapListSO>()
+                          ->GetMapSOForActMapN(1, each.mapN)
+                          ->GetMapsDB()
+                          .TotalWavesNumber;
+    EXPECT_EQ(rows[5].value, std::to_string(waves));
+    EXPECT_EQ(rows[5].points, 10 * waves);
+    EXPECT_EQ(screen->GetTotalScore(), each.wonPoints + 617 + each.castlePoints + 10 * waves);
     // Drawn as they stand, the points grouped as the values are.
-    RunSeconds(3);
-    EXPECT_EQ(DrawnRows(), 5);
+    RunSeconds(3.5f);
+    EXPECT_EQ(DrawnRows(), 6);
     EXPECT_EQ(DrawnRow(3), (std::vector<std::string>{"Foes slain", "1,234", "617"}));
     RunSeconds(3);
     screen->Continue();

@@ -46,7 +46,7 @@ class ShopUITest : public CardScreensTest {
   ShopUITest()
       : CardScreensTest(1, R"(
   Specials: {components: {GlobalSpecialStatsManager: , MapRewardsManager: }}
-  Story: {components: {DialogueMaster: }}
+  Story: {extends: menus/StoryDialogue}
   Shop: {extends: screens/Shop}
 )") {
     RunFrames();

@@ -116,6 +116,20 @@ TEST_F(EnemyPoolTest, ARestoreRemakesTheLivingUnitsWithTheirHitPointsAndTheirWay
   EXPECT_EQ(Pool()->GetCurrentPoolSize(Kind("Goblin")), 0) << "restored units wait in no queue";
 }
 
+TEST_F(EnemyPoolTest, AUnitFelledAsItIsMadeStaysDownIsNotSavedAndGoesBackToThePool) {
+  // Struck before its first frame, as by a blast over the road's start.
+  const auto goblin = Spawn("Goblin", {0, 0}, {{3, 0}, {6, 0}});
+  Part<HealthSystem>(goblin)->Damage(Part<HealthSystem>(goblin)->GetHealthAmountMax());
+  RunFrames();
+  EXPECT_TRUE(goblin->IsDead());
+  EXPECT_EQ(Health(goblin), 0) << "its first frame does not raise it again";
+  EXPECT_TRUE(Part<EnemyTarget>(goblin)->IsDead()) << "nothing takes it for a foe";
+  Pool()->SaveState();
+  EXPECT_TRUE(
+      SaveStore::Load("activeEnemies", std::vector<std::pair<std::string, Vec2>>()).empty());
+  EXPECT_TRUE(RunUntil([&] { return Pool()->GetCurrentPoolSize(Kind("Goblin")) == 1; }));
+}
+
 TEST_F(EnemyPoolTest, AnUnknownSavedKindComesBackAsAGoblin) {
   SaveStore::Save("activeEnemies", std::vector<std::pair<std::string, Vec2>>{{"Dragon", {1, 1}}});
   Pool()->LoadStateStart();

@@ -11,14 +11,19 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/data/WaveRewardsSO.h"
+#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/SellTower.h"
+#include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/StartWaveUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
@@ -41,6 +46,7 @@
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/traits/TraitsCollection.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyTarget.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/animation/Animator.h"
@@ -49,10 +55,15 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/TypewriterText.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "run/LevelManager.h"
+#include "run/MapCurses.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -252,6 +263,10 @@ class RunGameTest : public GameSceneTest {
     }
     if (const auto dialog = FindOfType<ConfirmUI>(); dialog && dialog->IsShown()) {
       return dialog->confirmButton->OnSubmit();
+    }
+    // The story's line on show, which moves on once it has stood a second.
+    if (const auto story = FindOfType<DialogueMaster>(); story && story->IsDialogueActive()) {
+      return story->GetComponentInChildren<Button>()->OnSubmit();
     }
     if (const auto dismantle = FindOfType<ChooseDismantleWeaponUI>();
         dismantle && dismantle->IsShown()) {
@@ -677,6 +692,237 @@ TEST_F(RunGameTest, TheHerosFirstSkillAimedWithThePointerAndCastWithQHurtsTheFoe
   EXPECT_LT(foeHealth->GetHealthAmount(), healthBefore);
   EXPECT_GT(RunDamageTracker::Instance->GetDamageBySource(DamageSource::SwordBeam), 0)
       << "the beam did it";
+}
+
+std::string PointsOf(const std::vector<Vec2>& points) {
+  std::string text;
+  for (const Vec2 point : points) text += fmt::format("{},{} ", point.x, point.y);
+  return text;
+}
+
+std::string IdsOf(const MapRewardsManager::Rewards& rewards) {
+  std::string text;
+  for (const auto& reward : rewards) text += (reward ? reward->GetId() : "-") + " ";
+  return text;
+}
+
+/// What a continued campaign must give back: what the player sees of the defences and the hero,
+/// what the hero owns, each map option's land, roads, plots and curses, and what is on offer.
+Sights WhatTheCampaignHolds() {
+  Sights held = WhatThePlayerSees();
+  // A mage's crystal bobs, so the towers' looks depend on the moment.
+  std::erase_if(held, [](const auto& row) { return row.first.ends_with(" looks"); });
+  const auto& run = *RunManager::Instance;
+  held["run"] = fmt::format("act {}, map {}, {} phase", run.Act, run.MapN, EnumName(run.Phase));
+  if (run.Phase == PhaseType::Level) {
+    held["wave"] = fmt::format("{} of {}", WaveManager::Instance->WaveNumber,
+                               WaveManager::Instance->GetTotalWavesNumber());
+  }
+  // Coins still on their way are owned all the same.
+  const auto& wallet = *CurrenciesManager::Instance;
+  held["wallet"] = "";
+  for (const auto& [currency, name] : Enumerators<Currency>()) {
+    held["wallet"] += fmt::format(
+        "{} {}, ", wallet.GetCurrencyAmount(currency) + wallet.GetDelayedCurrency(currency), name);
+  }
+
+  // Until his first experience a new hero knows no level to come; a restore works it out.
+  const auto hero = FindWithTag("Player");
+  const auto heroHealth = hero->GetComponent<HealthSystem>();
+  held["hero"] =
+      fmt::format("level {}, {} xp, {}/{} HP", hero->GetComponent<StatsSystem>()->CurrentLevel,
+                  hero->GetComponent<HeroExperience>()->exp, heroHealth->GetHealthAmount(),
+                  heroHealth->GetHealthAmountMax());
+  const auto relics = hero->GetComponent<RelicsCollection>();
+  held["relics"] = fmt::format("{}", fmt::join(IdsOf(relics->GetObtainedRelicsList()), " "));
+  held["skill upgrades"] =
+      fmt::format("{}", fmt::join(IdsOf(relics->GetObtainedSkillUpgradesList()), " "));
+  held["skills"] = "";
+  for (const auto& skill : hero->GetComponent<SkillsStore>()->GetSkillsList()) {
+    held["skills"] += skill->skillId + " ";
+  }
+
+  // In a level only the map being played is kept; between two maps, every option.
+  for (size_t i = 0; i < run.maps.size(); ++i) {
+    if (run.Phase == PhaseType::Level && static_cast<int>(i) != run.chosenMapIdx) continue;
+    const auto option = run.maps[i];
+    const auto map = option->GetComponent<ProceduralMapsGenerator>();
+    const std::string name = fmt::format("option {} ", i);
+    held[name + "place"] = PointsOf({option->Position()});
+    held[name + "land"] = fmt::format("{}x{}:", map->grid.Width(), map->grid.Height());
+    for (int y = 0; y < map->grid.Height(); ++y) {
+      for (int x = 0; x < map->grid.Width(); ++x)
+        held[name + "land"] += fmt::format(" {}", map->grid(x, y));
+    }
+    for (const auto& path : map->GetWaypointsPathsList().value_or(std::vector<WaypointPath>())) {
+      held[name + "roads"] += PointsOf(path) + "; ";
+    }
+    held[name + "plots"] = PointsOf(map->buildingNodesFinal);
+    for (const auto& [item, amount] : option->GetComponent<MapCurses>()->GetAllCurses()) {
+      held[name + "curses"] +=
+          fmt::format("{} {} {}, ", EnumName(item), amount.units, amount.value);
+    }
+  }
+  const auto& offers = *MapRewardsManager::Instance;
+  held["map rewards"] = IdsOf(offers._mapRewards) + "/ " + IdsOf(offers._mapRewards2);
+  return held;
+}
+
+/// One save of a campaign: when it was written, what the slot's file held and what the player had.
+struct CampaignSave {
+  std::string when;
+  std::string file;
+  Sights held;
+};
+
+/// A campaign played by someone in a hurry, who sees each of its saves continued in a new game.
+class ContinuedCampaignTest : public RunGameTest {
+ protected:
+  /// One frame: every foe falls as it comes, each wave is called as soon as it may be, every
+  /// screen is answered, the won level is left and, between two maps, the first one is taken.
+  void Hurry() {
+    world->RunFrame(kLongFrame);
+    // The story passes line by line, each once it has been written out.
+    if (const auto story = FindOfType<DialogueMaster>(); story && story->IsDialogueActive()) {
+      const auto line = story->GetComponentInChildren<TypewriterText>();
+      if (!line || !line->IsTyping()) {
+        World::Get<Devices>().Feed(KeyEvent{Key::Enter, true});
+        World::Get<Devices>().Feed(KeyEvent{Key::Enter, false});
+      }
+      return;
+    }
+    AnswerScreens();
+    // A tower, as soon as there is enough for one, so that the plots have something to keep.
+    auto& buildings = *BuildingsMaster::Instance;
+    const auto archers =
+        Content().Catalogue<BuildingTypeListSO>()->GetBuildingTypeSOById("ArcherTower");
+    if (RunManager::Instance->Phase == PhaseType::Level && buildings.GetTowerCount() == 0 &&
+        !buildings.GetAllBuildingNodes().empty() &&
+        CurrenciesManager::Instance->CanAffordCurrency(Currency::Resources, archers->GetCost())) {
+      buildings.BuildNew(buildings.GetAllBuildingNodes().front()->GetObject()->Position(), archers,
+                         false);
+    }
+    for (const auto& enemy : LivingEnemies()) {
+      enemy->GetComponent<HealthSystem>()->Damage(1'000'000);
+    }
+    if (const auto call = FindOfType<StartWaveUI>();
+        call && call->startWaveButton &&
+        call->startWaveButton->GetObject()->IsActiveInHierarchy() &&
+        call->startWaveButton->IsInteractable()) {
+      call->startWaveButton->OnSubmit();
+    }
+    if (const auto won = BeatLevelUI::Instance; won && won->IsOpen() && won->HasGrantedCurrency()) {
+      won->GetObject()->Find("ContinueBtn")->GetComponent<Button>()->OnSubmit();
+    }
+    const auto choice = FindOfType<ChooseMapUI>();
+    const auto dialog = FindOfType<ConfirmUI>();
+    if (RunManager::Instance->Phase == PhaseType::Transition &&
+        !RunManager::Instance->IsGeneratingMaps() &&
+        !PhaseTransitionsManager::Instance->IsFading() && !choice->IsShown() &&
+        !(dialog && dialog->IsShown())) {
+      choice->OpenChooseMapUI();
+      choice->SelectMap(0);
+      choice->CommitMap();
+    }
+  }
+  [[nodiscard]] bool HurryUntil(const std::function<bool()>& condition, float gameSeconds) {
+    for (float played = 0; played < gameSeconds; played += kLongFrame) {
+      if (condition()) return true;
+      Hurry();
+    }
+    return condition();
+  }
+
+  /// Stops the game when something that is saved has just happened, so that nothing moves while
+  /// the save takes its frames; the save's end lets it go on.
+  void StandStillFor(std::string what) {
+    when = fmt::format("{} on map {}", what, RunManager::Instance->MapN);
+    Time::SetScale(0);
+  }
+  void Record() {
+    const auto run = RunManager::Instance;
+    run->OnStartLevelPhase.Subscribe(&listener, [this] {
+      when = fmt::format("the start of map {}", RunManager::Instance->MapN);
+    });
+    FindOfType<ChooseWaveRewardUI>()->OnCloseChooseUI.Subscribe(
+        &listener, [this] { StandStillFor("a wave reward"); });
+    FindOfType<ChooseRelicUI>()->OnCloseChooseUI.Subscribe(&listener,
+                                                           [this] { StandStillFor("a relic"); });
+    ShowDropObtainedUI::Instance->OnCloseUI.Subscribe(&listener,
+                                                      [this] { StandStillFor("an item"); });
+    ShopUI::Instance->OnSaleItemsUpdated.Subscribe(&listener, [this] {
+      when = fmt::format("the shop's stock before map {}", RunManager::Instance->MapN);
+    });
+    ShopUI::Instance->OnCloseShopUI.Subscribe(&listener, [this] {
+      when = fmt::format("leaving the shop before map {}", RunManager::Instance->MapN);
+    });
+    SaveManager::Instance->OnSaved.Subscribe(&listener, [this] {
+      saves.push_back(
+          {when, Files::ReadText(SaveSlotFile(0)).value_or(""), WhatTheCampaignHolds()});
+      Time::SetScale(1);
+    });
+  }
+
+  /// Where a hurried campaign stopped.
+  std::string Where() const {
+    std::string open;
+    for (const auto& panel : FindAllOfType<IModalPanel>()) {
+      const auto object = panel.As<ComponentBase>()->GetObject();
+      if (object->IsActiveInHierarchy()) open += object->Name() + " ";
+    }
+    return fmt::format("map {}, {} phase, wave {}, last save at {}, in the panels {}",
+                       RunManager::Instance->MapN, EnumName(RunManager::Instance->Phase),
+                       WaveManager::Instance->WaveNumber, saves.empty() ? "-" : saves.back().when,
+                       open);
+  }
+
+  std::string when = "the start of map 1";
+  std::vector<CampaignSave> saves;
+};
+
+TEST_F(ContinuedCampaignTest, EverySaveOfACampaignContinuesInANewGameWithAllItHeldAndPlaysOn) {
+  EnterScene();
+  Record();
+  const auto savedAt = [this](std::string_view when) {
+    return std::ranges::any_of(saves, [&](const CampaignSave& save) { return save.when == when; });
+  };
+  ASSERT_TRUE(HurryUntil([&] { return savedAt("an item on map 2"); }, 30 * 60))
+      << "map 1 won, map 2 chosen and its reward taken; " << Where();
+  for (const char* when : {"the start of map 1", "a wave reward on map 1", "the start of map 2"}) {
+    EXPECT_TRUE(savedAt(when)) << when;
+  }
+
+  for (const CampaignSave& save : saves) {
+    SCOPED_TRACE(save.when);
+    ASSERT_TRUE(Files::WriteText(SaveSlotFile(0), save.file));
+    Launch();
+    std::vector<std::string> problems;
+    Log::OnProblem().Subscribe(&listener,
+                               [&](const LogEntry& entry) { problems.push_back(entry.text); });
+    SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [] { Time::SetScale(0); });
+    EnterScene();
+    RunFrames(3);
+    const Sights after = WhatTheCampaignHolds();
+    for (const auto& [row, shown] : save.held) {
+      EXPECT_EQ(after.contains(row) ? after.at(row) : "(missing)", shown) << row;
+    }
+    for (const auto& [row, shown] : after) {
+      EXPECT_TRUE(save.held.contains(row)) << "new after the restore: " << row << ": " << shown;
+    }
+
+    // And the campaign goes on: to the next cleared wave, or into the next map.
+    Time::SetScale(1);
+    bool goneOn = false;
+    const auto level = FindOfType<LevelManager>();
+    level->OnWaveCleared.Subscribe(&listener, [&] { goneOn = true; });
+    RunManager::Instance->OnStartLevelPhase.Subscribe(&listener, [&] { goneOn = true; });
+    EXPECT_TRUE(HurryUntil([&] { return goneOn; }, 5 * 60))
+        << "stuck at wave " << WaveManager::Instance->WaveNumber << " with "
+        << FindAllOfType<EnemyTarget>().size() << " foes";
+    Log::OnProblem().Unsubscribe(&listener);
+    EXPECT_THAT(problems, testing::IsEmpty());
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

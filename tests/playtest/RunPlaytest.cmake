@@ -1,10 +1,27 @@
 # Plays the game with keepward-playtest and checks how the play ended.
-#   cmake -DPLAYTEST=path -DOPTIONS="--style;idle" -DEXPECT=lost [-DRUNS=2] -P RunPlaytest.cmake
+#   cmake -DPLAYTEST=path -DOPTIONS="--style;idle" -DEXPECT=lost [-DRUNS=2] [-DFIRST=...]
+#         [-DFRESH=dir] -P RunPlaytest.cmake
 # With RUNS=2 it plays twice and asks for the same state hash both times; the second play adds
 # the options of SECOND, which must change nothing of the game. With EXPECT_OUTPUT, every play's
 # output must match that regular expression too.
+# With FIRST, a play with those options comes before, and must stop without errors: for a play
+# that goes on from what it left (--resume). FRESH names the data folder to empty beforehand.
 if(NOT DEFINED RUNS)
   set(RUNS 1)
+endif()
+if(DEFINED FRESH)
+  file(REMOVE_RECURSE "${FRESH}")
+  file(MAKE_DIRECTORY "${FRESH}")
+endif()
+if(DEFINED FIRST)
+  execute_process(COMMAND ${PLAYTEST} ${FIRST} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE problems)
+  string(STRIP "${output}" output)
+  string(REGEX REPLACE ".*\n" "" last "${output}")
+  message("first: ${last}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the first play exited with ${status}:\n${problems}")
+  endif()
 endif()
 set(hashes)
 foreach(run RANGE 1 ${RUNS})

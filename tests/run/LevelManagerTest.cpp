@@ -75,11 +75,11 @@ objects:
       ChooseSkillUI:
       ChooseSkillUpgradeUI:
       CountedRewards:
-      CountedGameOver:
       CountedRetry:
       EndlessModeManager:
-  # The level-won screen hides its own object until it opens.
+  # The level-won and run-end screens hide their own objects until they open.
   Won: {{components: {{CountedBeat: }}}}
+  Ended: {{components: {{CountedGameOver: }}}}
   Hero: {{tag: Player, components: {{PlayerController: , StatsSystem: }}}}
   Castle: {{extends: buildings/Castle, position: [9, 0]}})",
                                                        uniqueMap, mapN));
@@ -186,7 +186,7 @@ TEST_F(LevelManagerTest, TheLastWaveEndsTheLevelASecondAfterTheLevelUp) {
     EXPECT_NEAR(TimeOf("completed") - TimeOf("cleared"), 0.5f + kFrame, 0.03f);
     EXPECT_EQ(LevelScoreTracker::Instance->ResourcesSaved, 40);
     const auto beat = FindOfType<CountedBeat>(Inactive::Include);
-    const auto gameOver = FindOfType<CountedGameOver>();
+    const auto gameOver = FindOfType<CountedGameOver>(Inactive::Include);
     if (each.runWon) {
       EXPECT_THAT(Events(), ElementsAre("cleared", "completed", "run won"));
       EXPECT_NEAR(TimeOf("run won") - TimeOf("completed"), 0.5f, 0.03f);
@@ -216,7 +216,8 @@ TEST_F(LevelManagerTest, AFallenCastleOffersARetryAndASurrenderLosesTheRun) {
 
   retry->Surrender();
   EXPECT_THAT(Events(), ElementsAre("castle hurt", "run lost"));
-  EXPECT_THAT(FindOfType<CountedGameOver>()->shown, ElementsAre(std::pair(false, false)));
+  EXPECT_THAT(FindOfType<CountedGameOver>(Inactive::Include)->shown,
+              ElementsAre(std::pair(false, false)));
   Time::SetScale(1);
   RunSeconds(3);
   EXPECT_EQ(TimeOf("cleared"), -1) << "no wave is cleared once the castle has fallen";
@@ -228,7 +229,7 @@ TEST_F(LevelManagerTest, EndlessPlayEndsOnlyWithItsOwnScreen) {
   level->AbandonRun();
   castle->Damage(100);
   EXPECT_EQ(FindOfType<CountedRetry>()->shown, 0);
-  EXPECT_THAT(FindOfType<CountedGameOver>()->shown,
+  EXPECT_THAT(FindOfType<CountedGameOver>(Inactive::Include)->shown,
               ElementsAre(std::pair(false, true), std::pair(false, true)));
   EXPECT_THAT(Events(), ElementsAre("castle hurt")) << "the won run is not lost again";
 

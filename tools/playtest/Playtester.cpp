@@ -8,6 +8,7 @@
 #include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
+#include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
@@ -17,6 +18,7 @@
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
@@ -35,13 +37,18 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TypewriterText.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/ConfirmUI.h"
+#include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -104,14 +111,15 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
   return Camera::Main()->WorldToScreen(object->Position());
 }
 
-/// The main menu's way into a new run: its start, a slot's new game, and the setup's begin.
-bool IsMenuStep(const Ref<SceneObject>& object) {
-  const std::string& name = object->Name();
-  return name == "Start" || name == "NewGame" || name == "Begin";
-}
-
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
+}
+
+/// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
+/// to give up, which would end a play at random or leave the play asked for.
+bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
+  const std::string& name = object->Name();
+  return name.starts_with("Restart") || name == "SurrenderBtn";
 }
 
 /// A button that only closes a screen between maps, which would leave the run where it was.
@@ -161,6 +169,12 @@ PlayResult Playtester::Play() {
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   outcome.stateHash = StateHash();
+  if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+      endless && endless->IsEndlessModeActive()) {
+    outcome.endless = true;
+    outcome.endlessSeconds = endless->GetEndlessPlayTime();
+  }
+  if (LevelScoreTracker::Instance) outcome.kills = LevelScoreTracker::Instance->EnemiesKilled;
   return outcome;
 }
 
@@ -185,8 +199,13 @@ void Playtester::Frame() {
   if (view) TakeShots();
 
   const Ref<UIManager> ui = UIManager::Instance;
-  const std::string progress =
-      fmt::format("{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(), ui ? ui->NUIsOpen() : 0);
+  // Endless play has no waves to count; its kills tell that it goes on.
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  const int kills = endless && endless->IsEndlessModeActive() && LevelScoreTracker::Instance
+                        ? LevelScoreTracker::Instance->EnemiesKilled
+                        : 0;
+  const std::string progress = fmt::format("{}/{}/{}/{}/{}", SceneName(), MapNumber(), WaveNumber(),
+                                           ui ? ui->NUIsOpen() : 0, kills);
   if (progress != lastProgress) {
     lastProgress = progress;
     lastProgressFrame = frame;
@@ -200,6 +219,13 @@ void Playtester::FollowLevel() {
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
+        outcome.result = "won";
+        finished = true;
+      }
+    });
+    // A won campaign ends the play; the single map of endless play goes on into it.
+    level->OnGameOver.Subscribe(&listener, [this](const LevelManager::OnGameOverArgs& args) {
+      if (args.win && options.mode != "endless" && !finished) {
         outcome.result = "won";
         finished = true;
       }
@@ -232,15 +258,13 @@ void Playtester::Act() {
 }
 
 void Playtester::PrepareRun() {
-  // The menus do not offer the hero or the mode yet, and the difficulty panel would remember the
-  // level for the next session, so the run's decisions are made here, as the player will make
-  // them there.
+  // The hero is chosen on the setup's tabs, as a player chooses him (see ActIdle). The menus do not
+  // offer the mode yet, and the difficulty panel would remember the level for the next session, so
+  // those decisions are made here.
   prepared = true;
   if (!StartRunDecisions::Instance) {
     Instantiate(Content().ParseTemplate("components: {StartRunDecisions: }"));
   }
-  StartRunDecisions::Instance->ChooseStartingHero(
-      ParseEnum<Hero>(options.hero).value_or(Hero::Warrior), false);
   if (const auto difficulty = FindOfType<DifficultyUI>(Inactive::Include)) {
     difficulty->SelectDifficulty(options.difficulty);
   }
@@ -269,19 +293,50 @@ void Playtester::ActIdle() {
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  // A story dialogue passes line by line with the accept key, once the line has been read; the
+  // dialogue heeds it only after a line has stood a second.
+  if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+      story && story->IsDialogueActive()) {
+    const Ref<TypewriterText> line = story->GetComponentInChildren<TypewriterText>();
+    if (!line || !line->IsTyping()) Press(Key::Enter);
+    return;
+  }
   // A shop that is open is left as it is: nothing there stands in the way.
   if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
     return Click(shop->finishShopButton->GetObject());
   }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
+  if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
+  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
+  // A question asked of a player who chose a step is answered yes.
+  if (const Ref<ConfirmUI> confirm = FindOfType<ConfirmUI>(); confirm && confirm->IsShown()) {
+    const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+    if (confirm->confirmButton &&
+        std::ranges::count(buttons, confirm->confirmButton->GetObject())) {
+      return Click(confirm->confirmButton->GetObject());
+    }
+  }
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
   if (commit != buttons.end()) return Click(*commit);
+  // The setup's tab of the hero asked for, unless it is open already; its page chooses his build.
+  if (inMenu) {
+    const auto tab = std::ranges::find_if(buttons, [this](const Ref<SceneObject>& button) {
+      return button->Name() == options.hero + "Tab";
+    });
+    if (tab != buttons.end()) return Click(*tab);
+  }
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
     if (inMenu && !IsMenuStep(button)) continue;
+    if (inMenu && options.resume) {
+      if (button->Name() == "Continue") outcome.resumed = true;
+      if (button->Name() == "NewGame" && !outcome.resumed) {
+        fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
+      }
+    }
     return Click(button);
   }
   // A notice without buttons, such as the item just obtained, waits for any key.
@@ -315,6 +370,54 @@ void Playtester::ActCareful() {
   }
   if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
   SendHero();
+}
+
+bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
+  const std::string& name = button->Name();
+  if (name == "Start" || name == "Begin") return true;
+  // A slot that holds a run shows its Continue in place of its New game.
+  if (options.resume && name == "Continue") return true;
+  if (name != "NewGame") return false;
+  // Resuming, a new game is only for when no slot holds a run.
+  return !options.resume || std::ranges::none_of(PressableButtons(), [](const auto& other) {
+    return other->Name() == "Continue";
+  });
+}
+
+Ref<SceneObject> Playtester::EndlessAnswer() const {
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  if (!endless || !endless->IsOfferShown()) return nullptr;
+  // Endless play is what that mode came for; a won campaign lays down its arms.
+  const Ref<Button> answer =
+      options.mode == "endless" ? endless->continueButton : endless->cancelButton;
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  if (!answer || std::ranges::count(buttons, answer->GetObject()) == 0) return nullptr;
+  return answer->GetObject();
+}
+
+Ref<SceneObject> Playtester::WeakestWeaponCard() {
+  // Of three weapons, the one worth least is broken up.
+  const Ref<ChooseDismantleWeaponUI> panel = FindOfType<ChooseDismantleWeaponUI>();
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<WeaponManager> weapons = hero ? hero->GetComponent<WeaponManager>() : nullptr;
+  if (!panel || !panel->IsShown() || !weapons) return nullptr;
+  const std::pair<Ref<SceneObject>, Ref<WeaponSO>> cards[] = {
+      {panel->newWeaponTransform, panel->GetNewWeapon()},
+      {panel->mainWeaponTransform, weapons->GetMainWeapon()},
+      {panel->secondaryWeaponTransform, weapons->GetSecondaryWeapon()}};
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons();
+  Ref<SceneObject> weakest;
+  int lowest = 0;
+  for (const auto& [card, weapon] : cards) {
+    const Ref<Button> button = card && weapon ? card->GetComponentInChildren<Button>() : nullptr;
+    if (!button || !std::ranges::count(buttons, button->GetObject())) continue;
+    const int value = WeaponCardsPanel::GetSalvageValue(*weapon);
+    if (!weakest || value < lowest) {
+      weakest = button->GetObject();
+      lowest = value;
+    }
+  }
+  return weakest;
 }
 
 Ref<ChooseUI> Playtester::OpenCardScreen() {
@@ -475,6 +578,7 @@ void Playtester::SendHero() {
 void Playtester::ActRandom() {
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
+  std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());
@@ -559,6 +663,11 @@ void Playtester::TakeShots() {
       return button && button->IsInteractable();
     });
     if (awake) Shoot(fmt::format("{}-{}", scene, cards->GetObject()->Name()));
+  } else if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
+             story && story->IsDialogueActive()) {
+    // The first line of each map's story once its letters have been typed.
+    const Ref<TypewriterText> typing = story->GetComponentInChildren<TypewriterText>();
+    if (typing && !typing->IsTyping()) Shoot(fmt::format("{}-story-map{}", scene, MapNumber()));
   } else if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) {
     for (const Ref<SceneObject>& button : PressableButtons()) {
       // Named after the screen that holds the button.

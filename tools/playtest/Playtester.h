@@ -54,6 +54,10 @@ struct PlayResult {
   int cardsTaken = 0;
   int skillsCast = 0;
   int aimsConfirmed = 0;
+  /// Endless play: how long it lasted in game time, and the enemies killed in the level.
+  bool endless = false;
+  double endlessSeconds = 0;
+  int kills = 0;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -91,6 +95,12 @@ class Playtester {
   static std::vector<Ref<IDisplayable>> OptionsOf(const BuildingNode& node);
   /// Chooses the starting decisions that the menus cannot make yet.
   void PrepareRun();
+  /// The main menu's way into the run asked for: a slot's Continue to resume, its New game else.
+  bool IsMenuStep(const Ref<SceneObject>& button) const;
+  /// The answer to the offer of endless play, when it is up.
+  Ref<SceneObject> EndlessAnswer() const;
+  /// The button of the weapon worth least, when one of three must be broken up.
+  static Ref<SceneObject> WeakestWeaponCard();
   void FollowLevel();
   /// Counts the casts of the hero's skills, whoever started them.
   void WatchSkills();

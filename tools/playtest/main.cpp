@@ -30,9 +30,6 @@ void SayWhatIsNotYet(PlayOptions& options) {
     fmt::print(stderr, "--input {}: not yet; playing with the mouse\n", options.input);
     options.input = "mouse";
   }
-  if (options.resume) {
-    fmt::print(stderr, "--resume: not yet, for the main menu has no save slots; starting anew\n");
-  }
 }
 
 int Run(PlayOptions options) {
@@ -66,9 +63,10 @@ int Run(PlayOptions options) {
              result.skillsCast, result.aimsConfirmed);
   fmt::print(
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
-      "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"state_hash\": \"{:016x}\"}}\n",
+      "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
+      "\"endless_seconds\": {:.2f}, \"state_hash\": \"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
-      result.wallSeconds, result.stateHash);
+      result.wallSeconds, result.kills, result.endlessSeconds, result.stateHash);
   return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

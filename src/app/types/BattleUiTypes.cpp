@@ -14,6 +14,9 @@
 #include "battle_ui/CompareWeaponUI.h"
 #include "battle_ui/CurrencyUI.h"
 #include "battle_ui/DrawWaveEnemiesBox.h"
+#include "battle_ui/ForgePanelSwitcher.h"
+#include "battle_ui/ForgeSlotUI.h"
+#include "battle_ui/FutureWavesUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/HeroRespawnBattleUI.h"
@@ -23,6 +26,7 @@
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/MasteryLevelUI.h"
 #include "battle_ui/MerchantChatDialogue.h"
+#include "battle_ui/PauseCurrentWaveInfo.h"
 #include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -43,6 +47,13 @@
 #include "battle_ui/WaveProgressUI.h"
 #include "battle_ui/WaveTimerUI.h"
 #include "battle_ui/WaveTimerUI_old.h"
+#include "battle_ui/book/HeroStatsUI.h"
+#include "battle_ui/book/HeroWeaponsUI.h"
+#include "battle_ui/book/RelicsCollectionUI.h"
+#include "battle_ui/book/RunMenuUI.h"
+#include "battle_ui/book/SkillTooltip.h"
+#include "battle_ui/book/SkillUpgradesCollectionUI.h"
+#include "battle_ui/book/TraitsCollectionUI.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
@@ -51,6 +62,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
+#include "menus/switchers/UISwitcher.h"
 #include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {
@@ -72,6 +84,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
   types.Add<DrawWaveEnemiesBox, ChooseMapUI>();
+  types.Add<PauseCurrentWaveInfo, FutureWavesUI>();
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
@@ -79,6 +92,12 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ShopBuyPanelSwitcher, OnCancelCloseShop, MerchantChatDialogue>();
   types.AddAction("OpenUI", &ShopUI::OpenUI);
   types.AddAction("CloseUI", &ShopUI::CloseUI);
+  types.Add<RunMenuUI, HeroStatsUI, HeroWeaponsUI, RelicsCollectionUI>();
+  types.Add<SkillUpgradesCollectionUI, TraitsCollectionUI, SkillTooltip, SkillsSelectionUI>();
+  types.Add<ForgeSlotUI, ForgePanelSwitcher>();
+  types.AddAction("SwitchToForge", &ForgePanelSwitcher::SwitchToForge);
+  types.AddAction("OnOpenRunMenu", &RunMenuUI::OnOpenRunMenu);
+  types.AddAction("OpenCloseUI", &RunMenuUI::OpenCloseUI);
 }
 
 }  // namespace keepward

@@ -2,9 +2,11 @@
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/DialoguePreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/ShopPreview.h"
+#include "devtools/PausePreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -21,7 +23,8 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
   types.Add<MapChoicePreview, ShopPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview, TransitionPreview>();
+  types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
+  types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
 }
 
 }  // namespace keepward

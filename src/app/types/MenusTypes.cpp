@@ -1,10 +1,15 @@
+#include "abilities/data/RelicSO.h"
 #include "app/ContentTypes.h"
+#include "defenders/WeaponSkinChanger.h"
+#include "defenders/data/HeroClassSO.h"
+#include "defenders/data/HeroSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "menus/ConfirmUI.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
+#include "menus/dialogues/DialogueManager.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultySlotUI.h"
 #include "menus/difficulty/DifficultyUI.h"
@@ -22,8 +27,15 @@
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
+#include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/setup/AddHeroSkeletonInitialSkin.h"
+#include "menus/setup/ChooseInitialBuildUI.h"
+#include "menus/setup/ChooseInitialRelicUI.h"
+#include "menus/setup/DrawRandomClass.h"
+#include "menus/setup/RandomInitialSelection.h"
+#include "menus/setup/SelectInitialHero.h"
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
@@ -31,14 +43,15 @@
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
-  types.Add<SettingsManager, SoundManager, ConfirmUI>();
+  types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
+  types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenUI);
   types.AddAction("CloseSettings", &SettingsManager::CloseUI);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
-  types.Add<DialogueMaster, HighlightOutline2, HighlightOutlineMat, InteractableUITrigger,
-            GenericIndicator>();
+  types.Add<DialogueMaster, DialogueManager>();
+  types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
   types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);
   types.AddAction("ShowIndicatorOverUI", &GenericIndicator::ShowIndicatorOverUI);
@@ -55,6 +68,17 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
   types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);
   types.AddAction("SwitchToPreviousTab", &LeftRightUISwitcher::SwitchToPrevious);
+  types.AddAction("SwitchToPanel", &LeftRightUISwitcher::SwitchToChild);
+  types.Add<ChooseInitialBuildUI, ChooseInitialRelicUI, RandomInitialSelection,
+            HideRandomSelectionPanel, DrawRandomClass, SelectInitialHero,
+            AddHeroSkeletonInitialSkin>();
+  types.AddAction("SelectBuild", &ChooseInitialBuildUI::SelectBuild);
+  types.AddAction("SelectHero", &SelectInitialHero::SelectHero);
+  types.AddAction("DrawRandomSetup", &RandomInitialSelection::DrawRandomSetup);
+  types.AddAction("DrawRandomHero", &RandomInitialSelection::DrawRandomHero);
+  types.AddAction("DrawRandomRelic", &RandomInitialSelection::DrawRandomRelic);
+  types.AddAction("Animate", &RandomInitialSelection::Animate);
+  types.AddAction("DrawRandom", &DrawRandomClass::DrawRandom);
 }
 
 }  // namespace keepward

@@ -4,8 +4,10 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "run/DataTracker.h"
 #include "run/DifficultyManager.h"
+#include "run/EndlessModeEnemyBuffs.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
@@ -36,7 +38,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<PathfindingGraphUpdate, PathVisibilityController>();
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
-  types.Add<DataTracker, EndlessModeManager, PhaseTransitionsManager>();
+  types.Add<DataTracker, EndlessModeManager, EndlessModeEnemyBuffs, PhaseTransitionsManager>();
   types.Add<MapCursesUI, GenerateTransitionScreen, PreviewMapCamera>();
 }
 

@@ -31,6 +31,8 @@ void UISwitcher::SwitchTo(Ref<SceneObject> panel) {
   if (!IsChildOf(panel, *GetObject())) return;
   for (const auto& child : GetObject()->Children()) child->SetActive(child == panel);
   if (mainUI) DeActivateAllMainUIButtons();
+  for (const auto& part : hiddenWhileOpen)
+    if (part) part->SetActive(false);
   for (const auto& button : interactableButtons)
     if (button) button->SetInteractable(true);
   OnSwitchTab.Raise();
@@ -47,6 +49,8 @@ void UISwitcher::SwitchToDefault() {
 void UISwitcher::CloseAll() {
   if (!mainUI) return;
   for (const auto& child : GetObject()->Children()) child->SetActive(false);
+  for (const auto& part : hiddenWhileOpen)
+    if (part) part->SetActive(true);
   ActivateAllMainUIButtons();
 }
 
@@ -76,6 +80,8 @@ void LeftRightUISwitcher::Awake() {
 
 void LeftRightUISwitcher::Start() {
   if (defaultDisplay) defaultDisplay->SetActive(true);
+  // The row of tabs shows from the first the tab that is open.
+  UpdateInteractableButtons();
   if (const auto input = GameInput::Instance) {
     input->OnUINextTabAction.Subscribe(this, &LeftRightUISwitcher::HandleNextTab);
     input->OnUIPrevTabAction.Subscribe(this, &LeftRightUISwitcher::HandlePreviousTab);
@@ -103,6 +109,12 @@ void LeftRightUISwitcher::SwitchTo(Ref<SceneObject> panel) {
   for (const auto& child : GetObject()->Children()) child->SetActive(child == panel);
   currentUIIdx = panel->SiblingIndex();
   OnSwitchTab.Raise();
+}
+
+void LeftRightUISwitcher::SwitchToChild(int index) {
+  if (index < 0 || index >= GetObject()->ChildCount()) return;
+  SwitchTo(GetObject()->Child(index));
+  UpdateInteractableButtons();
 }
 
 Ref<SceneObject> LeftRightUISwitcher::GetCurrentPanel() const {

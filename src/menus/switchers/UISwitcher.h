@@ -18,6 +18,8 @@ class UISwitcher final : public Component {
   void SwitchToChild(int index) {
     if (index >= 0 && index < GetObject()->ChildCount()) SwitchTo(GetObject()->Child(index));
   }
+  /// Parts of the menu behind, such as its title, that would show through the panels.
+  std::vector<Ref<SceneObject>> hiddenWhileOpen;
   /// The default panel, or none at all when there is no default.
   void SwitchToDefault();
   /// Hides every panel and unlocks the menu behind; does nothing without a menu behind.
@@ -45,7 +47,7 @@ class UISwitcher final : public Component {
 
   bool subscribedToInput = false;
 
-  DESIGNER_FIELDS(UISwitcher, defaultDisplay, mainUI, interactableButtons)
+  DESIGNER_FIELDS(UISwitcher, defaultDisplay, mainUI, interactableButtons, hiddenWhileOpen)
 };
 
 /// Cycles through its child panels with the previous-tab and next-tab input, wrapping around, and
@@ -56,6 +58,8 @@ class LeftRightUISwitcher final : public Component {
   void SwitchToPrevious() { Step(-1); }
   /// A panel that is not a child of this switcher is ignored. The tab buttons are left as they are.
   void SwitchTo(Ref<SceneObject> panel);
+  /// The child at that position, with the tab buttons kept in step, for a tab button.
+  void SwitchToChild(int index);
   Ref<SceneObject> GetCurrentPanel() const;
   int GetCurrentIndex() const { return currentUIIdx; }
   void UpdateInteractableButtons();
