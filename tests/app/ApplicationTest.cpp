@@ -50,7 +50,7 @@ TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign
   ChildProcess game = Launch({"--size", "640x360"});
   // The middle of the start button, and a point of the blue field of the title picture's shield.
   const Vec2Int button(320, 181);
-  const Vec2Int shield(299, 53);
+  const Vec2Int shield(302, 54);
   const auto isGolden = [](uint32_t color) { return (color >> 16) > 200 && (color & 0xff) < 120; };
   const auto isBlue = [](uint32_t color) { return (color & 0xff) > ((color >> 16) & 0xff) + 60; };
 
