@@ -4,6 +4,7 @@
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "battle_ui/CompareWeaponUI.h"
+#include "battle_ui/ScoreItemLocalization.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/feedback/DamagePopupsSpawner.h"
@@ -24,13 +25,6 @@
 
 namespace keepward {
 namespace {
-
-/// Whole Gold with a comma between each three digits: 1,250.
-std::string GroupedDigits(int amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return amount < 0 ? "-" + digits : digits;
-}
 
 constexpr const char* kFormerPriceColor = "#9a8a72";
 
@@ -125,11 +119,11 @@ void ShopSlotUI::Setup(Ref<IDisplayable> item, bool purchased, float discountPct
 
 void ShopSlotUI::WritePrices() {
   if (!shopSlot) return;
-  const std::string full = GroupedDigits(GetPurchasingCost(*shopSlot, 0));
+  const std::string full = FormatGroupedThousands(GetPurchasingCost(*shopSlot, 0));
   // Beside a lower price the full one steps back.
   Write(priceField,
         _discountPct > 0 ? fmt::format("<color={}>{}</color>", kFormerPriceColor, full) : full);
-  Write(discountedPriceField, GroupedDigits(GetPurchasingCost(*shopSlot, _discountPct)));
+  Write(discountedPriceField, FormatGroupedThousands(GetPurchasingCost(*shopSlot, _discountPct)));
   Write(discountAmount, fmt::format("-{}%", UtilsClass::NormalIntRounding(_discountPct * 100)));
 }
 
