@@ -27,9 +27,13 @@ namespace {
 
 /// Whole Gold with a comma between each three digits: 1,250.
 std::string GroupedDigits(int amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return amount < 0 ? "-" + digits : digits;
+  const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  std::string grouped = amount < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 constexpr const char* kFormerPriceColor = "#9a8a72";
