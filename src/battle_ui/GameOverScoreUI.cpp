@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/dialogues/DialogueMaster.h"
+#include "menus/pause/ButtonsFunctions.h"
 #include "run/DataTracker.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelScoreTracker.h"
@@ -59,6 +60,9 @@ void GameOverScoreUI::Start() {
   // Starting the map again makes sense only where there is no run to carry on.
   if (const Ref<SceneObject> restart = GetObject()->Find("Panel/Buttons/RestartBtn")) {
     restart->SetActive(RunManager::Instance && RunManager::Instance->IsUniqueMap);
+    if (const auto button = restart->GetComponent<Button>()) {
+      button->OnClick.Subscribe(this, [] { ButtonsFunctions::RestartLevel(); });
+    }
   }
   if (!isOpen) GetObject()->SetActive(false);
 }
@@ -103,6 +107,7 @@ void GameOverScoreUI::FoldLastLevel(bool win) {
 void GameOverScoreUI::ShowWinFailMsg(bool win) {
   if (winMessageTransform) winMessageTransform->SetActive(win);
   if (failMessageTransform) failMessageTransform->SetActive(!win);
+  if (endlessMessageTransform) endlessMessageTransform->SetActive(false);
 }
 
 void GameOverScoreUI::CountGame(bool win) {
@@ -321,6 +326,7 @@ void GameOverScoreUI::Continue() {
 void GameOverScoreUI::ShowEndlessEndScreen() {
   if (winMessageTransform) winMessageTransform->SetActive(false);
   if (failMessageTransform) failMessageTransform->SetActive(false);
+  if (endlessMessageTransform) endlessMessageTransform->SetActive(true);
   if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) bar->GetObject()->SetActive(false);
   DrawDamageSourcesTable();
   DrawScoreTable(false);

@@ -52,6 +52,8 @@ class GameOverScoreUI : public Component, public IModalPanel {
 
   Ref<SceneObject> winMessageTransform;
   Ref<SceneObject> failMessageTransform;
+  /// Shown only at the end of endless play, in the place of the other two; may be absent.
+  Ref<SceneObject> endlessMessageTransform;
   /// Holds "ScoreItems", "FinalScore" (with "Score" and "BestScoreMsg") and "BestScore/Score".
   Ref<SceneObject> gameScoresTransform;
   /// One score row, with the texts "ItemName", "ItemValue" and "ItemScore".
@@ -107,9 +109,10 @@ class GameOverScoreUI : public Component, public IModalPanel {
   RoutineHandle drawing;
   RoutineHandle rolling;
 
-  DESIGNER_FIELDS(GameOverScoreUI, winMessageTransform, failMessageTransform, gameScoresTransform,
-                  scoreItemTemplate, scoreItemLocalizationList, difficultyBonus,
-                  damageSourcesTransform, damageItemTemplate, rollingNumbersAnimationDuration)
+  DESIGNER_FIELDS(GameOverScoreUI, winMessageTransform, failMessageTransform,
+                  endlessMessageTransform, gameScoresTransform, scoreItemTemplate,
+                  scoreItemLocalizationList, difficultyBonus, damageSourcesTransform,
+                  damageItemTemplate, rollingNumbersAnimationDuration)
 };
 
 }  // namespace keepward

@@ -4,6 +4,7 @@
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "battle_ui/CompareWeaponUI.h"
+#include "battle_ui/ScoreItemLocalization.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "core/feedback/DamagePopupsSpawner.h"
@@ -24,17 +25,6 @@
 
 namespace keepward {
 namespace {
-
-/// Whole Gold with a comma between each three digits: 1,250.
-std::string GroupedDigits(int amount) {
-  const std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  std::string grouped = amount < 0 ? "-" : "";
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
 
 constexpr const char* kFormerPriceColor = "#9a8a72";
 
@@ -129,11 +119,11 @@ void ShopSlotUI::Setup(Ref<IDisplayable> item, bool purchased, float discountPct
 
 void ShopSlotUI::WritePrices() {
   if (!shopSlot) return;
-  const std::string full = GroupedDigits(GetPurchasingCost(*shopSlot, 0));
+  const std::string full = FormatGroupedThousands(GetPurchasingCost(*shopSlot, 0));
   // Beside a lower price the full one steps back.
   Write(priceField,
         _discountPct > 0 ? fmt::format("<color={}>{}</color>", kFormerPriceColor, full) : full);
-  Write(discountedPriceField, GroupedDigits(GetPurchasingCost(*shopSlot, _discountPct)));
+  Write(discountedPriceField, FormatGroupedThousands(GetPurchasingCost(*shopSlot, _discountPct)));
   Write(discountAmount, fmt::format("-{}%", UtilsClass::NormalIntRounding(_discountPct * 100)));
 }
 

@@ -17,6 +17,7 @@
 #include "battle_ui/ForgePanelSwitcher.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
+#include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/book/HeroStatsUI.h"
 #include "battle_ui/book/RunMenuUI.h"
@@ -153,6 +154,9 @@ Routine CardScreenPreview::Preview() {
       break;
     case Screen::EndlessOffer:
       if (EndlessModeManager::Instance) EndlessModeManager::Instance->ShowEndlessModeStartUI({});
+      break;
+    case Screen::CastleFallen:
+      if (RetryLastWaveManager::Instance) RetryLastWaveManager::Instance->ShowRetryLastWaveUI({});
       break;
     case Screen::RunScoreWon:
     case Screen::RunScoreLost:

@@ -33,12 +33,13 @@ class CardScreenPreview final : public Component {
     RunBookSpecial,
     Forge,
     RunScoreWon,
-    RunScoreLost
+    RunScoreLost,
+    CastleFallen
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
                              MasteryGrant, EndlessOffer, RunBook, RunBookSpecial, Forge,
-                             RunScoreWon, RunScoreLost)
+                             RunScoreWon, RunScoreLost, CastleFallen)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

@@ -166,6 +166,7 @@ TEST_F(GameOverScoreUITest, TheLastMapIsFoldedInWithItsOwnWavesButNotAgainBetwee
     EXPECT_EQ(Level().EnemiesKilled, 0);
     EXPECT_EQ(screen->winMessageTransform->IsActiveSelf(), each.win);
     EXPECT_EQ(screen->failMessageTransform->IsActiveSelf(), !each.win);
+    EXPECT_FALSE(screen->endlessMessageTransform->IsActiveSelf());
   }
 }
 
@@ -277,6 +278,7 @@ TEST_F(GameOverScoreUITest, EndlessPlayEndsWithTheTablesAloneAndNothingStoredBut
   screen->ShowGameOverUI(false, true);
   EXPECT_FALSE(screen->winMessageTransform->IsActiveSelf());
   EXPECT_FALSE(screen->failMessageTransform->IsActiveSelf());
+  EXPECT_TRUE(screen->endlessMessageTransform->IsActiveSelf());
   EXPECT_FALSE(MasteryLevelUI::Instance->GetObject()->IsActiveSelf());
   EXPECT_FALSE(SlotIsEmpty());
   EXPECT_EQ(PreferenceStore::Get("GamesPlayed", 0), 0);

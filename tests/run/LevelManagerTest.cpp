@@ -8,6 +8,7 @@
 #include "defenders/CurrenciesManager.h"
 #include "enemies/WaveManager.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/widgets/Button.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"

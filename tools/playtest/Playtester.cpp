@@ -12,6 +12,7 @@
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/MainMenuController.h"
 #include "defenders/BuildingNode.h"
@@ -46,6 +47,7 @@
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "menus/switchers/UISwitcher.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
@@ -114,6 +116,19 @@ Vec2 ScreenCentre(const Ref<SceneObject>& object) {
 bool IsQuit(const Ref<SceneObject>& object) {
   return object->Name().find("Quit") != std::string::npos;
 }
+
+/// Only shows another page of the same panel, which would leave the play where it was.
+bool IsTab(const Ref<SceneObject>& object) {
+  if (object->Parent() && object->Parent()->Name() == "Tabs") return true;
+  return std::ranges::any_of(FindAllOfType<LeftRightUISwitcher>(), [&](const auto& switcher) {
+    return std::ranges::any_of(switcher->_interactableButtons, [&](const Ref<Button>& tab) {
+      return tab && tab->GetObject() == object;
+    });
+  });
+}
+
+/// A click there would land on the interface, not on the map beneath.
+bool IsUnderInterface(Vec2 point) { return !EventSystem::RayCast(point).empty(); }
 
 /// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
 /// to give up, which would end a play at random or leave the play asked for.
@@ -329,7 +344,9 @@ void Playtester::ActIdle() {
     if (tab != buttons.end()) return Click(*tab);
   }
   for (const Ref<SceneObject>& button : buttons) {
-    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button)) continue;
+    if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button) || IsTab(button)) {
+      continue;
+    }
     if (inMenu && !IsMenuStep(button)) continue;
     if (inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
@@ -363,7 +380,8 @@ void Playtester::ActCareful() {
   }
   // A skill that is being aimed goes off where the pointer is when the player clicks.
   if (const Ref<SkillsStore> skills = HeroSkills(); skills && skills->IsCasting()) {
-    if (const Ref<SceneObject> target = Foremost()) {
+    if (const Ref<SceneObject> target = Foremost();
+        target && !IsUnderInterface(ScreenCentre(target))) {
       ++outcome.aimsConfirmed;
       return Click(ScreenCentre(target));
     }
@@ -513,7 +531,9 @@ std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
 
 Ref<SceneObject> Playtester::NodeWorthOpening() const {
   const int resources = Resources();
+  // A plot behind the interface cannot be clicked.
   const auto affordable = [&](const Ref<BuildingNode>& node) {
+    if (IsUnderInterface(ScreenCentre(node->GetObject()))) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });
@@ -563,7 +583,7 @@ void Playtester::SendHero() {
   const Vec2 target = foremost->Position();
   const Vec2 point = ScreenCentre(foremost);
   const Rect screen(Vec2(0), Vec2(Screen::Size()));
-  if (!screen.Contains(point)) return;
+  if (!screen.Contains(point) || IsUnderInterface(point)) return;
   // Near enough, the hero's skills go at it.
   constexpr float kSkillReach = 3.5f;
   if (Distance(hero->Position(), target) < kSkillReach && CastAt(hero, point)) return;
@@ -576,6 +596,8 @@ void Playtester::SendHero() {
 }
 
 void Playtester::ActRandom() {
+  // The run book only shows; left open it would hold the game up for the rest of the run.
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return Press(Key::Escape);
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);

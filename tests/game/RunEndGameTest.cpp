@@ -1,0 +1,139 @@
+// Whole-game tests of a run's end: a fallen castle, tried again or given up, and a won act, each
+// through its screens and back to the main menu.
+
+#include "battle_ui/AfterGameUI.h"
+#include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/ShowDropObtainedUI.h"
+#include "core/health/HealthSystem.h"
+#include "core/saving/SaveManager.h"
+#include "core/saving/SaveSlotFile.h"
+#include "defenders/Castle.h"
+#include "enemies/WaveManager.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/widgets/Button.h"
+#include "run/EndlessModeManager.h"
+#include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
+#include "run/RunManager.h"
+#include "support/GameSceneTest.h"
+#include "support/Hand.h"
+
+namespace keepward {
+namespace {
+
+class RunEndGameTest : public GameSceneTest {
+ protected:
+  /// The campaign's first map, in its first wave, saved as it began.
+  void EnterFirstWave() {
+    Content().AddFile("scenes/MainMenu.yaml", "objects: {Menu: }");
+    EnterScene();
+    ASSERT_TRUE(RunUntil([] { return WaveManager::Instance->WaveNumber == 1; }, 10));
+    ASSERT_TRUE(RunUntil([] { return !SaveManager::IsFileEmpty(SaveSlotFile(0)); }, 10));
+  }
+  static Ref<HealthSystem> CastleHealth() {
+    for (const Ref<Castle>& castle : FindAllOfType<Castle>()) {
+      if (!castle->GetObject()->IsDoomed()) return castle->GetComponent<HealthSystem>();
+    }
+    return nullptr;
+  }
+  void CastleFalls() {
+    RunSeconds(1.5f);
+    CastleHealth()->Damage(1'000'000);
+    RunFrames();
+  }
+  /// Presses a button as the player does, once it has been shown for a moment.
+  void Press(const Ref<Button>& button) {
+    RunSeconds(0.5f);
+    ASSERT_TRUE(button && button->IsActiveAndEnabled());
+    hand.Click(button->GetObject());
+    RunFrames(2);
+  }
+  Ref<Button> ButtonAt(const Ref<Component>& screen, std::string_view path) {
+    const Ref<SceneObject> found = screen->GetObject()->Find(path);
+    return found ? found->GetComponent<Button>() : nullptr;
+  }
+  /// Plays the run-end screen to its rest, closing the popup of any relic that the mastery bar
+  /// unlocks, and takes its Continue.
+  void ContinueFromTheScore() {
+    const Ref<GameOverScoreUI> screen = GameOverScoreUI::Instance;
+    for (int second = 0; second < 40 && !screen->HasGrantedCurrency(); ++second) {
+      RunSeconds(1);
+      if (!ShowDropObtainedUI::Instance->IsShown()) continue;
+      RunSeconds(1.1f);
+      hand.Press(Key::Space);
+    }
+    ASSERT_TRUE(screen->HasGrantedCurrency());
+    Press(ButtonAt(screen, "Panel/Buttons/ContinueBtn"));
+  }
+  void BackToTheMenu(bool won) {
+    const Ref<AfterGameUI> after = FindOfType<AfterGameUI>(Inactive::Include);
+    ASSERT_TRUE(after->IsOpen());
+    EXPECT_EQ(after->winText->IsActiveSelf(), won);
+    Press(after->mainmenuBtn);
+    ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "MainMenu"; }, 5));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(SaveManager::IsFileEmpty(SaveSlotFile(0))) << "the slot offers a new game";
+  }
+
+  Hand hand;
+};
+
+TEST_F(RunEndGameTest, ASurrenderAfterTheCastleFallsIsScoredAndKeptAndTheSlotIsFreed) {
+  EnterFirstWave();
+  // The hero has slain a few on the map.
+  LevelScoreTracker::Instance->EnemiesKilled = 40;
+  CastleFalls();
+  const Ref<RetryLastWaveManager> panel = RetryLastWaveManager::Instance;
+  ASSERT_TRUE(panel->IsOpen());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(GameOverScoreUI::Instance->IsOpen());
+
+  Press(panel->surrenderButton);
+  EXPECT_FALSE(panel->IsOpen());
+  ASSERT_TRUE(GameOverScoreUI::Instance->IsOpen());
+  EXPECT_EQ(Time::Scale(), 0) << "the run-end screen holds the game still";
+  const int score = GameOverScoreUI::Instance->GetTotalScore();
+  EXPECT_GT(score, 0) << "the last map is folded in";
+  EXPECT_EQ(PreferenceStore::Get("highscore", -1), score);
+  EXPECT_EQ(PreferenceStore::Get("TotalMasteryXP", -1), score);
+  EXPECT_EQ(PreferenceStore::Get("GamesPlayed", 0), 1);
+
+  ContinueFromTheScore();
+  BackToTheMenu(false);
+  EXPECT_EQ(PreferenceStore::Get("highscore", -1), score);
+  EXPECT_EQ(PreferenceStore::Get("TotalMasteryXP", -1), score);
+}
+
+TEST_F(RunEndGameTest, ARetryGoesOnFromTheLastSaveAsIfTheCastleHadNotFallen) {
+  EnterFirstWave();
+  CastleFalls();
+  Press(RetryLastWaveManager::Instance->retryButton);
+  ASSERT_TRUE(
+      RunUntil([] { return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>(); }, 30));
+  RunFrames(5);
+  EXPECT_EQ(RunManager::Instance->MapN, 1);
+  ASSERT_TRUE(CastleHealth());
+  EXPECT_EQ(CastleHealth()->GetHealthAmount(), CastleHealth()->GetHealthAmountMax());
+  EXPECT_FALSE(RetryLastWaveManager::Instance->IsOpen());
+  EXPECT_GT(Time::Scale(), 0);
+  EXPECT_FALSE(SaveManager::IsFileEmpty(SaveSlotFile(0)));
+  EXPECT_EQ(PreferenceStore::Get("GamesPlayed", 0), 0) << "the run goes on";
+}
+
+TEST_F(RunEndGameTest, AWonActOffersEndlessPlayAndDecliningItEndsTheRunAsWon) {
+  EnterFirstWave();
+  RunManager::Instance->MapN = 5;
+  FindOfType<LevelManager>()->ShowGameOverScreen(true, false);
+  ASSERT_TRUE(GameOverScoreUI::Instance->IsOpen());
+  EXPECT_EQ(PreferenceStore::Get("GamesWonFull", 0), 1);
+  ContinueFromTheScore();
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  ASSERT_TRUE(endless->IsOfferShown());
+  Press(endless->cancelButton);
+  BackToTheMenu(true);
+}
+
+}  // namespace
+}  // namespace keepward
