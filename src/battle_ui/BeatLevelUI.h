@@ -42,6 +42,8 @@ class BeatLevelUI : public Component, public IModalPanel {
 
   Event<>& OpenedEvent() override { return OnOpenUI; }
   Event<>& ClosedEvent() override { return OnCloseUI; }
+  /// Its rows roll in game time, so whatever closes over it leaves the game going.
+  bool NeverPauses() const override { return true; }
 
   /// The level's rows, in the order they are drawn.
   std::vector<ScoreItemLocalization> scoreItemLocalizationList;

@@ -25,6 +25,7 @@ void FutureWavesUI::ToggleOpenCloseUI() {
   if (openFutureWavesIcon) openFutureWavesIcon->SetActive(!_isUIOpen);
   if (closeFutureWavesIcon) closeFutureWavesIcon->SetActive(_isUIOpen);
   if (futureWavesPanel) futureWavesPanel->SetActive(_isUIOpen);
+  UpdateNoFutureWavesNote();
   OnToggleOpenCloseUI.Raise();
 }
 
@@ -32,6 +33,7 @@ void FutureWavesUI::SetUpAllFutureWavesDisplay() {
   const auto box =
       futureWavesPanel ? futureWavesPanel->GetComponent<DrawWaveEnemiesBox>() : nullptr;
   if (box) box->RedrawWaveEnemiesPanel();
+  UpdateNoFutureWavesNote();
 }
 
 int FutureWavesUI::RowCount() const {
@@ -56,6 +58,11 @@ void FutureWavesUI::HandleNextWaveSet() {
     Destroy(row);
     --surplus;
   }
+  UpdateNoFutureWavesNote();
+}
+
+void FutureWavesUI::UpdateNoFutureWavesNote() {
+  if (noFutureWavesNote) noFutureWavesNote->SetActive(_isUIOpen && RowCount() == 0);
 }
 
 }  // namespace keepward

@@ -29,18 +29,21 @@ class FutureWavesUI final : public Component {
   Ref<Button> toggleOpenCloseUI;
   /// Holds the rows and carries the `DrawWaveEnemiesBox`.
   Ref<SceneObject> futureWavesPanel;
+  /// Says that no wave comes after the coming one, in place of an open list with no rows.
+  Ref<SceneObject> noFutureWavesNote;
 
  private:
   void Awake() override;
   void Start() override;
 
   void HandleNextWaveSet();
+  void UpdateNoFutureWavesNote();
 
   Ref<WaveManager> waveManager;
   bool _isUIOpen = true;
 
   DESIGNER_FIELDS(FutureWavesUI, openFutureWavesIcon, closeFutureWavesIcon, toggleOpenCloseUI,
-                  futureWavesPanel)
+                  futureWavesPanel, noFutureWavesNote)
 };
 
 }  // namespace keepward

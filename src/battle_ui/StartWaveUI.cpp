@@ -17,7 +17,11 @@ void StartWaveUI::Awake() {
   runManager = FindOfType<RunManager>();
   waveManager = FindOfType<WaveManager>();
   levelManager = FindOfType<LevelManager>();
-  if (runManager) runManager->OnStartLevelPhase.Subscribe(this, &StartWaveUI::ShowAndRemind);
+  if (runManager) {
+    runManager->OnStartLevelPhase.Subscribe(this, &StartWaveUI::ShowAndRemind);
+    // A run restored between two maps starts with the button shown, and there is no wave to start.
+    runManager->OnStartTransitionPhase.Subscribe(this, &StartWaveUI::Hide);
+  }
   if (waveManager) waveManager->OnWaveStarted.Subscribe(this, &StartWaveUI::HandleWaveStarted);
   if (levelManager) levelManager->OnWaveCleared.Subscribe(this, &StartWaveUI::HandleWaveCleared);
 }
@@ -43,7 +47,9 @@ void StartWaveUI::HandleWaveCleared() {
   ShowAndRemind();
 }
 
-void StartWaveUI::HandleWaveStarted() {
+void StartWaveUI::HandleWaveStarted() { Hide(); }
+
+void StartWaveUI::Hide() {
   GetObject()->SetActive(false);
   _isPendingStartWave = false;
 }

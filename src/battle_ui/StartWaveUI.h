@@ -32,6 +32,7 @@ class StartWaveUI final : public Component {
   void ShowAndRemind();
   void HandleWaveCleared();
   void HandleWaveStarted();
+  void Hide();
   /// On another object, so it holds the button by a handle.
   static Routine NotifyStartBattle(Ref<StartWaveUI> self);
 

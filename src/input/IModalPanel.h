@@ -17,6 +17,9 @@ class IModalPanel {
   virtual Event<>& ClosedEvent() = 0;
   /// The tower menu, which pauses the game only if the player asked for that.
   virtual bool PausesOnlyOnRequest() const { return false; }
+  /// The level-won screen, which holds up the player but lets the game go on beneath it: a panel
+  /// that closes over it must not leave the game paused.
+  virtual bool NeverPauses() const { return false; }
 };
 
 }  // namespace keepward

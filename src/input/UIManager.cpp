@@ -13,9 +13,8 @@ namespace keepward {
 
 float UIManager::GetRightTimeScale() const {
   const float gameSpeed = TimeControl::Instance ? TimeControl::Instance->GetCurrentTimeScale() : 1;
-  if (nUIsOpen <= 0) return gameSpeed;
-  if (nUIsOpen != nFakeUIsOpen) return 0;
-  return _shouldPauseOnFakeUI ? 0 : gameSpeed;
+  if (nUIsOpen > nFakeUIsOpen + _nRunningUIsOpen) return 0;
+  return nFakeUIsOpen > 0 && _shouldPauseOnFakeUI ? 0 : gameSpeed;
 }
 
 void UIManager::AssignRightTimeScale() { Time::SetScale(GetRightTimeScale()); }
@@ -40,6 +39,9 @@ void UIManager::Awake() {
     if (panel->PausesOnlyOnRequest()) {
       panel->OpenedEvent().Subscribe(this, &UIManager::HandleFakeOpen);
       panel->ClosedEvent().Subscribe(this, &UIManager::HandleFakeClose);
+    } else if (panel->NeverPauses()) {
+      panel->OpenedEvent().Subscribe(this, &UIManager::HandleRunningOpen);
+      panel->ClosedEvent().Subscribe(this, &UIManager::HandleRunningClose);
     } else {
       panel->OpenedEvent().Subscribe(this, &UIManager::HandleOpen);
       panel->ClosedEvent().Subscribe(this, &UIManager::HandleClose);
@@ -98,6 +100,16 @@ void UIManager::HandleFakeOpen() {
 void UIManager::HandleFakeClose() {
   if (nFakeUIsOpen > 0) --nFakeUIsOpen;
   OnUIStateChanged.Raise();
+  HandleClose();
+}
+
+void UIManager::HandleRunningOpen() {
+  ++_nRunningUIsOpen;
+  HandleOpen();
+}
+
+void UIManager::HandleRunningClose() {
+  if (_nRunningUIsOpen > 0) --_nRunningUIsOpen;
   HandleClose();
 }
 

@@ -11,7 +11,8 @@ class SettingsManager;
 /// Knows for the whole scene whether a modal panel is open, by counting the opens and closes of
 /// every `IModalPanel`, and after each close sets the pace the game should go on at: paused while
 /// a panel is still open, the player's game speed otherwise. The tower menu counts twice, once as
-/// a panel and once as a "fake" one, which pauses the game only if the player asked for that.
+/// a panel and once as a "fake" one, which pauses the game only if the player asked for that. A
+/// panel that never pauses (the level-won screen) counts as open but holds no pause.
 class UIManager final : public Component {
  public:
   static inline Ref<UIManager> Instance;
@@ -25,8 +26,8 @@ class UIManager final : public Component {
   bool WasInUILastFrame() const { return _nUIsOpenPrev > 0; }
   int NUIsOpen() const { return _nUIsOpenPrev; }
 
-  /// 0 while a panel is open, unless only tower menus are and the player lets them run on; the
-  /// game speed otherwise.
+  /// 0 while a panel that pauses is open, or a tower menu that the player lets pause; the game
+  /// speed otherwise.
   float GetRightTimeScale() const;
   void AssignRightTimeScale();
   /// The part of the battle's interface that no notch covers; none outside a battle.
@@ -53,6 +54,8 @@ class UIManager final : public Component {
   void HandleClose();
   void HandleFakeOpen();
   void HandleFakeClose();
+  void HandleRunningOpen();
+  void HandleRunningClose();
   void HandlePreferenceChanged();
   Routine RememberCountAtEndOfFrames();
 
@@ -60,6 +63,8 @@ class UIManager final : public Component {
   std::vector<Ref<AudioSource>> allAudioSources;
   bool _shouldPauseOnFakeUI = false;
   int _nUIsOpenPrev = 0;
+  /// The open panels that never pause, counted in `nUIsOpen` too.
+  int _nRunningUIsOpen = 0;
 
   DESIGNER_FIELDS(UIManager, safeAreaPanel)
 };

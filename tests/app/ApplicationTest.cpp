@@ -48,23 +48,23 @@ TEST_F(ApplicationTest, AClickInTheRealWindowChangesThePictureAndSigtermEndsItCl
 TEST_F(ApplicationTest, ItOpensOnTheMainMenuWhoseStartButtonLeadsIntoTheCampaign) {
   const VirtualDesktop desktop({640, 360}, dataDir);
   ChildProcess game = Launch({"--size", "640x360"});
-  // The middle of the start button, and a point of the title's ribbon.
+  // The middle of the start button, and a point of the blue field of the title picture's shield.
   const Vec2Int button(320, 181);
-  const Vec2Int ribbon(225, 78);
+  const Vec2Int shield(302, 54);
   const auto isGolden = [](uint32_t color) { return (color >> 16) > 200 && (color & 0xff) < 120; };
   const auto isBlue = [](uint32_t color) { return (color & 0xff) > ((color >> 16) & 0xff) + 60; };
 
   ASSERT_TRUE(Eventually([&] { return game.HasEnded() || isGolden(desktop.ColorAt(button)); }) &&
               !game.HasEnded())
       << game.Output();
-  EXPECT_TRUE(isBlue(desktop.ColorAt(ribbon)));
+  EXPECT_TRUE(isBlue(desktop.ColorAt(shield)));
 
   desktop.Do({"mousemove", std::to_string(button.x), std::to_string(button.y), "click", "1"});
   // The menu gives way to the loading screen and then the campaign, whose map is drawn anew for
   // each run, so only the menu's going away and the game's going on can be told from the pixels.
   EXPECT_TRUE(Eventually([&] {
                 return game.HasEnded() ||
-                       (!isGolden(desktop.ColorAt(button)) && !isBlue(desktop.ColorAt(ribbon)));
+                       (!isGolden(desktop.ColorAt(button)) && !isBlue(desktop.ColorAt(shield)));
               }) &&
               !game.HasEnded())
       << game.Output();

@@ -1,7 +1,9 @@
 // The screen of a won map: its rows, its Gold and its Continue.
 
 #include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/book/RunMenuUI.h"
 #include "core/health/HealthSystem.h"
+#include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatModifiers.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
@@ -39,6 +41,8 @@ children:
   BattleUI: {components: {Canvas: }}
   Coins: {extends: hud/Coins}
   LevelWon: {extends: screens/LevelWon}
+  Level: {components: {LevelInitializer: }}
+  RunBook: {extends: screens/RunBook}
 )");
     RunFrames();
     screen = BeatLevelUI::Instance;
@@ -178,6 +182,32 @@ TEST_F(BeatLevelUITest, TheGoldFliesToTheWalletAndOnlyThenDoesContinueLeadOnOnce
   EXPECT_TRUE(battleUI->IsActiveSelf());
   screen->Continue();
   EXPECT_EQ(events.size(), 2u);
+}
+
+// The run book opens over anything, and pauses the game while it is open; closing it must give
+// the screen its game time back, or its rows stop and Continue never opens.
+TEST_F(BeatLevelUITest, TheRunBookOpenedOverTheScreenLeavesItRollingOnOnceClosed) {
+  LevelInitializer::Instance->Initialize();
+  Rows({{ScoreItem::LevelCompleted, {"UIElements", "Score.LevelCompleted"}, 150},
+        {ScoreItem::EnemiesKilled, {"UIElements", "Score.EnemiesKilled"}, 1}});
+  screen->ShowBeatLevelUI();
+  RunFrames();
+  hand.Press(Key::Tab);
+  ASSERT_TRUE(FindOfType<RunMenuUI>()->IsOpen());
+  EXPECT_EQ(Time::Scale(), 0);
+  RunSeconds(2);
+  EXPECT_EQ(DrawnRows(), 1) << "the book holds the game";
+
+  hand.Press(Key::Escape);
+  EXPECT_FALSE(FindOfType<RunMenuUI>()->IsOpen());
+  EXPECT_TRUE(UIManager::Instance->IsInUI());
+  EXPECT_EQ(Time::Scale(), 1) << "the screen does not pause the game";
+  RunSeconds(1);
+  EXPECT_EQ(DrawnRows(), 2);
+  EXPECT_TRUE(screen->HasGrantedCurrency());
+  hand.Click(screen->GetObject()->Find("ContinueBtn"));
+  RunFrames();
+  EXPECT_EQ(events, (std::vector<std::string>{"continue", "close"}));
 }
 
 TEST_F(BeatLevelUITest, WithNoRowsTheRewardIsNothingAndContinueIsOpenAtOnce) {

@@ -19,9 +19,10 @@ namespace keepward {
 
 /// The hero of a level that has begun, with the wallet, the coins, the input hub, the panel counter
 /// and every card screen and popup of the game's level scene, played by hand at 1280 x 720.
+/// `extra` adds children to the scene, which are there when the panel counter wakes.
 class CardScreensTest : public DeviceTest {
  protected:
-  explicit CardScreensTest(int act = 1) {
+  explicit CardScreensTest(int act = 1, std::string_view extra = {}) {
     Screen::SetSize({1280, 720});
     scene = Make(fmt::format(R"(
 children:
@@ -50,8 +51,8 @@ children:
   RelicCards: {{extends: screens/RelicCards}}
   Coins: {{extends: hud/Coins}}
   Tooltips: {{extends: ui/Tooltips}}
-)",
-                             act));
+{})",
+                             act, extra));
     RunFrames();
     LevelInitializer::Instance->Initialize();
     hero = FindWithTag("Player");

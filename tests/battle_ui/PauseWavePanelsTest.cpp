@@ -85,6 +85,29 @@ TEST_F(PauseWavePanelsTest, TheListKeepsARowForEachWaveAfterTheComingOne) {
   EXPECT_THAT(Rows(), testing::IsEmpty()) << "after the last announcement";
 }
 
+// An open list that has lost its last row says why it is empty; a folded one says nothing.
+TEST_F(PauseWavePanelsTest, AnOpenListWithNoWaveLeftSaysSo) {
+  const auto note = future->noFutureWavesNote;
+  ASSERT_TRUE(note);
+  waves->InitiateSpawnWaves(true);
+  future->ToggleOpenCloseUI();
+  for (int coming = 2; coming <= 10; ++coming) {
+    EXPECT_FALSE(note->IsActiveSelf()) << "rows remain before wave " << coming;
+    RunFrames();
+    waves->SetSpawnNextWave();
+  }
+  EXPECT_TRUE(note->IsActiveSelf());
+  future->ToggleOpenCloseUI();
+  EXPECT_FALSE(note->IsActiveSelf()) << "folded";
+  future->ToggleOpenCloseUI();
+  EXPECT_TRUE(note->IsActiveSelf());
+
+  // The next map's waves fill the list again.
+  waves->WaveNumber = 0;
+  waves->InitiateSpawnWaves(true);
+  EXPECT_FALSE(note->IsActiveSelf());
+}
+
 // A restore starts the waves again with the wave that was counting down; the redraw and the
 // announcement come in the same frame.
 TEST_F(PauseWavePanelsTest, AfterARestoreOfTheFourthWaveTheListHoldsTheFifthToTheLast) {

@@ -123,6 +123,11 @@ TEST_F(WaveHudTest, TheButtonOrItsKeyStartsTheWaveAtOnceAndHidesWithTheBox) {
   waves->WaveNumber = waves->totalWavesNumber;
   levels->OnWaveCleared.Raise();
   EXPECT_FALSE(Shown("StartWave")) << "after the last wave";
+
+  // A run restored between two maps finds it shown, as a load leaves it.
+  Top("StartWave")->SetActive(true);
+  RunManager::Instance->OnStartTransitionPhase.Raise();
+  EXPECT_FALSE(Shown("StartWave")) << "between two maps";
 }
 
 TEST_F(WaveHudTest, TheButtonRemindsThePlayerEveryTenSecondsOfPlayWhileItWaits) {

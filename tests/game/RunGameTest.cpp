@@ -837,6 +837,7 @@ class ContinuedCampaignTest : public RunGameTest {
   /// the save takes its frames; the save's end lets it go on.
   void StandStillFor(std::string what) {
     when = fmt::format("{} on map {}", what, RunManager::Instance->MapN);
+    standingStill = true;
     Time::SetScale(0);
   }
   void Record() {
@@ -848,6 +849,10 @@ class ContinuedCampaignTest : public RunGameTest {
         &listener, [this] { StandStillFor("a wave reward"); });
     FindOfType<ChooseRelicUI>()->OnCloseChooseUI.Subscribe(&listener,
                                                            [this] { StandStillFor("a relic"); });
+    // A save waits for the other panels, whose closing would set the game going again.
+    UIManager::Instance->OnUIStateChanged.Subscribe(&listener, [this] {
+      if (standingStill) Time::SetScale(0);
+    });
     ShowDropObtainedUI::Instance->OnCloseUI.Subscribe(&listener,
                                                       [this] { StandStillFor("an item"); });
     ShopUI::Instance->OnSaleItemsUpdated.Subscribe(&listener, [this] {
@@ -859,6 +864,7 @@ class ContinuedCampaignTest : public RunGameTest {
     SaveManager::Instance->OnSaved.Subscribe(&listener, [this] {
       saves.push_back(
           {when, Files::ReadText(SaveSlotFile(0)).value_or(""), WhatTheCampaignHolds()});
+      standingStill = false;
       Time::SetScale(1);
     });
   }
@@ -877,6 +883,7 @@ class ContinuedCampaignTest : public RunGameTest {
   }
 
   std::string when = "the start of map 1";
+  bool standingStill = false;
   std::vector<CampaignSave> saves;
 };
 

@@ -249,7 +249,8 @@ TEST_F(RunManagerTest, ASaveBetweenMapsRestoresEveryOptionAndTheTransition) {
   Continue();
   EXPECT_THAT(events, ElementsAre("transition"));
   EXPECT_EQ(runs->Phase, PhaseType::Transition);
-  EXPECT_EQ(Shop()->restores, 1);
+  // Once as a saved component and once more by the run, before the transition is announced.
+  EXPECT_EQ(Shop()->restores, 2);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Generator(i)->grid, grids[i]) << i;
     EXPECT_EQ(Option(i)->GetComponent<MapCurses>()->GetAllCurses(), curses[i]) << i;

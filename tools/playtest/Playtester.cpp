@@ -11,6 +11,7 @@
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
 #include "battle_ui/book/RunMenuUI.h"
 #include "core/health/HealthSystem.h"
@@ -349,6 +350,10 @@ void Playtester::ActIdle() {
     if (!line || !line->IsTyping()) Press(Key::Enter);
     return;
   }
+  // A shop that is open is left as it is: nothing there stands in the way.
+  if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
+    return Click(shop->finishShopButton->GetObject());
+  }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
   if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
   if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
@@ -401,8 +406,11 @@ void Playtester::ActCareful() {
   if (const Ref<RunManager> run = RunManager::Instance;
       run && run->Phase == PhaseType::Transition) {
     if (PhaseTransitionsManager::Instance && PhaseTransitionsManager::Instance->IsFading()) return;
+    // The merchant's stall stands on the way too; the careful style walks past it.
     for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
-      if (trigger->IsActiveAndEnabled()) return Click(trigger->GetObject());
+      if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == CursorType::Map) {
+        return Click(trigger->GetObject());
+      }
     }
   }
   // A skill that is being aimed goes off where the pointer is when the player clicks.

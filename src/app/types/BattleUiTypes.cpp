@@ -25,11 +25,16 @@
 #include "battle_ui/LevelProgressUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/MasteryLevelUI.h"
+#include "battle_ui/MerchantChatDialogue.h"
 #include "battle_ui/PauseCurrentWaveInfo.h"
 #include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/ResourcesProductionUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/SellTower.h"
+#include "battle_ui/ShopDiscountManager.h"
+#include "battle_ui/ShopRerollButton.h"
+#include "battle_ui/ShopSlotUI.h"
+#include "battle_ui/ShopTabs.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/ShowRangeIndicator.h"
@@ -83,6 +88,10 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.AddAction("OpenChooseMapUI", &ChooseMapUI::OpenChooseMapUI);
   types.AddAction("CloseChooseMapUI", &ChooseMapUI::CloseChooseMapUI);
   types.AddAction("CommitMap", &ChooseMapUI::CommitMap);
+  types.Add<ShopDiscountManager, ShopSlotUI, ShopRerollButton, FilterButtonShopUI>();
+  types.Add<ShopBuyPanelSwitcher, OnCancelCloseShop, MerchantChatDialogue>();
+  types.AddAction("OpenUI", &ShopUI::OpenUI);
+  types.AddAction("CloseUI", &ShopUI::CloseUI);
   types.Add<RunMenuUI, HeroStatsUI, HeroWeaponsUI, RelicsCollectionUI>();
   types.Add<SkillUpgradesCollectionUI, TraitsCollectionUI, SkillTooltip, SkillsSelectionUI>();
   types.Add<ForgeSlotUI, ForgePanelSwitcher>();

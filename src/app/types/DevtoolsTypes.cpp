@@ -6,6 +6,7 @@
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
 #include "devtools/PausePreview.h"
+#include "devtools/ShopPreview.h"
 #include "devtools/SkillAimPreview.h"
 #include "devtools/StatusEffectsPreview.h"
 #include "devtools/TowerMenuPreview.h"
@@ -20,7 +21,7 @@ namespace keepward {
 void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
-  types.Add<MapChoicePreview>();
+  types.Add<MapChoicePreview, ShopPreview>();
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
   types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
   types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();

@@ -24,9 +24,4 @@ void FillCollectionSlot(const Ref<SceneObject>& slot, Ref<ITooltipDisplayable> i
   }
 }
 
-void ClearChildren(const Ref<SceneObject>& parent) {
-  if (!parent) return;
-  for (const Ref<SceneObject>& child : parent->Children()) Destroy(child);
-}
-
 }  // namespace keepward

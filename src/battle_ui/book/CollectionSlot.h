@@ -14,7 +14,4 @@ void FillCollectionSlot(const Ref<SceneObject>& slot, Ref<ITooltipDisplayable> i
                         std::string_view picture, const std::string& levelText, int tooltipLevel,
                         int keywordsLevel);
 
-/// Destroys every child of the object.
-void ClearChildren(const Ref<SceneObject>& parent);
-
 }  // namespace keepward

@@ -5,6 +5,7 @@
 #include "battle_ui/book/RunMenuUI.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/UtilsStats.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/scene/Find.h"
@@ -44,7 +45,7 @@ void HeroStatsUI::Awake() {
   if (mainStatsBtn) mainStatsBtn->SetInteractable(false);
   if (secondaryStatsBtn) secondaryStatsBtn->SetInteractable(true);
   // The rows laid out to design the page give way to the hero's own.
-  for (const Ref<SceneObject>& child : Owner().Children()) Destroy(child);
+  Helpers::DeleteChildren(GetObject());
 }
 
 void HeroStatsUI::ShowMainStats() {

@@ -3,6 +3,7 @@
 #include "abilities/RelicsCollection.h"
 #include "abilities/data/RelicSO.h"
 #include "battle_ui/book/CollectionSlot.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/UiRect.h"
@@ -25,7 +26,7 @@ void RelicsCollectionUI::Awake() {
 }
 
 void RelicsCollectionUI::RedrawPanel() {
-  ClearChildren(GetObject());
+  Helpers::DeleteChildren(GetObject());
   if (!relicsCollection || !slotTemplate) return;
   // Skill upgrades are kept in a list of their own and have pages of their own.
   const auto& relics = relicsCollection->GetObtainedRelicsList();

@@ -5,6 +5,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/SkillSO.h"
 #include "battle_ui/book/CollectionSlot.h"
+#include "core/util/Helpers.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "menus/tooltips/TooltipFiller.h"
@@ -62,8 +63,9 @@ void SkillUpgradesCollectionUI::SetUpSkillUI() {
 }
 
 void SkillUpgradesCollectionUI::RedrawPanel() {
-  ClearChildren(upgradesTransform);
-  if (skillId.empty() || !relicsCollection || !slotTemplate || !upgradesTransform) return;
+  if (!upgradesTransform) return;
+  Helpers::DeleteChildren(upgradesTransform);
+  if (skillId.empty() || !relicsCollection || !slotTemplate) return;
   for (const Ref<RelicSO>& upgrade : relicsCollection->GetObtainedSkillUpgradesList(skillId)) {
     FillCollectionSlot(Instantiate(slotTemplate, upgradesTransform),
                        upgrade.As<ITooltipDisplayable>(), "Icon", "", 1, 0);

@@ -1,6 +1,7 @@
 #include "battle_ui/book/TraitsCollectionUI.h"
 
 #include "battle_ui/book/CollectionSlot.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/traits/TraitsCollection.h"
@@ -18,7 +19,7 @@ void TraitsCollectionUI::Awake() {
 }
 
 void TraitsCollectionUI::RedrawTraitPanel() {
-  ClearChildren(GetObject());
+  Helpers::DeleteChildren(GetObject());
   if (!traitsCollection || !traitSlotTemplate) return;
   for (const auto& [trait, slot] : traitsCollection->GetTraitsDict()) {
     Setup(Instantiate(traitSlotTemplate, GetObject()), trait, slot.level);

@@ -1,0 +1,32 @@
+#include "devtools/ShopPreview.h"
+
+#include "battle_ui/ShopUI.h"
+#include "defenders/CurrenciesManager.h"
+#include "run/RunManager.h"
+
+namespace keepward {
+
+Routine ShopPreview::Preview() {
+  while (!RunManager::Instance || RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
+  co_await NextFrame();
+  RunManager::Instance->MapN = mapN - 1;
+  RunManager::Instance->NextPhase();
+  while (RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
+  co_await NextFrame();
+  if (CurrenciesManager::Instance) CurrenciesManager::Instance->AddCurrency(Currency::Gold, gold);
+  const auto shop = ShopUI::Instance;
+  if (!shop) co_return;
+  const auto type = static_cast<ShopItemsType>(tab);
+  auto& list = type == ShopItemsType::Weapons  ? shop->onSaleWeapons
+               : type == ShopItemsType::Traits ? shop->onSaleTraits
+               : type == ShopItemsType::Skills ? shop->onSaleSkills
+                                               : shop->onSaleRelics;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (discount > 0 && i > 0) list[i].discountedPct = discount;
+  }
+  if (soldFirst && !list.empty()) shop->PurchaseItem(list.front().item);
+  shop->OpenUI();
+  shop->SelectFilter(type);
+}
+
+}  // namespace keepward
