@@ -616,18 +616,36 @@ void Playtester::SendHero() {
   const Ref<SceneObject> foremost = Foremost();
   if (!hero || !foremost || HitPoints(hero) <= 0) return;
   const Vec2 target = foremost->Position();
-  const Vec2 point = ScreenCentre(foremost);
+  Vec2 point = ScreenCentre(foremost);
   const Rect screen(Vec2(0), Vec2(Screen::Size()));
-  if (!screen.Contains(point) || IsUnderInterface(point)) return;
+  if (!screen.Contains(point)) return;
+  const bool inSight = !IsUnderInterface(point);
   // Near enough, the hero's skills go at it.
   constexpr float kSkillReach = 3.5f;
-  if (Distance(hero->Position(), target) < kSkillReach && CastAt(hero, point)) return;
+  if (inSight && Distance(hero->Position(), target) < kSkillReach && CastAt(hero, point)) return;
   constexpr float kCloseEnough = 1;
   if (Distance(hero->Position(), target) < kCloseEnough) return;
+  // A foe behind the interface is reached from the nearest open spot on the way to him, as a
+  // player would click beside it; one that stood there would hold the wave up for ever.
+  if (!inSight) {
+    const std::optional<Vec2> open = OpenSpotToward(point, ScreenCentre(hero));
+    if (!open) return;
+    point = *open;
+  }
   // A right click orders the hero to walk there; he fights what he meets.
   pending.emplace_back(MouseMoveEvent{point});
   pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
   pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
+}
+
+std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
+  constexpr float kStepPixels = 8;
+  const float length = Distance(from, to);
+  for (float walked = kStepPixels; walked < length; walked += kStepPixels) {
+    const Vec2 spot = from + (to - from) * (walked / length);
+    if (!IsUnderInterface(spot)) return spot;
+  }
+  return std::nullopt;
 }
 
 void Playtester::ActRandom() {

@@ -88,6 +88,8 @@ class Playtester {
   void ChooseTower(TowerUI& menu);
   Ref<SceneObject> NodeWorthOpening() const;
   void SendHero();
+  /// The first spot from `from` towards `to` that the interface does not cover, if any.
+  static std::optional<Vec2> OpenSpotToward(Vec2 from, Vec2 to);
   /// The open card screen that shows cards; the tower menu is not one.
   static Ref<ChooseUI> OpenCardScreen();
   /// False while no card can be taken.
