@@ -67,6 +67,7 @@ void ForgeSlotUI::SetupWeapon(const Ref<WeaponSO>& weapon) {
 
 void ForgeSlotUI::SetUpVisuals(const Ref<WeaponSO>& weapon) {
   if (iconField) iconField->SetSprite(weapon->sprite);
+  if (nameField) nameField->SetText(weapon->GetTitle());
   if (costField) costField->SetText(isAtMax ? "" : FormatGroupedThousands(weaponCost));
   if (forgeLevelField) {
     forgeLevelField->SetText(isAtMax ? "MAX" : UtilsClass::ConvertIntToRoman(weapon->level));

@@ -44,6 +44,8 @@ class ForgeSlotUI final : public Component {
   /// The main weapon, or else the secondary one.
   bool IsMainWeapon = true;
   Ref<Image> iconField;
+  /// Optional: the name of the weapon the forge would make.
+  Ref<Text> nameField;
   Ref<Text> forgeLevelField;
   Ref<Text> costField;
   /// Shown only at the highest level.
@@ -65,8 +67,8 @@ class ForgeSlotUI final : public Component {
   int weaponCost = 0;
   bool isAtMax = false;
 
-  DESIGNER_FIELDS(ForgeSlotUI, IsMainWeapon, iconField, forgeLevelField, costField, maxLevelField,
-                  onForgeFeedbacks)
+  DESIGNER_FIELDS(ForgeSlotUI, IsMainWeapon, iconField, nameField, forgeLevelField, costField,
+                  maxLevelField, onForgeFeedbacks)
 };
 
 }  // namespace keepward

@@ -82,6 +82,8 @@ void ShopSlotUI::Setup(Ref<IDisplayable> item, bool purchased, float discountPct
   Write(nameField, shopSlot->GetTitle());
   Write(descriptionField, shopSlot->GetDescription());
   if (discountPanel) discountPanel->SetActive(_discountPct > 0);
+  // The lower price may stand in the row of the full one, which then centres without it.
+  if (discountedPriceField) discountedPriceField->GetObject()->SetActive(_discountPct > 0);
   WritePrices();
 
   // A skill upgrade shows the skill it improves, with its own picture as a badge.

@@ -30,7 +30,9 @@ void FilterButtonShopUI::OnDestroy() {
 }
 
 void FilterButtonShopUI::HandleTabChanged() {
-  if (button && shop) button->SetInteractable(shop->GetCurrentShopItemsType() != shopItemsType);
+  if (!button || !shop) return;
+  button->SetInteractable(!shop->IsShowingGoods() ||
+                          shop->GetCurrentShopItemsType() != shopItemsType);
 }
 
 // Turning tabs

@@ -69,10 +69,15 @@ std::vector<ItemShop> Stock(const std::vector<Ref<IDisplayable>>& drawn) {
 
 }  // namespace
 
-void ShopUI::Awake() { Instance = this; }
+void ShopUI::Awake() {
+  Instance = this;
+  if (_panel) pages = _panel->GetComponentInChildren<UISwitcher>(Inactive::Include);
+}
 
 void ShopUI::Start() {
   if (finishShopButton) finishShopButton->OnClick.Subscribe(this, [this] { CloseUI(); });
+  // The tab buttons follow the pages too: on the forge's page every tab of goods may be pressed.
+  if (pages) pages->OnSwitchTab.Subscribe(this, [this] { OnShopTabChanged.Raise(); });
   if (_panel) _panel->SetActive(false);
 }
 
@@ -88,11 +93,7 @@ void ShopUI::InitialiseShopUI(int act, int mapN) {
   TrackMapData(act, mapN);
   UpdateAllOnSaleItems();
   SelectFilter(ShopItemsType::Weapons);
-  if (_panel) {
-    if (const auto switcher = _panel->GetComponentInChildren<UISwitcher>(Inactive::Include)) {
-      switcher->SwitchToDefault();
-    }
-  }
+  if (pages) pages->SwitchToDefault();
 }
 
 void ShopUI::TrackMapData(int act, int mapN) {
@@ -219,6 +220,7 @@ void ShopUI::RerollCurrentTab() {
 // Showing
 
 void ShopUI::SelectFilter(ShopItemsType type) {
+  if (!IsShowingGoods()) pages->SwitchToDefault();
   currentShopItemsType = type;
   OnShopTabChanged.Raise();
   UpdateCurrentItemsDisplayPanel();
@@ -236,6 +238,10 @@ void ShopUI::UpdateCurrentItemsDisplayPanel() {
       slot->Setup(entry.item, entry.purchased, entry.discountedPct);
     }
   }
+}
+
+bool ShopUI::IsShowingGoods() const {
+  return !pages || !pages->defaultDisplay || pages->defaultDisplay->IsActiveSelf();
 }
 
 bool ShopUI::IsOpen() const { return _panel && _panel->IsActiveSelf(); }

@@ -29,6 +29,8 @@ struct SerializableItemShop {
 /// at a time as a row of item cards, moves what was bought to the end of its tab, and keeps the
 /// stock (but not the discounts) in the run's save. A trigger of the transition screen opens it;
 /// it never changes the pace of the game itself.
+class UISwitcher;
+
 class ShopUI : public Component, public IModalPanel, public ISaveable {
  public:
   static inline Ref<ShopUI> Instance;
@@ -38,8 +40,10 @@ class ShopUI : public Component, public IModalPanel, public ISaveable {
   void OpenUI();
   void CloseUI();
   bool IsOpen() const;
-  /// Shows that tab.
+  /// Shows that tab, on the page of goods if another page such as the forge was shown.
   void SelectFilter(ShopItemsType type);
+  /// The page of goods is shown rather than another page of the panel.
+  bool IsShowingGoods() const;
   /// Draws the shown tab again, with the counts of the last restock.
   void RerollCurrentTab();
   /// Moves the entry of that item to the end of its tab, bought.
@@ -67,7 +71,7 @@ class ShopUI : public Component, public IModalPanel, public ISaveable {
 
   Event<> OnOpenShopUI;
   Event<> OnCloseShopUI;
-  /// A tab was shown, also by a restock or a restore.
+  /// A tab was shown, also by a restock or a restore, or the panel turned to another page.
   Event<> OnShopTabChanged;
   /// The stock was drawn or rerolled.
   Event<> OnSaleItemsUpdated;
@@ -105,6 +109,9 @@ class ShopUI : public Component, public IModalPanel, public ISaveable {
   std::vector<ItemShop>* ListOf(ShopItemsType type);
   void UpdateOnSale(ShopItemsType type);
   void LoadList(ShopItemsType type);
+
+  /// The panel's pages: the goods by default, and the forge.
+  Ref<UISwitcher> pages;
 
   DESIGNER_FIELDS(ShopUI, _panel, shopBoxRoot, shopSlotTemplate, finishShopButton, emptyTabNotice)
 };

@@ -14,7 +14,6 @@
 #include "battle_ui/ChooseTraitUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/ChooseWeaponUI.h"
-#include "battle_ui/ForgePanelSwitcher.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -180,16 +179,6 @@ Routine CardScreenPreview::Preview() {
       if (const auto stats = FindOfType<HeroStatsUI>(); stats && screen == Screen::RunBookSpecial) {
         stats->ShowSecondaryStats();
       }
-      break;
-    case Screen::Forge:
-      if (const auto manager = hero ? hero->GetComponent<WeaponManager>() : nullptr;
-          manager && weapon) {
-        manager->UpdateMainWeapon(weapon);
-        manager->UpdateSecondaryWeapon(weapons->GetWeaponById("Spear_4"));
-      }
-      if (CurrenciesManager::Instance)
-        CurrenciesManager::Instance->AddCurrency(Currency::Gold, 300);
-      if (const auto forge = FindOfType<ForgePanelSwitcher>()) forge->SwitchToForge();
       break;
     case Screen::Confirm:
       if (const auto dialog = FindOfType<ConfirmUI>(Inactive::Include); dialog && weapon) {

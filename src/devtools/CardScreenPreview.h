@@ -31,15 +31,14 @@ class CardScreenPreview final : public Component {
     EndlessOffer,
     RunBook,
     RunBookSpecial,
-    Forge,
     RunScoreWon,
     RunScoreLost,
     CastleFallen
   };
   BOOST_DESCRIBE_NESTED_ENUM(Screen, WaveRewards, Traits, ItemObtained, Dismantle, Confirm, Skills,
                              SkillUpgrades, Relics, Weapons, LevelWon, RunWon, RunLost,
-                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial, Forge,
-                             RunScoreWon, RunScoreLost, CastleFallen)
+                             MasteryGrant, EndlessOffer, RunBook, RunBookSpecial, RunScoreWon,
+                             RunScoreLost, CastleFallen)
 
   Screen screen = Screen::WaveRewards;
   /// The hero's level, which the trait rarities follow.

@@ -1,7 +1,12 @@
 #include "devtools/ShopPreview.h"
 
+#include "battle_ui/ForgePanelSwitcher.h"
 #include "battle_ui/ShopUI.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/WeaponListSO.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Find.h"
 #include "run/RunManager.h"
 
 namespace keepward {
@@ -14,6 +19,12 @@ Routine ShopPreview::Preview() {
   while (RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
   co_await NextFrame();
   if (CurrenciesManager::Instance) CurrenciesManager::Instance->AddCurrency(Currency::Gold, gold);
+  const auto hero = FindWithTag("Player");
+  if (const auto weapons = hero ? hero->GetComponent<WeaponManager>() : nullptr;
+      weapons && !secondaryWeapon.empty()) {
+    weapons->UpdateSecondaryWeapon(
+        Content().Catalogue<WeaponListSO>()->GetWeaponById(secondaryWeapon));
+  }
   const auto shop = ShopUI::Instance;
   if (!shop) co_return;
   const auto type = static_cast<ShopItemsType>(tab);
@@ -27,6 +38,11 @@ Routine ShopPreview::Preview() {
   if (soldFirst && !list.empty()) shop->PurchaseItem(list.front().item);
   shop->OpenUI();
   shop->SelectFilter(type);
+  // The pages take their default as they first wake, with the panel.
+  co_await NextFrame();
+  if (const auto switcher = shop->GetComponent<ForgePanelSwitcher>(); forge && switcher) {
+    switcher->SwitchToForge();
+  }
 }
 
 }  // namespace keepward

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -15,12 +17,16 @@ class ShopPreview final : public Component {
   int tab = 0;
   bool soldFirst = false;
   float discount = 0;
+  /// Turns to the forge's page once the shop is open.
+  bool forge = false;
+  /// Optional: a second weapon for the hero to bring to the forge.
+  std::string secondaryWeapon;
 
  private:
   void Start() override { StartRoutine(Preview()); }
   Routine Preview();
 
-  DESIGNER_FIELDS(ShopPreview, mapN, gold, tab, soldFirst, discount)
+  DESIGNER_FIELDS(ShopPreview, mapN, gold, tab, soldFirst, discount, forge, secondaryWeapon)
 };
 
 }  // namespace keepward

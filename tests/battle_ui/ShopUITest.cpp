@@ -9,6 +9,7 @@
 #include "abilities/data/RelicsListSO.h"
 #include "battle_ui/CardScreensTest.h"
 #include "battle_ui/CompareWeaponUI.h"
+#include "battle_ui/ForgeSlotUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/MerchantChatDialogue.h"
 #include "battle_ui/ShopRerollButton.h"
@@ -188,10 +189,12 @@ TEST_F(ShopUITest, ACardShowsItsPricesAndCanBeBoughtOnlyWithEnoughGold) {
   const auto sale = cards[1]->GetObject();
   const int full = ShopSlotUI::GetPurchasingCost(*cards[1]->GetItem(), 0);
   const int lower = ShopSlotUI::GetPurchasingCost(*cards[1]->GetItem(), 0.2f);
-  EXPECT_FALSE(plain->Find("Discount")->IsActiveSelf());
-  EXPECT_TRUE(sale->Find("Discount")->IsActiveSelf());
+  for (const char* part : {"Discount", "Price/Now"}) {
+    EXPECT_FALSE(plain->Find(part)->IsActiveSelf()) << part;
+    EXPECT_TRUE(sale->Find(part)->IsActiveSelf()) << part;
+  }
   EXPECT_THAT(TextOf(sale, "Price/Full"), testing::HasSubstr(std::to_string(full)));
-  EXPECT_EQ(TextOf(sale, "Discount/Now"), std::to_string(lower));
+  EXPECT_EQ(TextOf(sale, "Price/Now"), std::to_string(lower));
   EXPECT_EQ(TextOf(sale, "Discount/Tag/Text"), "-20%");
 
   const auto face = sale->Find("Button")->GetComponent<Button>();
@@ -384,7 +387,7 @@ TEST_F(ShopUITest, TheTabKeysTurnTheTabsAndCancelClosesOnlyTheTopmostPanel) {
   Restock();
   shop->OpenUI();
   RunFrames();
-  const auto buttons = shop->_panel->Find("Board/Pages/Buy/Tabs")->Children();
+  const auto buttons = shop->_panel->Find("Board/Tabs")->Children();
   auto Shown = [this, &buttons] {
     for (size_t k = 0; k < buttons.size(); ++k) {
       const bool current = static_cast<int>(k) == static_cast<int>(shop->GetCurrentShopItemsType());
@@ -418,6 +421,69 @@ TEST_F(ShopUITest, TheTabKeysTurnTheTabsAndCancelClosesOnlyTheTopmostPanel) {
   RunFrames(2);
   EXPECT_FALSE(shop->IsOpen());
   EXPECT_EQ(Manager().NUIsOpen(), 0);
+}
+
+TEST_F(ShopUITest, TheForgeTabForgesAWeaponForItsPriceAndEveryTabOfGoodsLeadsBack) {
+  Restock();
+  Open(ShopItemsType::Traits);
+  const auto board = shop->_panel->Find("Board");
+  const auto tabs = board->Find("Tabs")->Children();
+  const auto forgeTab = board->Find("Tabs/Forge");
+  const auto page = [&board](std::string_view name) {
+    return board->Find(fmt::format("Pages/{}", name))->IsActiveSelf();
+  };
+  // Which tabs may be pressed, goods first and the forge last.
+  const auto pressable = [&tabs] {
+    std::vector<bool> shown;
+    for (const auto& tab : tabs) shown.push_back(tab->GetComponent<Button>()->IsInteractable());
+    return shown;
+  };
+  ASSERT_EQ(tabs.back(), forgeTab);
+
+  // After the first map the forge is cold; any tab of goods, the shown one too, leads back.
+  hand.Click(forgeTab);
+  RunFrames();
+  EXPECT_TRUE(page("NoForge"));
+  EXPECT_FALSE(page("Buy"));
+  EXPECT_FALSE(reroll->GetObject()->IsActiveInHierarchy()) << "nothing to restock here";
+  EXPECT_EQ(pressable(), (std::vector{true, true, true, true, false}));
+  hand.Click(tabs[1]);
+  RunFrames();
+  EXPECT_TRUE(page("Buy"));
+  EXPECT_FALSE(page("NoForge"));
+  EXPECT_EQ(shop->GetCurrentShopItemsType(), ShopItemsType::Traits);
+  EXPECT_EQ(pressable(), (std::vector{true, false, true, true, true}));
+  EXPECT_EQ(Cards().size(), shop->onSaleTraits.size());
+
+  // From the second on it forges, for Gold, and hands the hero the next level at once.
+  RunManager::Instance->MapN = 3;
+  weapons->UpdateMainWeapon(Weapon("Sword_1"));
+  hand.Click(forgeTab);
+  RunFrames();
+  ASSERT_TRUE(page("Forge"));
+  const auto card = board->Find("Pages/Forge/Cards/Main");
+  const auto slot = card->GetComponent<ForgeSlotUI>();
+  ASSERT_EQ(slot->GetUpgradedWeapon(), Weapon("Sword_2"));
+  EXPECT_EQ(TextOf(card, "Name"), Weapon("Sword_2")->GetTitle());
+  const int cost = slot->GetWeaponCost();
+  GiveGold(cost + 10);
+  RunFrames();
+  hand.Click(card->Find("Forge"));
+  RunFrames();
+  Answer(true);
+  EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Sword_2"));
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(slot->GetUpgradedWeapon(), Weapon("Sword_3"));
+  EXPECT_TRUE(shop->IsOpen());
+
+  // The next walk between maps opens on the goods again.
+  shop->CloseUI();
+  Restock();
+  shop->OpenUI();
+  RunFrames();
+  EXPECT_TRUE(page("Buy"));
+  EXPECT_FALSE(page("Forge"));
+  EXPECT_EQ(pressable(), (std::vector{false, true, true, true, true}));
 }
 
 TEST_F(ShopUITest, TheMerchantGreetsForTheNextMapInTheRunsStory) {
