@@ -10,6 +10,7 @@
 #include "abilities/data/SkillSO.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
 #include "battle_ui/book/RunMenuUI.h"
@@ -163,26 +164,40 @@ PlayResult Playtester::Play() {
   const auto began = std::chrono::steady_clock::now();
   const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
   Scenes().Load("MainMenu");
+  // A play cut short, or one whose end screens hold it up, says so whatever was decided before.
+  std::string cutShort;
   while (!finished) {
     Frame();
-    if (World::Current().IsQuitRequested()) {
-      outcome.result = "stopped";
-      finished = true;
-    } else if (frame >= lastFrame) {
-      outcome.result = "stopped";
-      finished = true;
+    if (World::Current().IsQuitRequested() || frame >= lastFrame) {
+      cutShort = "stopped";
     } else if (frame - lastProgressFrame > kStuckFrames) {
-      outcome.result = "stuck";
+      cutShort = "stuck";
+    } else if (decided && SceneName() == "MainMenu") {
+      finished = true;
+    }
+    if (!cutShort.empty()) {
+      // Where the end screens held it up, to see why.
+      if (decided && view) Shoot(fmt::format("end-{}", cutShort));
+      Decide(cutShort);
+      outcome.result = cutShort;
       finished = true;
     }
   }
+  outcome.scene = SceneName();
+  outcome.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return outcome;
+}
+
+void Playtester::Decide(const std::string& result) {
+  if (decided) return;
+  decided = true;
+  outcome.result = result;
   // How it ended, to see why.
-  if (view) Shoot(fmt::format("end-{}", outcome.result));
+  if (view) Shoot(fmt::format("end-{}", result));
   outcome.map = MapNumber();
   outcome.wave = WaveNumber();
   outcome.gameSeconds = Time::Now();
-  outcome.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   outcome.stateHash = StateHash();
   if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
       endless && endless->IsEndlessModeActive()) {
@@ -190,7 +205,24 @@ PlayResult Playtester::Play() {
     outcome.endlessSeconds = endless->GetEndlessPlayTime();
   }
   if (LevelScoreTracker::Instance) outcome.kills = LevelScoreTracker::Instance->EnemiesKilled;
-  return outcome;
+  // The random style's clicks would wander about the end screens for ever.
+  if (options.style == "random") finished = true;
+}
+
+bool Playtester::AnswerCastleFallen() {
+  const Ref<RetryLastWaveManager> panel = RetryLastWaveManager::Instance;
+  if (!panel || !panel->IsOpen()) return false;
+  const bool retry = outcome.retried < options.retries;
+  const Ref<Button> answer = retry ? panel->retryButton : panel->surrenderButton;
+  // The panel stops the play until one of its buttons takes a click.
+  if (!answer || !std::ranges::count(PressableButtons(), answer->GetObject())) return true;
+  if (retry) {
+    ++outcome.retried;
+  } else {
+    Decide("lost");
+  }
+  Click(answer->GetObject());
+  return true;
 }
 
 void Playtester::Frame() {
@@ -231,25 +263,26 @@ void Playtester::FollowLevel() {
   const Ref<LevelManager> level = FindOfType<LevelManager>();
   if (level && level != followed) {
     followed = level;
+    followedFell = false;
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
-        outcome.result = "won";
+        Decide("won");
         finished = true;
       }
     });
-    // A won campaign ends the play; the single map of endless play goes on into it.
+    // A won campaign is decided; the single map of endless play goes on into it.
     level->OnGameOver.Subscribe(&listener, [this](const LevelManager::OnGameOverArgs& args) {
-      if (args.win && options.mode != "endless" && !finished) {
-        outcome.result = "won";
-        finished = true;
-      }
+      if (args.win && options.mode != "endless") Decide("won");
     });
   }
-  if (level && level->IsCastleDestroyed() && !finished) {
-    outcome.result = "lost";
-    finished = true;
-  }
+  if (!level || !level->IsCastleDestroyed()) return;
+  if (!std::exchange(followedFell, true)) ++outcome.castleFalls;
+  if (decided) return;
+  // In a run the panel of the fallen castle asks first whether to try again (see
+  // AnswerCastleFallen); endless play has no second try.
+  const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
+  if (options.style == "random" || (endless && endless->IsEndlessModeActive())) Decide("lost");
 }
 
 void Playtester::WatchSkills() {
@@ -266,8 +299,8 @@ void Playtester::WatchSkills() {
 void Playtester::Act() {
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
   // Every style walks the menu straight into the run that it was asked to play: a random click
-  // there could choose another difficulty.
-  if (options.style == "idle" || SceneName() == "MainMenu") return ActIdle();
+  // there could choose another difficulty. Once the run is decided, only its end screens are left.
+  if (options.style == "idle" || SceneName() == "MainMenu" || decided) return ActIdle();
   if (options.style == "random") return ActRandom();
   ActCareful();
 }
@@ -307,6 +340,7 @@ void Playtester::ActIdle() {
   // screens that stop the play.
   const Ref<UIManager> ui = UIManager::Instance;
   const bool inMenu = SceneName() == "MainMenu";
+  if (AnswerCastleFallen()) return;
   if (!inMenu && !(ui && ui->IsInUI())) return;
   // A story dialogue passes line by line with the accept key, once the line has been read; the
   // dialogue heeds it only after a line has stood a second.
@@ -362,7 +396,8 @@ void Playtester::ActIdle() {
 
 void Playtester::ActCareful() {
   // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
-  // enemy that is nearest to the castle. A lost map is not retried.
+  // enemy that is nearest to the castle. A fallen castle is tried again as --retries says.
+  if (AnswerCastleFallen()) return;
   if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen())
     return ChooseTower(*menu);
   const Ref<UIManager> ui = UIManager::Instance;

@@ -36,6 +36,8 @@ struct PlayOptions {
   double minutes = 60;
   std::filesystem::path dataDir;
   bool resume = false;
+  /// How often the castle-destroyed panel's Try again is pressed before the run is given up.
+  int retries = 0;
   std::pair<int, int> size{1920, 1080};
   std::filesystem::path shots;
 };
@@ -58,6 +60,12 @@ struct PlayResult {
   bool endless = false;
   double endlessSeconds = 0;
   int kills = 0;
+  /// The times the castle fell, and the times the run was tried again from its last save after the
+  /// castle fell.
+  int castleFalls = 0;
+  int retried = 0;
+  /// The scene the play ended in: the main menu once the run's end has been walked through.
+  std::string scene;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -102,6 +110,11 @@ class Playtester {
   /// The button of the weapon worth least, when one of three must be broken up.
   static Ref<SceneObject> WeakestWeaponCard();
   void FollowLevel();
+  /// The run is decided: how it stands now is what the play reports. The careful and idle styles
+  /// then walk the run's end screens back to the main menu, where the play ends.
+  void Decide(const std::string& result);
+  /// Tries again or gives up on the panel of a fallen castle; false while it is not up.
+  bool AnswerCastleFallen();
   /// Counts the casts of the hero's skills, whoever started them.
   void WatchSkills();
   void TakeShots();
@@ -121,6 +134,8 @@ class Playtester {
   PlayOptions options;
   PlayResult outcome;
   bool finished = false;
+  /// The result is known and the screens that close the run are being passed.
+  bool decided = false;
   /// Sent one a frame, as a hand cannot do two things at once.
   std::deque<DeviceEvent> pending;
   int64_t frame = 0;
@@ -128,6 +143,7 @@ class Playtester {
   int mapsWon = 0;
   bool prepared = false;
   Ref<LevelManager> followed;
+  bool followedFell = false;
   std::vector<Ref<SkillManager>> watchedSkills;
   Object listener;
   /// The random style's own choices, apart from the game's random source.

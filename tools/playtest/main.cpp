@@ -64,9 +64,12 @@ int Run(PlayOptions options) {
   fmt::print(
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
-      "\"endless_seconds\": {:.2f}, \"state_hash\": \"{:016x}\"}}\n",
+      "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
+      "\"state_hash\": "
+      "\"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
-      result.wallSeconds, result.kills, result.endlessSeconds, result.stateHash);
+      result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
+      result.scene, result.stateHash);
   return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -95,6 +98,9 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   app.add_option("--data-dir", options.dataDir, "The data folder; a fresh temporary one if unset");
   app.add_flag("--resume", options.resume, "Continue slot 1 if it holds a run");
+  app.add_option("--retries", options.retries,
+                 "Try again from the last save this many times when the castle falls")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--size", options.size, "WIDTHxHEIGHT in pixels")
       ->delimiter('x')
       ->default_str("1920x1080")
