@@ -1,5 +1,8 @@
 #include "battle_ui/ShopSlotUI.h"
 
+#include <string>
+#include <vector>
+
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
@@ -11,6 +14,7 @@
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/data/TraitSO.h"
 #include "defenders/data/WeaponSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -30,6 +34,24 @@ constexpr const char* kFormerPriceColor = "#9a8a72";
 
 void Write(const Ref<Text>& field, const std::string& text) {
   if (field) field->SetText(text);
+}
+
+/// What the card says of its item. A trait lists its gain at every rarity, more lines than a card
+/// holds, so its card gives the weakest and the strongest; which one the hero gets is drawn when it
+/// is bought.
+std::string CardDescription(const IDisplayable& item) {
+  const auto* trait = dynamic_cast<const TraitSO*>(&item);
+  if (!trait) return item.GetDescription();
+  std::vector<Rarity> held;
+  for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary}) {
+    if (trait->HasRarity(rarity)) held.push_back(rarity);
+  }
+  if (held.size() <= 2) return item.GetDescription();
+  std::string text;
+  for (const Rarity rarity : {held.front(), held.back()}) {
+    text += UtilsClass::GetLocalizedRarityName(rarity) + ": " + trait->GetDescriptionLevel(rarity);
+  }
+  return text;
 }
 
 }  // namespace
@@ -80,7 +102,7 @@ void ShopSlotUI::Setup(Ref<IDisplayable> item, bool purchased, float discountPct
     iconField->properties.Set(MaterialColor::Outline, UtilsClass::GetRarityColor(rarity));
   }
   Write(nameField, shopSlot->GetTitle());
-  Write(descriptionField, shopSlot->GetDescription());
+  Write(descriptionField, CardDescription(*shopSlot));
   if (discountPanel) discountPanel->SetActive(_discountPct > 0);
   // The lower price may stand in the row of the full one, which then centres without it.
   if (discountedPriceField) discountedPriceField->GetObject()->SetActive(_discountPct > 0);

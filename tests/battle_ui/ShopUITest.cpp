@@ -16,6 +16,7 @@
 #include "battle_ui/ShopSlotUI.h"
 #include "battle_ui/ShopUI.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
+#include "defenders/data/TraitSO.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/storage/SaveStore.h"
 #include "menus/ConfirmUI.h"
@@ -202,6 +203,29 @@ TEST_F(ShopUITest, ACardShowsItsPricesAndCanBeBoughtOnlyWithEnoughGold) {
   EXPECT_FALSE(face->IsInteractable());
   GiveGold(lower);
   EXPECT_TRUE(face->IsInteractable()) << "exactly the price is enough";
+}
+
+TEST_F(ShopUITest, ATraitCardNamesOnlyItsWeakestAndStrongestGainSoThatItFits) {
+  Restock();
+  Open(ShopItemsType::Traits);
+  int shortened = 0;
+  for (const auto& card : Cards()) {
+    const auto trait = card->GetItem().As<TraitSO>();
+    ASSERT_TRUE(trait);
+    SCOPED_TRACE(trait->GetId());
+    std::vector<Rarity> held;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary}) {
+      if (trait->HasRarity(rarity)) held.push_back(rarity);
+    }
+    const std::string text = TextOf(card->GetObject(), "Description");
+    for (const Rarity rarity : held) {
+      const bool named = text.find(UtilsClass::GetLocalizedRarityName(rarity) + ": ") != text.npos;
+      EXPECT_EQ(named, rarity == held.front() || rarity == held.back()) << EnumName(rarity);
+    }
+    EXPECT_THAT(text, testing::HasSubstr(trait->GetDescriptionLevel(held.back())));
+    if (held.size() > 2) ++shortened;
+  }
+  EXPECT_GT(shortened, 0) << "no trait on sale had more than two rarities";
 }
 
 TEST_F(ShopUITest, BuyingTakesThePriceShownAndTheItemComesLastAndSoldOut) {
