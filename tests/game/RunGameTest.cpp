@@ -20,6 +20,8 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/MapRewardsManager.h"
 #include "battle_ui/SellTower.h"
+#include "battle_ui/ShopRerollButton.h"
+#include "battle_ui/ShopSlotUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/ShowDropObtainedUI.h"
 #include "battle_ui/SkillSlotUI.h"
@@ -765,6 +767,18 @@ Sights WhatTheCampaignHolds() {
   }
   const auto& offers = *MapRewardsManager::Instance;
   held["map rewards"] = IdsOf(offers._mapRewards) + "/ " + IdsOf(offers._mapRewards2);
+
+  // The merchant's goods by id, bought or not: their discounts are drawn anew.
+  const auto& shop = *ShopUI::Instance;
+  const auto& reroll = *FindOfType<ShopRerollButton>(Inactive::Include);
+  held["shop"] = shop.IsOpen() ? "open" : "closed";
+  for (const auto& [tab, name] : Enumerators<ShopItemsType>()) {
+    std::string& row = held[fmt::format("on sale {}", name)];
+    for (const ItemShop& entry : shop.GetItemsList(tab)) {
+      row += fmt::format("{}{}, ", entry.item->GetId(), entry.purchased ? " (bought)" : "");
+    }
+    row += fmt::format("restocked {} times", reroll.GetRerolls(tab));
+  }
   return held;
 }
 
@@ -819,11 +833,49 @@ class ContinuedCampaignTest : public RunGameTest {
     if (RunManager::Instance->Phase == PhaseType::Transition &&
         !RunManager::Instance->IsGeneratingMaps() &&
         !PhaseTransitionsManager::Instance->IsFading() && !choice->IsShown() &&
-        !(dialog && dialog->IsShown())) {
+        !(dialog && dialog->IsShown()) && !standingStill && !Shop()) {
       choice->OpenChooseMapUI();
       choice->SelectMap(0);
       choice->CommitMap();
     }
+  }
+  /// On the first walk between two maps: buys the first thing that Gold allows, restocks another
+  /// tab and leaves. A shop that a continued game opens again is left at once. Says whether it is
+  /// still busy.
+  bool Shop() {
+    const auto& shop = *ShopUI::Instance;
+    if (shopped) {
+      if (!shop.IsOpen()) return false;
+      shop.finishShopButton->OnSubmit();
+      return true;
+    }
+    if (!shop.IsOpen()) {
+      ShopUI::Instance->OpenUI();
+      return true;
+    }
+    if (bought.empty()) {
+      for (const ShopItemsType tab : {ShopItemsType::Traits, ShopItemsType::Relics,
+                                      ShopItemsType::Skills, ShopItemsType::Weapons}) {
+        ShopUI::Instance->SelectFilter(tab);
+        // The cards of the tab shown before are on their way out.
+        for (const auto& card : shop.shopBoxRoot->Children()) {
+          const auto button = card->Find("Button")->GetComponent<Button>();
+          if (card->IsDoomed() || !button->IsInteractable()) continue;
+          bought = card->GetComponent<ShopSlotUI>()->GetItem()->GetId();
+          boughtFrom = tab;
+          button->OnSubmit();
+          return true;
+        }
+      }
+      bought = "nothing";
+      return true;
+    }
+    // Another tab than the one bought from, whose sold item the restock would take away.
+    ShopUI::Instance->SelectFilter(boughtFrom == ShopItemsType::Weapons ? ShopItemsType::Traits
+                                                                        : ShopItemsType::Weapons);
+    shopped = true;
+    FindOfType<ShopRerollButton>()->GetComponent<Button>()->OnSubmit();
+    return true;
   }
   [[nodiscard]] bool HurryUntil(const std::function<bool()>& condition, float gameSeconds) {
     for (float played = 0; played < gameSeconds; played += kLongFrame) {
@@ -836,7 +888,10 @@ class ContinuedCampaignTest : public RunGameTest {
   /// Stops the game when something that is saved has just happened, so that nothing moves while
   /// the save takes its frames; the save's end lets it go on.
   void StandStillFor(std::string what) {
-    when = fmt::format("{} on map {}", what, RunManager::Instance->MapN);
+    StandStillAt(fmt::format("{} on map {}", what, RunManager::Instance->MapN));
+  }
+  void StandStillAt(std::string moment) {
+    when = std::move(moment);
     standingStill = true;
     Time::SetScale(0);
   }
@@ -855,11 +910,17 @@ class ContinuedCampaignTest : public RunGameTest {
     });
     ShowDropObtainedUI::Instance->OnCloseUI.Subscribe(&listener,
                                                       [this] { StandStillFor("an item"); });
+    // A restock in the open shop is saved at once, and so the shop comes back open.
     ShopUI::Instance->OnSaleItemsUpdated.Subscribe(&listener, [this] {
-      when = fmt::format("the shop's stock before map {}", RunManager::Instance->MapN);
+      const int next = RunManager::Instance->MapN;
+      if (ShopUI::Instance->IsOpen()) {
+        StandStillAt(fmt::format("a restock in the shop before map {}", next));
+      } else {
+        when = fmt::format("the shop's stock before map {}", next);
+      }
     });
     ShopUI::Instance->OnCloseShopUI.Subscribe(&listener, [this] {
-      when = fmt::format("leaving the shop before map {}", RunManager::Instance->MapN);
+      StandStillAt(fmt::format("leaving the shop before map {}", RunManager::Instance->MapN));
     });
     SaveManager::Instance->OnSaved.Subscribe(&listener, [this] {
       saves.push_back(
@@ -884,6 +945,10 @@ class ContinuedCampaignTest : public RunGameTest {
 
   std::string when = "the start of map 1";
   bool standingStill = false;
+  /// What the hurried player bought from the merchant, and whether he is done with him.
+  std::string bought;
+  ShopItemsType boughtFrom = ShopItemsType::Weapons;
+  bool shopped = false;
   std::vector<CampaignSave> saves;
 };
 
@@ -895,9 +960,25 @@ TEST_F(ContinuedCampaignTest, EverySaveOfACampaignContinuesInANewGameWithAllItHe
   };
   ASSERT_TRUE(HurryUntil([&] { return savedAt("an item on map 2"); }, 30 * 60))
       << "map 1 won, map 2 chosen and its reward taken; " << Where();
-  for (const char* when : {"the start of map 1", "a wave reward on map 1", "the start of map 2"}) {
+  for (const char* when : {"the start of map 1", "a wave reward on map 1",
+                           "the shop's stock before map 2", "a restock in the shop before map 2",
+                           "leaving the shop before map 2", "the start of map 2"}) {
     EXPECT_TRUE(savedAt(when)) << when;
   }
+  ASSERT_NE(bought, "nothing") << "map 1 brought Gold enough for something";
+  const auto restocked =
+      std::ranges::find(saves, "a restock in the shop before map 2", &CampaignSave::when);
+  ASSERT_NE(restocked, saves.end());
+  EXPECT_EQ(restocked->held.at("shop"), "open");
+  EXPECT_THAT(
+      restocked->held.at(fmt::format(
+          "on sale {}", EnumName(boughtFrom == ShopItemsType::Weapons ? ShopItemsType::Traits
+                                                                      : ShopItemsType::Weapons))),
+      testing::EndsWith("restocked 1 times"));
+  EXPECT_TRUE(std::ranges::any_of(restocked->held, [this](const auto& row) {
+    return row.first.starts_with("on sale") &&
+           row.second.find(bought + " (bought)") != std::string::npos;
+  })) << bought;
 
   for (const CampaignSave& save : saves) {
     SCOPED_TRACE(save.when);
