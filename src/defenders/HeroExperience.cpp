@@ -13,6 +13,9 @@ void HeroExperience::Awake() {
   }
 }
 
+// After the hero's class has given the stats its definition, which starts before this.
+void HeroExperience::Start() { UpdateLevelExp(); }
+
 void HeroExperience::GainExp(float gainedExp) {
   exp += gainedExp * (1 + expBonus);
   UpdateLevelExp();

@@ -32,6 +32,8 @@ class HeroExperience final : public Component, public ISaveable {
 
  private:
   void Awake() override;
+  /// The first level's requirement is known from the start, not only from the first experience.
+  void Start() override;
   /// Works out the level from the experience and hands it to the stats.
   void UpdateLevelExp();
 

@@ -208,6 +208,12 @@ TEST_F(BeatLevelUITest, TheRunBookOpenedOverTheScreenLeavesItRollingOnOnceClosed
   RunSeconds(1);
   EXPECT_EQ(DrawnRows(), 2);
   EXPECT_TRUE(screen->HasGrantedCurrency());
+  // Opened again, the book lies over the screen: a click there is the book's, not Continue's.
+  hand.Press(Key::Tab);
+  hand.Click(screen->GetObject()->Find("ContinueBtn"));
+  RunFrames();
+  EXPECT_THAT(events, testing::IsEmpty());
+  hand.Press(Key::Escape);
   hand.Click(screen->GetObject()->Find("ContinueBtn"));
   RunFrames();
   EXPECT_EQ(events, (std::vector<std::string>{"continue", "close"}));

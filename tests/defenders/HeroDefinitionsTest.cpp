@@ -92,6 +92,7 @@ TEST_F(HeroDefinitionsTest, ExperienceMakesTheLevelAndNeverLowersOneThatAWaveGav
   RunFrames();
   const auto stats = warrior->GetComponent<StatsSystem>();
   const auto experience = warrior->GetComponent<HeroExperience>();
+  EXPECT_EQ(stats->ExpToNextLevel, 100) << "before any experience";
   experience->GainExp(8);
   EXPECT_EQ(experience->exp, 10) << "with the warrior's bonus of 25 %";
   stats->ManualSetUpCurrentLevel(3);

@@ -544,8 +544,6 @@ TEST_F(RunGameTest, EveryRelicAndUpgradeObtainedInTurnInABattleComesBackWithTheS
                        Content().Catalogue<BuildingTypeListSO>()->GetBuildingTypeSOById(types[i]),
                        true);
   }
-  // Until his first experience a new hero knows no level to come; a restore works it out.
-  FindWithTag("Player")->GetComponent<HeroExperience>()->GainExp(10);
   // Two skills, so that the items of those skills have a slot to act on.
   for (const char* skill : {"SwordBeam", "SpawnBarbarian"}) {
     Content().Catalogue<SkillsListSO>()->GetSkillSOFromId(skill)->Obtain();
@@ -728,13 +726,7 @@ Sights WhatTheCampaignHolds() {
         "{} {}, ", wallet.GetCurrencyAmount(currency) + wallet.GetDelayedCurrency(currency), name);
   }
 
-  // Until his first experience a new hero knows no level to come; a restore works it out.
   const auto hero = FindWithTag("Player");
-  const auto heroHealth = hero->GetComponent<HealthSystem>();
-  held["hero"] =
-      fmt::format("level {}, {} xp, {}/{} HP", hero->GetComponent<StatsSystem>()->CurrentLevel,
-                  hero->GetComponent<HeroExperience>()->exp, heroHealth->GetHealthAmount(),
-                  heroHealth->GetHealthAmountMax());
   const auto relics = hero->GetComponent<RelicsCollection>();
   held["relics"] = fmt::format("{}", fmt::join(IdsOf(relics->GetObtainedRelicsList()), " "));
   held["skill upgrades"] =

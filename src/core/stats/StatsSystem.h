@@ -35,8 +35,11 @@ class StatsSystem final : public Component, public ISaveableId {
   /// Raises nothing: the caller follows with `UpdateStats`.
   void ChangeBaseStats(Ref<IBaseStatsHolder> holder) { baseStats = holder; }
 
-  int GetNLevels(Stat stat) const { return baseStats->GetBaseStatNLevels(stat); }
-  float GetExpToLvlUp(int level) const { return baseStats->GetBaseStat(Stat::ExpToLevelUp, level); }
+  /// Without a definition, as the base stats, no levels and nothing to climb them.
+  int GetNLevels(Stat stat) const { return baseStats ? baseStats->GetBaseStatNLevels(stat) : 0; }
+  float GetExpToLvlUp(int level) const {
+    return baseStats ? baseStats->GetBaseStat(Stat::ExpToLevelUp, level) : 0;
+  }
   /// Takes the hero's experience figures. The level never falls this way.
   void UpdateLevelData(int newLevel, float expToNextLevel, float currentLevelExp);
   /// The hero's level after a cleared wave, with the choice that goes with that wave.
