@@ -1,4 +1,5 @@
-// Whole-game tests of the campaign scene, without a window.
+// Whole-game tests of the campaign scene, without a window: a level, its saves, a campaign
+// continued from each of them, and runs begun one after another in a single launch.
 
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/data/WaveRewardsSO.h"
+#include "battle_ui/AfterGameUI.h"
 #include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
@@ -18,7 +20,9 @@
 #include "battle_ui/ChooseUI.h"
 #include "battle_ui/ChooseWaveRewardUI.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/MapRewardsManager.h"
+#include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShopRerollButton.h"
 #include "battle_ui/ShopSlotUI.h"
@@ -29,6 +33,7 @@
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
+#include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
 #include "core/stats/StatModifiers.h"
@@ -57,13 +62,17 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/TypewriterText.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
 #include "menus/dialogues/DialogueMaster.h"
+#include "menus/pause/PauseUI.h"
 #include "run/LevelManager.h"
+#include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunDamageTracker.h"
@@ -1002,6 +1011,279 @@ TEST_F(ContinuedCampaignTest, EverySaveOfACampaignContinuesInANewGameWithAllItHe
     Log::OnProblem().Unsubscribe(&listener);
     EXPECT_THAT(problems, testing::IsEmpty());
     if (HasFailure()) break;
+  }
+}
+
+/// What a run that has just begun may hold: what the player sees of the hero, the defences and the
+/// run, without the land of its random map, and what is left around it of the game that came
+/// before: the run's tallies, the panels counted open, the pace, and the objects kept across
+/// scenes.
+Sights WhatANewRunHolds() {
+  Sights held = WhatTheCampaignHolds();
+  std::erase_if(held, [](const auto& row) {
+    return row.first.starts_with("option") || row.first.starts_with("plot") ||
+           row.first == "map rewards";
+  });
+  const auto& score = *LevelScoreTracker::Instance;
+  held["score"] =
+      fmt::format("{} killed, {} bosses, {} deaths, {}% castle, {} saved, {} waves, {}",
+                  score.EnemiesKilled, score.BossesKilled, score.TimesDead, score.CastleDamagePct,
+                  score.ResourcesSaved, score.WavesDefended, score.EnemyDifficultyScore);
+  held["damage"] = "";
+  for (const auto& [source, damage] : RunDamageTracker::Instance->GetDamageSourcesOrdered()) {
+    if (damage != 0) held["damage"] += fmt::format("{} {}, ", EnumName(source), damage);
+  }
+  held["panels"] =
+      fmt::format("{} open, time scale {}", UIManager::Instance->NUIsOpen(), Time::Scale());
+  std::vector<std::string> kept;
+  for (const auto& object : Scenes().Kept()->TopObjects()) kept.push_back(object->Name());
+  std::ranges::sort(kept);
+  held["kept"] = fmt::format("{}", fmt::join(kept, " "));
+  const auto count = []<class T>(std::string& text, std::string_view name, T*) {
+    text += fmt::format("{} {}, ", FindAllOfType<T>(Inactive::Include).size(), name);
+  };
+  std::string& once = held["instances"];
+  count(once, "SaveManager", static_cast<SaveManager*>(nullptr));
+  count(once, "DontDestroyOnLoadManager", static_cast<DontDestroyOnLoadManager*>(nullptr));
+  count(once, "StartRunDecisions", static_cast<StartRunDecisions*>(nullptr));
+  count(once, "RunManager", static_cast<RunManager*>(nullptr));
+  count(once, "UIManager", static_cast<UIManager*>(nullptr));
+  count(once, "LevelManager", static_cast<LevelManager*>(nullptr));
+  count(once, "WaveManager", static_cast<WaveManager*>(nullptr));
+  count(once, "ShopUI", static_cast<ShopUI*>(nullptr));
+  count(once, "DialogueMaster", static_cast<DialogueMaster*>(nullptr));
+  return held;
+}
+
+/// Runs begun one after another from the main menu of a single launch, as a player who plays
+/// again without leaving the game begins them.
+class SecondRunTest : public ContinuedCampaignTest {
+ protected:
+  SecondRunTest() {
+    // The game's own launch, whose main menu brings the objects kept across scenes.
+    Restart();
+    Screen::SetSize({1280, 720});
+    LoadScene("MainMenu");
+    RunFrames(3);
+    Log::OnProblem().Subscribe(&listener,
+                               [this](const LogEntry& entry) { problems.push_back(entry.text); });
+  }
+
+  /// Presses a button as the player does, once it has been shown for a moment.
+  void Press(const Ref<SceneObject>& button) {
+    RunSeconds(0.3f);
+    ASSERT_TRUE(button && button->IsActiveInHierarchy());
+    hand.Click(button);
+    RunFrames(2);
+  }
+  void Press(std::string_view path) {
+    const Ref<SceneObject> button = FindByName(path);
+    ASSERT_TRUE(button) << path;
+    Press(button);
+  }
+  /// From the main menu: a new game in the slot with the hero's first page, into its first wave.
+  void BeginNewRun(int slot, std::string_view hero) {
+    ASSERT_EQ(Scenes().Active()->Name(), "MainMenu");
+    Press("Menu/Start");
+    Press(fmt::format("Panels/Slots/Row/Slot{}/Panel/NewGame", slot));
+    const auto tab = FindByName(fmt::format("Panels/Setup/Panel/Tabs/{}Tab", hero));
+    ASSERT_TRUE(tab);
+    if (tab->GetComponent<Button>()->IsInteractable()) Press(tab);
+    Press("Panels/Setup/Panel/Begin");
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>() &&
+                 WaveManager::Instance && WaveManager::Instance->WaveNumber == 1 &&
+                 !PhaseTransitionsManager::Instance->IsFading();
+        },
+        30));
+    RunFrames(2);
+  }
+  /// Gathers what a first run can: Gold, relics, a trait, skills and an upgrade, a second weapon,
+  /// towers, and kills and damage by playing on.
+  void Gather(Hero hero) {
+    auto& content = Content();
+    CurrenciesManager::Instance->AddCurrency(Currency::Gold, 2000);
+    content.Catalogue<RelicsListSO>()->GetRelicSOById("HeroThorns")->Obtain();
+    content.Catalogue<TraitsListSO>()->GetTraitList().front()->Obtain();
+    for (const char* skill : {"SwordBeam", "SpawnBarbarian"}) {
+      content.Catalogue<SkillsListSO>()->GetSkillSOFromId(skill)->Obtain();
+    }
+    content.Catalogue<SkillUpgradesListSO>()->GetAllSkillUpgradesList().front()->Obtain();
+    content.Catalogue<WeaponListSO>()->GetWeaponsByLevelHero(hero, 2).front()->Obtain();
+    auto& buildings = *BuildingsMaster::Instance;
+    for (const char* type : {"ArcherTower", "MageTower"}) {
+      const auto plots = buildings.GetAllBuildingNodes();
+      const auto free =
+          std::ranges::find_if(plots, [](const auto& plot) { return !plot->IsBuilt(); });
+      ASSERT_NE(free, plots.end());
+      buildings.BuildNew((*free)->GetObject()->Position(),
+                         content.Catalogue<BuildingTypeListSO>()->GetBuildingTypeSOById(type),
+                         true);
+    }
+    // The towers and the hero fight the first foes.
+    ASSERT_TRUE(PlayUntil(
+        [] { return !RunDamageTracker::Instance->GetDamageSourcesOrdered().empty(); }, 120));
+    ASSERT_TRUE(HurryUntil([] { return WaveManager::Instance->WaveNumber >= 3; }, 5 * 60));
+  }
+
+  /// Takes the merchant's first relic and goes on into the first map on offer.
+  void BuyAndGoOn() {
+    const auto story = FindOfType<DialogueMaster>();
+    // Hurried only until the walk begins, which would take the first map at once.
+    ASSERT_TRUE(HurryUntil(
+        [&] {
+          storyTold = storyTold || story->IsDialogueActive();
+          return RunManager::Instance->Phase == PhaseType::Transition;
+        },
+        20 * 60))
+        << Where();
+    ASSERT_TRUE(RunUntil([] {
+      return !RunManager::Instance->IsGeneratingMaps() &&
+             !PhaseTransitionsManager::Instance->IsFading();
+    }));
+    const auto shop = ShopUI::Instance;
+    shop->OpenUI();
+    shop->SelectFilter(ShopItemsType::Relics);
+    RunFrames(2);
+    const auto card = shop->GetComponentInChildren<ShopSlotUI>();
+    ASSERT_TRUE(card);
+    bought = card->GetItem()->GetId();
+    card->PurchaseItem(ShopSlotUI::GetPurchasingCost(*card->GetItem(), 0));
+    ASSERT_TRUE(card->IsSoldOut());
+    // The bought relic's notice, which any key closes.
+    RunSeconds(1.1f);
+    if (ShowDropObtainedUI::Instance->IsShown()) hand.Press(Key::Space);
+    Press(shop->finishShopButton->GetObject());
+    ASSERT_FALSE(shop->IsOpen());
+    const auto choice = FindOfType<ChooseMapUI>();
+    choice->OpenChooseMapUI();
+    choice->SelectMap(0);
+    choice->CommitMap();
+    ASSERT_TRUE(HurryUntil(
+        [] {
+          return RunManager::Instance->MapN == 2 &&
+                 RunManager::Instance->Phase == PhaseType::Level &&
+                 WaveManager::Instance->WaveNumber == 1;
+        },
+        5 * 60))
+        << Where();
+  }
+
+  /// The castle falls, the run is given up, its score is read and the player goes to the menu.
+  void SurrenderToTheMenu() {
+    for (const auto& castle : FindAllOfType<Castle>()) {
+      castle->GetComponent<HealthSystem>()->Damage(1'000'000);
+    }
+    RunFrames(2);
+    const auto fallen = RetryLastWaveManager::Instance;
+    ASSERT_TRUE(fallen && fallen->IsOpen());
+    Press(fallen->surrenderButton->GetObject());
+    const auto score = GameOverScoreUI::Instance;
+    ASSERT_TRUE(score->IsOpen());
+    for (int second = 0; second < 40 && !score->HasGrantedCurrency(); ++second) {
+      RunSeconds(1);
+      if (ShowDropObtainedUI::Instance->IsShown()) {
+        RunSeconds(1.1f);
+        hand.Press(Key::Space);
+      }
+    }
+    ASSERT_TRUE(score->HasGrantedCurrency());
+    Press(score->GetObject()->Find("Panel/Buttons/ContinueBtn"));
+    const auto after = FindOfType<AfterGameUI>(Inactive::Include);
+    ASSERT_TRUE(after->IsOpen());
+    Press(after->mainmenuBtn->GetObject());
+    ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "MainMenu"; }, 5));
+    RunFrames(3);
+  }
+
+  /// Escape, the pause menu's quit and its question answered yes.
+  void QuitToTheMenu() {
+    ASSERT_TRUE(HurryUntil([] { return !UIManager::Instance->IsInUI(); }, 60)) << Where();
+    hand.Press(Key::Escape);
+    RunFrames(2);
+    const auto pause = FindOfType<PauseUI>();
+    ASSERT_TRUE(pause && pause->pauseUI->IsActiveInHierarchy());
+    Press(pause->pauseUI->Find("Row/Menu/QuitBtn/QuitBtn"));
+    const auto confirm = FindOfType<ConfirmUI>();
+    ASSERT_TRUE(confirm && confirm->IsShown());
+    Press(confirm->confirmButton->GetObject());
+    ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "MainMenu"; }, 5));
+    RunFrames(3);
+  }
+
+  /// A new run's state, with what its hero owns checked against his chosen start.
+  Sights Begun(std::string_view weapon, std::string_view relic) {
+    const Sights held = WhatANewRunHolds();
+    EXPECT_THAT(held.at("hero weapons"),
+                testing::StartsWith(fmt::format("wields {}, carries -", weapon)));
+    EXPECT_EQ(held.at("relics"), relic);
+    EXPECT_EQ(held.at("skills"), "");
+    EXPECT_EQ(held.at("skill upgrades"), "");
+    EXPECT_FALSE(
+        std::ranges::any_of(held, [](const auto& row) { return row.first.starts_with("trait"); }));
+    EXPECT_THAT(held.at("towers"), testing::StartsWith("0 standing"));
+    EXPECT_EQ(held.at("run"), "act 1, map 1, Level phase");
+    EXPECT_EQ(held.at("wave"),
+              fmt::format("1 of {}", WaveManager::Instance->GetTotalWavesNumber()));
+    EXPECT_EQ(held.at("damage"), "");
+    EXPECT_THAT(held.at("score"), testing::StartsWith("0 killed, 0 bosses, 0 deaths, 0% castle"));
+    EXPECT_EQ(held.at("panels"), "0 open, time scale 1") << Where();
+    return held;
+  }
+
+  Hand hand;
+  std::vector<std::string> problems;
+  std::string bought;
+  bool storyTold = false;
+};
+
+TEST_F(SecondRunTest, ARunBegunAfterAnotherInTheSameLaunchBeginsCleanWhicheverWayTheFirstEnded) {
+  BeginNewRun(1, "Warrior");
+  const Sights warrior = Begun("Sword_1", "HeroKeenEdge");
+  Gather(Hero::Warrior);
+  BuyAndGoOn();
+  EXPECT_TRUE(storyTold) << "the won map's story";
+  const Sights gathered = WhatANewRunHolds();
+  EXPECT_THAT(gathered.at("relics"), testing::HasSubstr(bought));
+  EXPECT_NE(gathered.at("damage"), "");
+  SurrenderToTheMenu();
+
+  // The archer in the freed slot; his run is left from the pause menu and kept there.
+  BeginNewRun(1, "Archer");
+  const Sights archer = Begun("Bow_1", "HeroGoldPurse");
+  Gather(Hero::Archer);
+  QuitToTheMenu();
+  EXPECT_FALSE(SaveManager::IsFileEmpty(SaveSlotFile(0)));
+
+  // The warrior again, in the next slot: the same start as in the launch's first run, saved in
+  // that slot and not over the archer's.
+  const std::string archersSave = Files::ReadText(SaveSlotFile(0)).value_or("");
+  BeginNewRun(2, "Warrior");
+  ASSERT_TRUE(RunUntil([] { return !SaveManager::IsFileEmpty(SaveSlotFile(1)); }, 10));
+  EXPECT_EQ(Files::ReadText(SaveSlotFile(0)).value_or(""), archersSave);
+  const Sights again = Begun("Sword_1", "HeroKeenEdge");
+  for (const auto& [row, shown] : warrior) {
+    EXPECT_EQ(again.contains(row) ? again.at(row) : "(missing)", shown) << row;
+  }
+  for (const auto& [row, shown] : again) {
+    EXPECT_TRUE(warrior.contains(row)) << "new in the third run: " << row << ": " << shown;
+  }
+  // And it plays on.
+  ASSERT_TRUE(HurryUntil([] { return WaveManager::Instance->WaveNumber >= 2; }, 3 * 60));
+  EXPECT_THAT(problems, testing::IsEmpty());
+
+  // The archer's start, as a new launch begins it in the slot that is left.
+  Restart();
+  LoadScene("MainMenu");
+  RunFrames(3);
+  BeginNewRun(3, "Archer");
+  const Sights fresh = WhatANewRunHolds();
+  for (const auto& [row, shown] : fresh) {
+    EXPECT_EQ(archer.contains(row) ? archer.at(row) : "(missing)", shown) << row;
+  }
+  for (const auto& [row, shown] : archer) {
+    EXPECT_TRUE(fresh.contains(row)) << "only in the second run: " << row << ": " << shown;
   }
 }
 
