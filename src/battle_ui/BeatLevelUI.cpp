@@ -88,7 +88,7 @@ void BeatLevelUI::CalculateTotalScoreAndPrepareData() {
                                       ? fmt::format("{}%", static_cast<int>(value * 100))
                                       : FormatGroupedThousands(static_cast<int>(value));
     scoreItemsData.push_back(
-        {row.textLocalizedString.Get(), valueText, points, ScoreRowColour(row.weight, value)});
+        {row.textLocalizedString.Get(), valueText, points, GetColourValue(row.weight)});
   }
   const float goldBonus =
       CurrenciesManager::Instance ? CurrenciesManager::Instance->GetGoldBonus() : 0;

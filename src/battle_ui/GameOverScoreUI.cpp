@@ -209,7 +209,7 @@ void GameOverScoreUI::PrepareScoreData() {
                                       ? fmt::format("{}%", static_cast<int>(value * 100))
                                       : FormatGroupedThousands(static_cast<int>(value));
     scoreItemsData.push_back(
-        {row.textLocalizedString.Get(), valueText, points, ScoreRowColour(row.weight, value)});
+        {row.textLocalizedString.Get(), valueText, points, GetColourValue(row.weight)});
   }
   // The bonus is a share of the rows' sum, in this order of operations.
   const float difficulty = valueOf(difficultyBonus.scoreItem);
@@ -218,7 +218,7 @@ void GameOverScoreUI::PrepareScoreData() {
   scoreItemsData.push_back(
       {difficultyBonus.textLocalizedString.Get(),
        fmt::format("{}%", static_cast<int>(difficulty * difficultyBonus.weight)), bonus,
-       ScoreRowColour(difficultyBonus.weight, difficulty)});
+       GetColourValue(difficultyBonus.weight)});
   totalScore = std::max(totalScore + bonus, 0);
   CustomDebug::Log("The run scores {}", totalScore);
 }

@@ -19,8 +19,4 @@ Color ScoreValueColour(float value) {
   return Color::Parse("#F10A0A").value_or(Color{1, 0, 0, 1});
 }
 
-Color ScoreRowColour(float weight, float value) {
-  return ScoreValueColour(weight < 0 && value == 0 ? 1 : weight);
-}
-
 }  // namespace keepward

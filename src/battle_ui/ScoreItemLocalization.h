@@ -33,8 +33,4 @@ std::string FormatGroupedThousands(int number);
 /// Green for a value above 0, red otherwise; pure green or red should a colour not parse.
 Color ScoreValueColour(float value);
 
-/// The colour of a row's value: red where it costs, green where it earns. A costly counter that
-/// stayed at 0 (no fall of the hero, no harm to the castle) is good news, and reads green.
-Color ScoreRowColour(float weight, float value);
-
 }  // namespace keepward

@@ -140,8 +140,7 @@ Routine CardScreenPreview::Preview() {
         score->EnemiesKilled = 86;
         score->BossesKilled = 1;
         score->ResourcesSaved = 240;
-        // A hero who never fell beside a castle that was hurt: a costly row at 0 and one above.
-        score->TimesDead = 0;
+        score->TimesDead = 2;
         score->CastleDamagePct = 0.25f;
       }
       if (BeatLevelUI::Instance) BeatLevelUI::Instance->ShowBeatLevelUI();

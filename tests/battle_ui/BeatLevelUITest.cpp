@@ -87,9 +87,7 @@ TEST_F(BeatLevelUITest, RowsWeighTheLevelsCountersAndMapFourOnCountsTheWinTwice)
     int wonPoints;
     std::string castleValue;
     int castlePoints;
-    bool castleRed;
-  } cases[] = {
-      {1, 0, 150, "0%", 0, false}, {3, 3, 150, "75%", -75, true}, {4, 3, 300, "75%", -75, true}};
+  } cases[] = {{1, 0, 150, "0%", 0}, {3, 3, 150, "75%", -75}, {4, 3, 300, "75%", -75}};
   for (const auto& each : cases) {
     RunManager::Instance->MapN = each.mapN;
     CastleHealth()->HealFull();
@@ -107,8 +105,8 @@ TEST_F(BeatLevelUITest, RowsWeighTheLevelsCountersAndMapFourOnCountsTheWinTwice)
     EXPECT_EQ(rows[0].label, "Map won");
     EXPECT_EQ(rows[0].value, "1");
     EXPECT_EQ(rows[0].points, each.wonPoints) << each.mapN;
-    // Red marks what cost Gold; a costly counter at 0 is good news, an earning one stays green.
-    EXPECT_FALSE(IsRed(rows[1].colour)) << "the hero never fell";
+    // The colour follows the weight's sign, whatever the points.
+    EXPECT_TRUE(IsRed(rows[1].colour));
     EXPECT_EQ(rows[1].points, 0);
     EXPECT_FALSE(IsRed(rows[2].colour));
     EXPECT_EQ(rows[2].points, 0);
@@ -116,7 +114,6 @@ TEST_F(BeatLevelUITest, RowsWeighTheLevelsCountersAndMapFourOnCountsTheWinTwice)
     EXPECT_EQ(rows[3].points, 617);
     EXPECT_EQ(rows[4].value, each.castleValue);
     EXPECT_EQ(rows[4].points, each.castlePoints);
-    EXPECT_EQ(IsRed(rows[4].colour), each.castleRed) << each.castleValue;
     // Every wave of the map was held, no more.
     const int waves = Content()
                           .Catalogue<MapListSO>()
