@@ -7,6 +7,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "menus/ConfirmUI.h"
+#include "menus/Hyperlink.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueManager.h"
@@ -19,11 +20,15 @@
 #include "menus/feedback/HighlightOutlineMat.h"
 #include "menus/feedback/InteractableUITrigger.h"
 #include "menus/feedback/LevelFeedbacks.h"
+#include "menus/feedback/PlayFeedbacksOnHover.h"
+#include "menus/feedback/RandomAnimationController.h"
+#include "menus/feedback/RotateShineOverTime.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 #include "menus/layout/CenteredSpaceLayoutGroup.h"
 #include "menus/layout/CustomGridLayoutGroup.h"
 #include "menus/layout/DynamicPanelManager.h"
 #include "menus/layout/HorizontalFitLayout.h"
+#include "menus/layout/ResetPositionUI.h"
 #include "menus/layout/SortingGroupOrderer.h"
 #include "menus/layout/TweakMaterialProperty.h"
 #include "menus/layout/VerticalLayoutPanelManager.h"
@@ -56,6 +61,9 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);
   types.AddAction("ShowIndicatorOverUI", &GenericIndicator::ShowIndicatorOverUI);
   types.AddAction("ResetIndicator", &GenericIndicator::ResetIndicator);
+  types.Add<PlayFeedbacksOnHover, RotateShineOverTime, RandomAnimationController, ResetPositionUI,
+            Hyperlink>();
+  types.AddAction("OpenLink", &Hyperlink::OpenLink);
   types.Add<CenteredSpaceLayoutGroup, CustomGridLayoutGroup, DynamicPanelManager,
             VerticalLayoutPanelManager, HorizontalFitLayout, SortingGroupOrderer,
             TweakMaterialProperty>();
