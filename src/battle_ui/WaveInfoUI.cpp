@@ -84,7 +84,11 @@ void WaveInfoUI::Start() {
     won->OnOpenUI.Subscribe(this, [this] { ShowBox(false); });
   }
   if (const auto run = RunManager::Instance) {
-    run->OnStartLevelPhase.Subscribe(this, [this] { ShowBox(true); });
+    run->OnStartLevelPhase.Subscribe(this, [this] {
+      // The last countdown of the map before stays out of the new one.
+      if (waveInfoText && !isPreparingWave) waveInfoText->SetText("");
+      ShowBox(true);
+    });
   }
   LocalizedString{"KeyWords", "Wave"}.Follow(this,
                                              [this](const std::string& text) { waveWord = text; });
@@ -247,6 +251,9 @@ void WaveInfoUI::HandleNextWaveMessage() {
 
 void WaveInfoUI::SetNextWaveTimeText() {
   if (!waveInfoText || waveWord.empty() || nextWaveWords.empty()) return;
+  // The box shows as the level begins, a few frames before its first wave is known: until then
+  // there is no number to give, and "Wave 0/0" would only puzzle.
+  if (waveManager->WaveNumber <= 0 || nWaves <= 0) return;
   waveInfoText->SetText(fmt::format("{0} {1}/{2} {3} {4}s", waveWord, waveManager->WaveNumber,
                                     nWaves, nextWaveWords, static_cast<int>(nextWaveSpawnTimer)));
 }

@@ -95,6 +95,24 @@ TEST_F(WaveHudTest, TheBoxCountsTheComingWaveDownThenTheBarFollowsItsSpawning) {
   EXPECT_EQ(Countdown(), "Wave 2/5 starts in 28s");
 }
 
+TEST_F(WaveHudTest, TheBoxNamesNoWaveBeforeItsWaveIsSet) {
+  // The level begins a few frames before its first wave is announced.
+  RunManager::Instance->OnStartLevelPhase.Raise();
+  Play(0.2f);
+  EXPECT_TRUE(Shown("Box"));
+  EXPECT_EQ(Countdown(), "");
+  waves->InitiateSpawnWaves(true);
+  Play(0.5f);
+  EXPECT_EQ(Countdown(), "Wave 1/5 starts in 3s");
+
+  // Nor does the next level show the last countdown of this one.
+  ASSERT_TRUE(RunUntil([this] { return !Shown("Box"); }, 5));
+  RunManager::Instance->OnStartLevelPhase.Raise();
+  Play(0.2f);
+  EXPECT_TRUE(Shown("Box"));
+  EXPECT_EQ(Countdown(), "");
+}
+
 TEST_F(WaveHudTest, TheButtonOrItsKeyStartsTheWaveAtOnceAndHidesWithTheBox) {
   int started = 0;
   waves->OnWaveStarted.Subscribe(&listener, [&started] { ++started; });
