@@ -50,8 +50,8 @@ namespace keepward {
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
   types.AddAction("TogglePause", &PauseUI::TogglePause);
-  types.AddAction("OpenSettings", &SettingsManager::OpenUI);
-  types.AddAction("CloseSettings", &SettingsManager::CloseUI);
+  types.AddAction("OpenSettings", &SettingsManager::OpenSettings);
+  types.AddAction("CloseSettings", &SettingsManager::CloseSettings);
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();

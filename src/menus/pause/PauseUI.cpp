@@ -129,7 +129,7 @@ void PauseUI::HandleCancelUI() {
   const int64_t frame = Time::Frame();
   if (frame == _openedOnFrame || frame == _panelOverClosedOnFrame) return;
   if (settingsManager && settingsManager->IsOpen()) {
-    settingsManager->CloseUI();
+    settingsManager->CloseSettings();
     return;
   }
   if (runMenuUI && runMenuUI->IsOpen()) {
@@ -174,7 +174,7 @@ void PauseUI::QuitToMainMenu() {
 }
 
 void PauseUI::OpenSettings() {
-  if (settingsManager) settingsManager->OpenUI();
+  if (settingsManager) settingsManager->OpenSettings();
 }
 
 void PauseUI::OpenBook() {

@@ -4,6 +4,11 @@
 
 #include "core/util/CustomDebug.h"
 #include "engine/content/LocalizationTables.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/PreferenceStore.h"
+#include "menus/ConfirmUI.h"
 
 namespace keepward {
 
@@ -12,12 +17,19 @@ void SettingsManager::Awake() {
   Instance = this;
   CustomDebug::Log("Settings: waiting for the texts before loading {} rows", settings.size());
   _settingsDict.clear();
+  if (resetToDefaultPreferencesButton) {
+    resetToDefaultPreferencesButton->OnClick.Subscribe(this, [this] { ResetToDefaults(); });
+  }
   const AsyncResult<bool> texts = LocalizationTables::Initialization();
   if (texts.IsDone()) {
     InitializeAllSettings();
   } else {
     texts.OnDone().Subscribe(this, [this] { InitializeAllSettings(); });
   }
+}
+
+void SettingsManager::Start() {
+  if (_shouldClosePanel && panel) panel->SetActive(false);
 }
 
 void SettingsManager::CheckContent() const {
@@ -44,6 +56,7 @@ void SettingsManager::InitializeAllSettings() {
   }
   LocalizationTables::OnLocaleChanged().Subscribe(this, &SettingsManager::HandleLocaleChanged);
   ready = true;
+  InitializeLanguageDropdown();
   OnPreferenceChanged.Raise();
 }
 
@@ -52,8 +65,8 @@ void SettingsManager::AddListenerToSetting(Setting& setting) {
   switch (setting.Type) {
     case SettingType::Toggle:
       if (!setting.Toggle) return;
-      setting.Toggle->OnValueChanged.Subscribe(this, [this, row](bool isOn) {
-        if (row->Key == SettingKey::UnlockAll) OnUnlockAllToggleRequested.Raise(isOn);
+      setting.Toggle->OnValueChanged.Subscribe(this, [this, row](bool) {
+        if (row->Key == SettingKey::UnlockAll) OnUnlockAllToggleRequested(*row);
         row->Save();
         OnPreferenceChanged.Raise();
       });
@@ -109,16 +122,95 @@ CursorStyle SettingsManager::GetCursorStyle() const {
   return style ? *style : CursorStyle::Bronze;
 }
 
-void SettingsManager::OpenUI() {
-  if (!panel || IsOpen()) return;
+// A second opening raises nothing, since only one closing follows it.
+void SettingsManager::OpenSettings() {
+  if (!panel) return;
+  const bool wasOpen = IsPanelActive();
   panel->SetActive(true);
-  OnOpenUI.Raise();
+  Time::SetScale(0);
+  if (!wasOpen) OnOpenUI.Raise();
 }
 
-void SettingsManager::CloseUI() {
-  if (!IsOpen()) return;
+void SettingsManager::CloseSettings() {
+  if (!_shouldClosePanel || !IsPanelActive()) return;
   panel->SetActive(false);
   OnCloseUI.Raise();
+}
+
+// A control that moves tells its row's listener, just as the player's hand would.
+void SettingsManager::ResetToDefaults() {
+  for (Setting& setting : settings) {
+    switch (setting.Type) {
+      case SettingType::Toggle:
+        if (setting.Toggle) setting.Toggle->SetOn(setting.DefaultValue == 1);
+        break;
+      case SettingType::Slider:
+        if (setting.Slider) setting.Slider->SetValue(setting.DefaultValue);
+        break;
+      case SettingType::Dropdown:
+        if (setting.Dropdown) setting.Dropdown->SetValue(static_cast<int>(setting.DefaultValue));
+        break;
+    }
+    setting.Save();
+  }
+  OnPreferenceChanged.Raise();
+}
+
+const std::vector<std::string_view>& SettingsManager::LanguageNames() {
+  static const std::vector<std::string_view> names = {
+      "English",          "Español",   "简体中文", "繁體中文", "日本語",
+      "한국어",           "Deutsch",   "Polski",   "Français", "Русский",
+      "Bahasa Indonesia", "Português", "ไทย",      "Català",   "Italiano"};
+  return names;
+}
+
+void SettingsManager::ChangeLanguage(int index) {
+  LocalizationTables::SelectLocale(index);
+  PreferenceStore::Set("LanguageIdx", index);
+  PreferenceStore::Save();
+  ShowHideLanguageBox(index);
+}
+
+void SettingsManager::SetCurrentLanguageLocale() {
+  if (languageDropdown) languageDropdown->SetValue(LocalizationTables::SelectedLocale());
+}
+
+void SettingsManager::ShowHideLanguageBox(int) {
+  if (_languageMessageBox) _languageMessageBox->SetActive(false);
+}
+
+// A stored language that does not exist is reported and the language in use is kept, but the list
+// still shows it and still listens, so that the player can pick another.
+void SettingsManager::InitializeLanguageDropdown() {
+  if (!languageDropdown) return;
+  languageDropdown->SetOptions({LanguageNames().begin(), LanguageNames().end()});
+  try {
+    ChangeLanguage(PreferenceStore::Get<int>("LanguageIdx", 0));
+  } catch (const std::exception& error) {
+    Log::Error("Error initializing language dropdown: {}", error.what());
+  }
+  SetCurrentLanguageLocale();
+  languageDropdown->OnValueChanged.Subscribe(this, [this](int index) {
+    try {
+      ChangeLanguage(index);
+    } catch (const std::exception& error) {
+      Log::Error("The language {} cannot be chosen: {}", index, error.what());
+      SetCurrentLanguageLocale();
+    }
+  });
+}
+
+// Applying the row has already unlocked everything; only a "no" takes it back.
+void SettingsManager::OnUnlockAllToggleRequested(Setting& setting) {
+  if (setting.GetValue() != 1) return;
+  const auto confirm = FindOfType<ConfirmUI>(Inactive::Include);
+  if (!confirm) return;
+  Setting* row = &setting;
+  confirm->ShowUnlockAllConfirmUI([] {}, [this, row] { RevertUnlockAllToggle(*row); });
+}
+
+void SettingsManager::RevertUnlockAllToggle(Setting& setting) {
+  if (setting.Toggle) setting.Toggle->SetOn(false);
 }
 
 }  // namespace keepward

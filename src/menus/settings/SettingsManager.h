@@ -6,6 +6,7 @@
 #include "engine/platform/Failure.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/Notices.h"
+#include "engine/ui/widgets/Button.h"
 #include "input/IModalPanel.h"
 #include "menus/settings/Setting.h"
 
@@ -14,8 +15,8 @@ namespace keepward {
 /// Owns the settings of its scene: each row shows its stored value on its control when the scene
 /// starts, and is stored and applied whenever the player changes it. Readers ask the getters and
 /// read again on `OnPreferenceChanged`.
-/// TODO: the panel's reset to defaults, its language row, the confirmation of unlocking
-/// everything and the stand-alone volume sliders; so far it only opens and closes.
+/// Its panel pauses the game while open, puts every row back to its default, keeps the chosen
+/// language and asks before everything is unlocked.
 class SettingsManager final : public Component, public IModalPanel, public ICancelHandler {
  public:
   static inline Ref<SettingsManager> Instance;
@@ -48,16 +49,32 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   Setting* Row(SettingKey key);
   bool IsReady() const { return ready; }
 
-  void OpenUI();
-  void CloseUI();
-  bool IsOpen() const { return panel && panel->IsActiveSelf(); }
+  /// Shows the panel and stops the game; the panel counter restarts it once the panel closes.
+  void OpenSettings();
+  /// Does nothing where the scene keeps the panel shown.
+  void CloseSettings();
+  bool IsPanelActive() const { return panel && panel->IsActiveSelf(); }
+  bool IsOpen() const { return IsPanelActive(); }
   /// Escape or the gamepad's east button, while a control of the panel is selected.
-  void OnCancel() override { CloseUI(); }
+  void OnCancel() override { CloseSettings(); }
+
+  /// Every row back to its default, stored and applied as if the player had set it.
+  void ResetToDefaults();
+  /// Picks the language at that place of the list and remembers it under "LanguageIdx".
+  void ChangeLanguage(int index);
+  /// The language list shows the language now in use.
+  void SetCurrentLanguageLocale();
+  void ShowHideLanguageBox(int index);
+  void InitializeLanguageDropdown();
+  /// Switching the unlock-all row on asks whether the player means it; a "no" switches it off.
+  void OnUnlockAllToggleRequested(Setting& setting);
+  void RevertUnlockAllToggle(Setting& setting);
+
+  /// The languages in the order of the list, the same order as the locales.
+  static const std::vector<std::string_view>& LanguageNames();
 
   /// Raised once all rows are loaded, and after each change of a row.
   Event<> OnPreferenceChanged;
-  /// For the confirmation of unlocking everything, before the row is stored.
-  Event<bool> OnUnlockAllToggleRequested;
   Event<> OnOpenUI;
   Event<> OnCloseUI;
 
@@ -66,6 +83,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
 
  private:
   void Awake() override;
+  void Start() override;
   void CheckContent() const override;
   void InitializeAllSettings();
   void AddListenerToSetting(Setting& setting);
@@ -77,12 +95,19 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
 
   /// In the order that they load.
   std::vector<Setting> settings;
+  Ref<Button> resetToDefaultPreferencesButton;
+  Ref<Dropdown> languageDropdown;
+  /// A note of the panel that any change of language hides.
+  Ref<SceneObject> _languageMessageBox;
   /// Hidden while closed.
   Ref<SceneObject> panel;
+  /// False where the scene shows and hides the panel itself: it stays as the scene leaves it.
+  bool _shouldClosePanel = true;
   std::map<SettingKey, Setting*> _settingsDict;
   bool ready = false;
 
-  DESIGNER_FIELDS(SettingsManager, settings, panel)
+  DESIGNER_FIELDS(SettingsManager, settings, resetToDefaultPreferencesButton, languageDropdown,
+                  _languageMessageBox, panel, _shouldClosePanel)
 };
 
 }  // namespace keepward

@@ -129,12 +129,12 @@ TEST_F(HighlightsTest, AWorldTriggerHighlightsWhileHoveredAndRunsItsCallsOnAClic
 
   // The tap that closes a panel does not reach the world under it.
   const auto settings = ui->GetComponent<SettingsManager>();
-  settings->OpenUI();
+  settings->OpenSettings();
   RunFrames();
   World::Get<Devices>().Feed(MouseButtonEvent{MouseButton::Left, true});
   RunFrames();
   ASSERT_TRUE(input->IsPressingInteract());
-  settings->CloseUI();
+  settings->CloseSettings();
   EXPECT_FALSE(trigger->HandlePlayerInteraction());
   EXPECT_EQ(clicks, 0);
 

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/FeedbackPlayer.h"
+#include "engine/content/LocalizationTables.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "menus/ConfirmUI.h"
 #include "menus/settings/GameOptions.h"
 #include "menus/settings/SettingsManager.h"
 #include "run/MasteryManager.h"
@@ -25,7 +29,8 @@ class SettingsManagerTest : public InterfaceTest {
     Make("components: {MasteryManager: }");
     Open("extends: menus/SettingsPanel");
     settings = screen->GetComponent<SettingsManager>();
-    settings->OpenUI();
+    RunFrames();
+    settings->OpenSettings();
     RunFrames();
   }
   template <class T>
@@ -147,13 +152,10 @@ TEST_F(SettingsManagerTest, EachChangeAppliesAtOnceAndOutlivesARestart) {
   OpenPanel();
   int changes = 0;
   settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
-  bool unlockRequested = false;
-  settings->OnUnlockAllToggleRequested.Subscribe(&listener, [&] { unlockRequested = true; });
 
   hand.Click(Control<Toggle>("Right", "AutoPause")->GetObject());
   hand.Click(Control<Toggle>("Left", "VSync")->GetObject());
   hand.Click(Control<Toggle>("Left", "UnlockAll")->GetObject());
-  EXPECT_TRUE(unlockRequested);
   EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
   Control<Slider>("Left", "MusicVolume")->SetValue(0.25f);
   Control<Slider>("Right", "PanSpeed")->SetValue(1);
@@ -230,6 +232,101 @@ TEST_F(SettingsManagerTest, StoredValuesOfTheWrongKindOrADamagedFileFallBackOnTh
   OpenPanel();
   EXPECT_FALSE(settings->ShouldAutoPauseTowerUI());
   EXPECT_EQ(Screens().FrameLimit(), 60);
+}
+
+TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItMayNotClose) {
+  OpenPanel();
+  int opened = 0;
+  int closed = 0;
+  settings->OnOpenUI.Subscribe(&listener, [&] { ++opened; });
+  settings->OnCloseUI.Subscribe(&listener, [&] { ++closed; });
+  settings->CloseSettings();
+  ASSERT_EQ(closed, 1);
+  Time::SetScale(1);
+  settings->OpenSettings();
+  settings->OpenSettings();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(opened, 1) << "one opening for the one closing that follows";
+  settings->CloseSettings();
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(settings->IsPanelActive());
+
+  Open(R"(
+    components: {SettingsManager: {panel: Screen, _shouldClosePanel: false}}
+    children: {Screen: }
+  )");
+  const auto kept = screen->GetComponent<SettingsManager>();
+  RunFrames();
+  EXPECT_TRUE(kept->IsPanelActive()) << "shown as the scene shows it";
+  kept->CloseSettings();
+  EXPECT_TRUE(kept->IsPanelActive());
+}
+
+TEST_F(SettingsManagerTest, AResetPutsEveryRowBackStoredAndAppliedAndTellsOnceMore) {
+  OpenPanel();
+  hand.Click(Control<Toggle>("Right", "AutoPause")->GetObject());
+  Control<Slider>("Left", "MusicVolume")->SetValue(0.2f);
+  Control<Dropdown>("Right", "Dialogues")->SetValue(2);
+  hand.Click(Control<Toggle>("Left", "UnlockAll")->GetObject());
+  int changes = 0;
+  settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
+
+  hand.Click(At<Button>("Screen/Panel/Reset")->GetObject());
+  EXPECT_EQ(changes, 5) << "four rows moved, and once at the end";
+  EXPECT_FALSE(settings->ShouldAutoPauseTowerUI());
+  EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.8f);
+  EXPECT_EQ(settings->GetDialoguesBehaviour(), 1);
+  EXPECT_FALSE(MasteryManager::Instance->IsAllUnlockedActivated());
+  EXPECT_EQ(PreferenceStore::Get<int>("UnlockAll", -1), 0);
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("MusicVolume", -1), 0.8f);
+}
+
+TEST_F(SettingsManagerTest, SwitchingUnlockAllOnAsksAndANoSwitchesItOffAgain) {
+  const auto confirm = Make("extends: menus/ConfirmDialog")->GetComponent<ConfirmUI>();
+  OpenPanel();
+  const auto unlockAll = Control<Toggle>("Left", "UnlockAll");
+  const auto answer = [&](bool yes) {
+    hand.Click(unlockAll->GetObject());
+    ASSERT_TRUE(confirm->IsShown());
+    EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated()) << "before the answer";
+    hand.Click((yes ? confirm->confirmButton : confirm->cancelButton)->GetObject());
+  };
+  answer(false);
+  EXPECT_FALSE(unlockAll->IsOn());
+  EXPECT_FALSE(MasteryManager::Instance->IsAllUnlockedActivated());
+  EXPECT_EQ(PreferenceStore::Get<int>("UnlockAll", -1), 0);
+  answer(true);
+  EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
+  EXPECT_EQ(PreferenceStore::Get<int>("UnlockAll", -1), 1);
+  hand.Click(unlockAll->GetObject());
+  EXPECT_FALSE(confirm->IsShown()) << "switching it off asks nothing";
+  EXPECT_FALSE(MasteryManager::Instance->IsAllUnlockedActivated());
+}
+
+TEST_F(SettingsManagerTest, TheLanguageIsRememberedAndABadStoredOneStillLeavesTheListWorking) {
+  OpenPanel();
+  const auto languages = Control<Dropdown>("Right", "Language");
+  EXPECT_EQ(languages->Options().size(), 15u);
+  EXPECT_EQ(languages->Options()[6], "Deutsch");
+  EXPECT_EQ(PreferenceStore::Get<int>("LanguageIdx", -1), 0) << "the first launch stores English";
+
+  languages->SetValue(6);
+  EXPECT_EQ(LocalizationTables::SelectedLocale(), 6);
+  Restart();
+  OpenPanel();
+  EXPECT_EQ(LocalizationTables::SelectedLocale(), 6);
+  EXPECT_EQ(Control<Dropdown>("Right", "Language")->Value(), 6);
+
+  PreferenceStore::Set("LanguageIdx", 40);
+  Restart();
+  ExpectError("Error initializing language dropdown");
+  OpenPanel();
+  const auto after = Control<Dropdown>("Right", "Language");
+  EXPECT_EQ(after->Value(), LocalizationTables::SelectedLocale());
+  after->SetValue(8);
+  EXPECT_EQ(LocalizationTables::SelectedLocale(), 8) << "the list still listens";
+  EXPECT_EQ(PreferenceStore::Get<int>("LanguageIdx", -1), 8);
+  LocalizationTables::SelectLocale(0);
 }
 
 }  // namespace
