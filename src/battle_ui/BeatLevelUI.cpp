@@ -28,11 +28,6 @@ Ref<HealthSystem> LiveCastleHealth() {
   return nullptr;
 }
 
-Ref<Text> TextAt(const Ref<SceneObject>& parent, std::string_view path) {
-  const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
-  return found ? found->GetComponent<Text>() : nullptr;
-}
-
 }  // namespace
 
 void BeatLevelUI::Awake() {
@@ -122,15 +117,7 @@ Routine BeatLevelUI::AnimateTotalScoreAndDrawItems() {
   if (parent) Helpers::DeleteChildren(parent);
   for (const ScoreRowData& data : scoreItemsData) {
     if (parent && scoreItemTemplate) {
-      const Ref<SceneObject> row = Instantiate(scoreItemTemplate, parent);
-      if (const auto name = TextAt(row, "ItemName")) name->SetText(data.label);
-      if (const auto value = TextAt(row, "ItemValue")) {
-        value->SetText(data.value);
-        value->SetColor(data.colour);
-      }
-      if (const auto points = TextAt(row, "ItemScore")) {
-        points->SetText(FormatGroupedThousands(data.points));
-      }
+      FillScoreRow(Instantiate(scoreItemTemplate, parent), data);
     }
     co_await Seconds(rollingNumbersAnimationDuration);
   }
@@ -142,10 +129,7 @@ Routine BeatLevelUI::AnimateCurrencyChange(int oldAmount, int newAmount, Ref<Tex
   float elapsed = 0;
   while (elapsed < duration) {
     elapsed += Time::Delta();
-    const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    const float amount =
-        static_cast<float>(oldAmount) + static_cast<float>(newAmount - oldAmount) * t;
-    currencyText->SetText(FormatGroupedThousands(static_cast<int>(std::nearbyint(amount))));
+    currencyText->SetText(RolledAmount(oldAmount, newAmount, elapsed / duration));
     co_await NextFrame();
   }
   currencyText->SetText(FormatGroupedThousands(newAmount));

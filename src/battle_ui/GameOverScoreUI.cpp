@@ -33,11 +33,6 @@ constexpr std::string_view kGamesWonFull = "GamesWonFull";
 /// A run won beyond this map has won the whole act.
 constexpr int kLastPartialMap = 4;
 
-Ref<Text> TextAt(const Ref<SceneObject>& parent, std::string_view path) {
-  const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
-  return found ? found->GetComponent<Text>() : nullptr;
-}
-
 Ref<Button> ButtonAt(const Ref<SceneObject>& parent, std::string_view path) {
   const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
   return found ? found->GetComponent<Button>() : nullptr;
@@ -261,15 +256,7 @@ Routine GameOverScoreUI::DrawScoreTableSequentially(bool provideCurrency) {
 Routine GameOverScoreUI::AnimateScoreItems(Ref<SceneObject> parent) {
   for (const ScoreRowData& data : scoreItemsData) {
     if (parent && scoreItemTemplate) {
-      const Ref<SceneObject> row = Instantiate(scoreItemTemplate, parent);
-      if (const auto name = TextAt(row, "ItemName")) name->SetText(data.label);
-      if (const auto value = TextAt(row, "ItemValue")) {
-        value->SetText(data.value);
-        value->SetColor(data.colour);
-      }
-      if (const auto points = TextAt(row, "ItemScore")) {
-        points->SetText(FormatGroupedThousands(data.points));
-      }
+      FillScoreRow(Instantiate(scoreItemTemplate, parent), data);
     }
     co_await RealSeconds(rollingNumbersAnimationDuration);
   }
@@ -281,10 +268,7 @@ Routine GameOverScoreUI::AnimateScoreChange(int oldAmount, int newAmount, Ref<Te
   float elapsed = 0;
   while (elapsed < duration) {
     elapsed += Time::RealDelta();
-    const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    const float amount =
-        static_cast<float>(oldAmount) + static_cast<float>(newAmount - oldAmount) * t;
-    text->SetText(FormatGroupedThousands(static_cast<int>(std::nearbyint(amount))));
+    text->SetText(RolledAmount(oldAmount, newAmount, elapsed / duration));
     co_await NextFrame();
   }
   text->SetText(FormatGroupedThousands(newAmount));

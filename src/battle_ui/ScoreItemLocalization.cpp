@@ -1,6 +1,11 @@
 #include "battle_ui/ScoreItemLocalization.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace keepward {
 
@@ -12,6 +17,28 @@ std::string FormatGroupedThousands(int number) {
     grouped += digits[i];
   }
   return number < 0 ? "-" + grouped : grouped;
+}
+
+Ref<Text> TextAt(const Ref<SceneObject>& parent, std::string_view path) {
+  const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
+  return found ? found->GetComponent<Text>() : nullptr;
+}
+
+void FillScoreRow(const Ref<SceneObject>& row, const ScoreRowData& data) {
+  if (const auto name = TextAt(row, "ItemName")) name->SetText(data.label);
+  if (const auto value = TextAt(row, "ItemValue")) {
+    value->SetText(data.value);
+    value->SetColor(data.colour);
+  }
+  if (const auto points = TextAt(row, "ItemScore")) {
+    points->SetText(FormatGroupedThousands(data.points));
+  }
+}
+
+std::string RolledAmount(int from, int to, float t) {
+  const float amount =
+      static_cast<float>(from) + static_cast<float>(to - from) * std::clamp(t, 0.0f, 1.0f);
+  return FormatGroupedThousands(static_cast<int>(std::nearbyint(amount)));
 }
 
 Color ScoreValueColour(float value) {
