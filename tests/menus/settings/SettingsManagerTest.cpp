@@ -260,6 +260,15 @@ TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItM
   EXPECT_TRUE(kept->IsPanelActive()) << "shown as the scene shows it";
   kept->CloseSettings();
   EXPECT_TRUE(kept->IsPanelActive());
+  // Shown already, it still pauses and tells of its opening, once.
+  int keptOpened = 0;
+  kept->OnOpenUI.Subscribe(&listener, [&] { ++keptOpened; });
+  Time::SetScale(1);
+  kept->OpenSettings();
+  kept->OpenSettings();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(keptOpened, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(SettingsManagerTest, AResetPutsEveryRowBackStoredAndAppliedAndTellsOnceMore) {
