@@ -84,6 +84,39 @@ TEST_F(SettingsManagerTest, VolumesAreHeardThroughTheirCurveAndStoredForTheStand
   EXPECT_EQ(options.MusicVolume, 0);
 }
 
+TEST_F(SettingsManagerTest, TheStandAloneSlidersSetTheVolumesAtOnceAndLeaveTheRowsAlone) {
+  OpenPanel();
+  const auto quick = Make(R"(
+    components: {Canvas: }
+    children:
+      Music: {components: {UIMusicVolumeSlider: }, children: {Control: {extends: ui/Slider}}}
+      Sounds: {components: {UISoundVolumeSlider: }, children: {Control: {extends: ui/Slider}}}
+  )");
+  RunFrames();
+  const auto music = quick->Find("Music/Control")->GetComponent<Slider>();
+  const auto sounds = quick->Find("Sounds/Control")->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(music->Value(), 0.8f) << "what the rows applied";
+  EXPECT_FLOAT_EQ(sounds->Value(), 0.8f);
+  int changes = 0;
+  GameOptions::Get().OnVolumeChanged.Subscribe(&listener, [&] { ++changes; });
+
+  music->SetValue(0.3f);
+  sounds->SetValue(0.6f);
+  EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.3f);
+  EXPECT_FLOAT_EQ(GameOptions::Get().SoundsVolume, 0.6f);
+  EXPECT_FLOAT_EQ(FeedbackPlayer::EffectsVolume(), 0.6f);
+  EXPECT_EQ(changes, 2) << "heard at once";
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("MusicVolume"), 0.3f);
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.6f);
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.8f) << "the row is left";
+
+  // A volume set in the panel shows on them too, and is not stored over by them.
+  Control<Slider>("Left", "SoundsVolume")->SetValue(0.1f);
+  EXPECT_FLOAT_EQ(sounds->Value(), 0.1f);
+  EXPECT_FLOAT_EQ(music->Value(), 0.3f);
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.1f);
+}
+
 TEST_F(SettingsManagerTest, ASliderStoresItsPositionAnswersTheMappedValueAndShowsAPercentage) {
   Open(R"(
     components:
