@@ -19,6 +19,7 @@
 #include "engine/content/LocalizationTables.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -90,6 +91,7 @@ void TowerUI::Awake() {
   towerUpradeList = Content().Catalogue<TowerUpgradeListSO>();
   if (panel) {
     panelStats = panel->Find("Stats");
+    if (panelStats) panelStatsAt = panelStats->LocalPosition();
     if (const auto close = panel->Find("CloseButtonOut")) {
       if (const auto button = close->GetComponent<Button>()) {
         button->OnClick.Subscribe(this, &TowerUI::HandleCancel);
@@ -278,6 +280,42 @@ void TowerUI::MoveUIToTransformPosition() {
   if (!mainCamera) mainCamera = Camera::Main();
   if (!mainCamera) return;
   panel->SetPosition(mainCamera->WorldToScreen(nodePosition) + offset);
+  KeepStatsInSight();
+}
+
+// Only the stats move: the cards, the arrows and the sell button stay where the node puts them,
+// so that nothing the player reaches for jumps about as the view scrolls.
+void TowerUI::KeepStatsInSight() {
+  const Ref<SceneObject> safeArea =
+      UIManager::Instance ? UIManager::Instance->GetSafeArea() : nullptr;
+  const Rect sight =
+      (safeArea ? UiRect::Of(safeArea)->WorldBounds() : Rect{Vec2(0), Vec2(Screen::Size())})
+          .Expanded(-kStatsMargin);
+  const auto nudge = [&](const Ref<SceneObject>& block) {
+    if (!block || !block->IsActiveInHierarchy()) return;
+    const Rect bounds = UiRect::Of(block)->WorldBounds();
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (bounds.min[axis] < sight.min[axis]) {
+        shift[axis] = sight.min[axis] - bounds.min[axis];
+      } else if (bounds.max[axis] > sight.max[axis]) {
+        shift[axis] = sight.max[axis] - bounds.max[axis];
+      }
+    }
+    if (shift != Vec2(0)) block->SetPosition(block->Position() + shift);
+  };
+  if (panelStats) {
+    panelStats->SetLocalPosition(panelStatsAt);
+    nudge(panelStats);
+  }
+  const Ref<SceneObject> spot = optionTemplate ? optionTemplate->Find("Stats") : nullptr;
+  if (!spot) return;
+  for (const Ref<SceneObject>& card : panel->Children()) {
+    const Ref<SceneObject> stats = card == optionTemplate ? nullptr : card->Find("Stats");
+    if (!stats || !stats->IsActiveSelf()) continue;
+    stats->SetPosition(spot->Position());
+    nudge(stats);
+  }
 }
 
 Routine TowerUI::MoveStatsToPosWhenReady(Ref<SceneObject> card) {

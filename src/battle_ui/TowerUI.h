@@ -58,6 +58,9 @@ class TowerUI final : public ChooseUI {
 
  private:
   void MoveUIToTransformPosition();
+  /// Pulls the stats blocks back inside the safe area where the node near its edge would push
+  /// them out of it.
+  void KeepStatsInSight();
   Ref<BuildingNode> ActiveNode() const;
   void FillNewTowerStats(const Ref<SceneObject>& block, const BuildingTypeSO& type) const;
   void FillCurrentTowerStats(const Ref<SceneObject>& block, const BuildingNode& node,
@@ -74,6 +77,9 @@ class TowerUI final : public ChooseUI {
   Ref<TowerUpgradeListSO> towerUpradeList;
   std::vector<Ref<TowerUpgradeSO>> upgradeOptions;
   Ref<SceneObject> panelStats;
+  /// Where the template puts the stats of the tower standing there.
+  Vec2 panelStatsAt{0};
+  static constexpr float kStatsMargin = 8;
 
   DESIGNER_FIELDS(TowerUI, offset, verticalOffsetLayer2)
 };
