@@ -24,6 +24,11 @@ Devices& Hardware() { return World::Get<Devices>(); }
 
 bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
 
+/// The device in use outlives the scene: nobody puts the gamepad down while a map loads.
+struct DeviceInUse final : System {
+  GameDevice device = GameDevice::KeyboardMouse;
+};
+
 }  // namespace
 
 void GameInput::Awake() {
@@ -63,6 +68,9 @@ void GameInput::Awake() {
 
   _lastMousePosition = Hardware().PointerPosition();
   Hardware().OnAfterInput.Subscribe(this, &GameInput::CheckMovement);
+  if (!Hardware().AllOf(DeviceKind::Gamepad).empty()) {
+    _activeGameDevice = World::Get<DeviceInUse>().device;
+  }
 }
 
 void GameInput::OnDestroy() {
@@ -186,6 +194,7 @@ void GameInput::HandleDeviceRemoved(Ref<Device> device) {
 
 void GameInput::SwitchDevice(GameDevice device) {
   _activeGameDevice = device;
+  World::Get<DeviceInUse>().device = device;
   CustomDebug::Log("Now playing with {}", boost::describe::enum_to_string(device, "?"));
   OnGameDeviceChanged.Raise();
 }

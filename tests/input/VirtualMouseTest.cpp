@@ -194,6 +194,28 @@ TEST_F(VirtualMouseTest, UnpluggingThePadHandsTheGameBackToTheMouse) {
             1e-4f);
 }
 
+TEST_F(VirtualMouseTest, TheNextSceneStartsWithThePadThatIsInUse) {
+  const auto remake = [&] {
+    Destroy(scene);
+    RunFrames();
+    MakeLevel();
+  };
+  MakeLevel();
+  hand.Press(GamepadButton::North);
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::Gamepad);
+  EXPECT_TRUE(VirtualMouseUI::Instance->IsVirtualMouseShown());
+  EXPECT_FALSE(World::Get<HardwareCursor>().IsVisible());
+
+  Send(PadDisconnectedEvent{});
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::KeyboardMouse);
+  Send(PadConnectedEvent{});
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::KeyboardMouse)
+      << "a pad that is only plugged in";
+}
+
 TEST_F(VirtualMouseTest, SwappedSticksGetAFreshMouseAtTheEndOfTheFrame) {
   MakeLevel();
   const Ref<Device> old = Mouse();
