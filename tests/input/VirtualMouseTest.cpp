@@ -219,6 +219,7 @@ TEST_F(VirtualMouseTest, TheNextSceneStartsWithThePadThatIsInUse) {
 
 TEST_F(VirtualMouseTest, SwappedSticksGetAFreshMouseAtTheEndOfTheFrame) {
   MakeLevel();
+  hand.Press(GamepadButton::North);
   const Ref<Device> old = Mouse();
   ASSERT_TRUE(old);
   EXPECT_EQ(old->Name(), "VirtualMouse");
@@ -226,14 +227,17 @@ TEST_F(VirtualMouseTest, SwappedSticksGetAFreshMouseAtTheEndOfTheFrame) {
       << "the game's cursor stick, not the hub's own";
   Steer({400, 300});
   RunFrames();
-  GameInput::Instance->OnStickBindingChanged.Raise();
+  GameInput::Instance->SwapRebindBindingSticks();
   EXPECT_FALSE(old) << "the old mouse is gone at once";
   EXPECT_FALSE(Driver()->IsEnabled());
   RunFrames();
   ASSERT_TRUE(Mouse());
   EXPECT_EQ(Mouse()->Name(), "VirtualMouse");
   EXPECT_EQ(Mouse()->Position(), Vec2(400, 300)) << "where the cursor was";
-  EXPECT_TRUE(GameInput::Instance->GetCursorPositionInput()->IsEnabled());
+
+  Send(PadStickEvent{Stick::Left, {1, 0}});
+  RunFrames(3);
+  EXPECT_GT(Mouse()->Position().x, 430) << "the walking stick points now";
 }
 
 TEST_F(VirtualMouseTest, TheCursorKeepsItsSizeAndStaysOffTheEdges) {

@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -14,6 +15,10 @@
 #include "input/gamepad/CustomVirtualMouseInput.h"
 #include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/screen/AspectRatioEnforcer.h"
+#include "input/screen/FixedAspectRatio.h"
+#include "input/screen/SafeAreaPillarbox.h"
+#include "input/screen/SafeAreaUI.h"
 
 namespace keepward {
 
@@ -24,6 +29,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
+  types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
 }  // namespace keepward
