@@ -1,5 +1,8 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -8,6 +11,9 @@
 #include "input/camera/CameraShakeSettings.h"
 #include "input/camera/CameraZoom.h"
 #include "input/camera/TurnOnDuringTransition.h"
+#include "input/controls/ControlSettings.h"
+#include "input/controls/ControlsFilterBindingsController.h"
+#include "input/controls/KeyBindingsKeyShow.h"
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
@@ -21,6 +27,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
+  types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
 }
 
 }  // namespace keepward
