@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -18,6 +19,10 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/screen/AspectRatioEnforcer.h"
+#include "input/screen/FixedAspectRatio.h"
+#include "input/screen/SafeAreaPillarbox.h"
+#include "input/screen/SafeAreaUI.h"
 
 namespace keepward {
 
@@ -28,6 +33,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
+  types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
 }  // namespace keepward
