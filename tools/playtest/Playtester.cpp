@@ -43,6 +43,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "input/GameInput.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
 #include "menus/dialogues/DialogueMaster.h"
@@ -652,6 +653,11 @@ std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
 }
 
 void Playtester::ActRandom() {
+  // It presses the default keys: a wait for a new key that a click on the controls page began is
+  // given up, as a player who changed his mind would.
+  if (const auto input = GameInput::Instance; input && input->IsRebinding()) {
+    return input->CancelRebinding();
+  }
   // The run book only shows; left open it would hold the game up for the rest of the run.
   if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return Press(Key::Escape);
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
