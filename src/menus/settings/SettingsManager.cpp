@@ -188,10 +188,14 @@ void SettingsManager::ShowHideLanguageBox(int) {
 void SettingsManager::InitializeLanguageDropdown() {
   if (!languageDropdown) return;
   languageDropdown->SetOptions({LanguageNames().begin(), LanguageNames().end()});
+  // The report names the failure, and below it the calls that led to it where they are known.
   try {
     ChangeLanguage(PreferenceStore::Get<int>("LanguageIdx", 0));
+  } catch (const Failure& error) {
+    Log::Error("Error initializing language dropdown: {}\n{}", error.what(),
+               error.Trace().ToString());
   } catch (const std::exception& error) {
-    Log::Error("Error initializing language dropdown: {}", error.what());
+    Log::Error("Error initializing language dropdown: {}\n", error.what());
   }
   SetCurrentLanguageLocale();
   languageDropdown->OnValueChanged.Subscribe(this, [this](int index) {

@@ -455,7 +455,7 @@ TEST_F(SettingsManagerTest, TheLanguageIsRememberedAndABadStoredOneStillLeavesTh
 
   PreferenceStore::Set("LanguageIdx", 40);
   Restart();
-  ExpectError("Error initializing language dropdown");
+  ExpectError("Error initializing language dropdown: there is no locale 40\n");
   OpenPanel();
   const auto after = Control<Dropdown>("Right", "Language");
   EXPECT_EQ(after->Value(), LocalizationTables::SelectedLocale());
