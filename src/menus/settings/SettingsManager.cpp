@@ -30,7 +30,7 @@ void SettingsManager::Awake() {
 }
 
 void SettingsManager::Start() {
-  if (_shouldClosePanel && panel) panel->SetActive(false);
+  if (_shouldClosePanel && _panel) _panel->SetActive(false);
 }
 
 void SettingsManager::CheckContent() const {
@@ -127,8 +127,8 @@ CursorStyle SettingsManager::GetCursorStyle() const {
 // told, not whether the panel shows: a panel that the scene shows from the start still tells of
 // its first opening.
 void SettingsManager::OpenSettings() {
-  if (!panel) return;
-  panel->SetActive(true);
+  if (!_panel) return;
+  _panel->SetActive(true);
   Time::SetScale(0);
   if (std::exchange(openingTold, true)) return;
   OnOpenUI.Raise();
@@ -136,7 +136,7 @@ void SettingsManager::OpenSettings() {
 
 void SettingsManager::CloseSettings() {
   if (!_shouldClosePanel || !IsPanelActive()) return;
-  panel->SetActive(false);
+  _panel->SetActive(false);
   openingTold = false;
   OnCloseUI.Raise();
 }

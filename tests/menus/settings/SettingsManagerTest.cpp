@@ -379,7 +379,7 @@ TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItM
   EXPECT_EQ(closed, 3);
 
   Open(R"(
-    components: {SettingsManager: {panel: Screen, _shouldClosePanel: false}}
+    components: {SettingsManager: {_panel: Screen, _shouldClosePanel: false}}
     children: {Screen: }
   )");
   const auto kept = screen->GetComponent<SettingsManager>();
