@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "menus/ConfirmUI.h"
+#include "menus/settings/GameOptions.h"
 
 namespace keepward {
 
@@ -56,6 +57,7 @@ void SettingsManager::InitializeAllSettings() {
     _settingsDict[setting.Key] = &setting;
   }
   LocalizationTables::OnLocaleChanged().Subscribe(this, &SettingsManager::HandleLocaleChanged);
+  GameOptions::Get().OnVolumeChanged.Subscribe(this, &SettingsManager::FollowVolumes);
   ready = true;
   InitializeLanguageDropdown();
   OnPreferenceChanged.Raise();
@@ -92,6 +94,22 @@ void SettingsManager::AddListenerToSetting(Setting& setting) {
 void SettingsManager::HandleLocaleChanged() {
   for (Setting& setting : settings) {
     if (Setting::IsLocalized(setting.Key)) setting.OnLanguageChanged();
+  }
+}
+
+// A volume set by a stand-alone slider shows on its row too, so that the panel never shows one
+// volume while another is heard. The row's slider then moves as if the player had moved it, which
+// stores and applies the very value that is heard already.
+void SettingsManager::FollowVolumes() {
+  const GameOptions& options = GameOptions::Get();
+  for (const auto& [key, volume] : {std::pair{SettingKey::MusicVolume, options.MusicVolume},
+                                    std::pair{SettingKey::SoundsVolume, options.SoundsVolume}}) {
+    Setting* row = Row(key);
+    if (!row || row->Type != SettingType::Slider || !row->Slider) continue;
+    const float span = row->SliderMapMax - row->SliderMapMin;
+    const float position = span != 0 ? (volume - row->SliderMapMin) / span : -1;
+    if (position < 0 || position > 1 || row->GetValue() == volume) continue;
+    row->Slider->SetValue(position);
   }
 }
 

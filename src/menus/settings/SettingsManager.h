@@ -88,6 +88,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   void InitializeAllSettings();
   void AddListenerToSetting(Setting& setting);
   void HandleLocaleChanged();
+  void FollowVolumes();
 
   const Setting* Find(SettingKey key) const;
   bool IsOn(SettingKey key, bool notReady) const;
