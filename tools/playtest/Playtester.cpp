@@ -399,10 +399,12 @@ void Playtester::ActCareful() {
   // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
   // enemy that is nearest to the castle. A fallen castle is tried again as --retries says.
   if (AnswerCastleFallen()) return;
-  // A card screen that opens over the tower menu comes first: the menu's cards lie under it.
-  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen() && !OpenCardScreen())
-    return ChooseTower(*menu);
+  // A screen that opens over the tower menu comes first: the menu's cards lie under it.
   const Ref<UIManager> ui = UIManager::Instance;
+  if (const Ref<TowerUI> menu = TowerUI::Instance;
+      menu && menu->IsOpen() && !(ui && ui->IsInRealUI())) {
+    return ChooseTower(*menu);
+  }
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
   // Between two maps the way on is the signpost, which opens the choice of the next map.
   if (const Ref<RunManager> run = RunManager::Instance;

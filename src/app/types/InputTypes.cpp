@@ -18,6 +18,8 @@
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/CustomVirtualMouseInput.h"
+#include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
@@ -32,6 +34,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
+  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
