@@ -13,6 +13,8 @@ struct LaunchOptions {
   Platform platform;
   std::string firstScene = "MainMenu";
   std::optional<Vec2Int> windowSize;
+  /// Played with fingers, as on a phone.
+  bool touch = false;
 };
 
 /// Checks the content, opens the window and the speakers, and plays until the game is told to
