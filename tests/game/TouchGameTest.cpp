@@ -68,6 +68,7 @@ TEST_F(TouchGameTest, WithoutTheFlagTheHudHasNoSticksNorPads) {
   ASSERT_TRUE(Sticks() && Pad(1));
   EXPECT_FALSE(Sticks()->IsActiveInHierarchy());
   EXPECT_FALSE(Pad(1)->IsActiveInHierarchy());
+  EXPECT_TRUE(Pad(1)->Parent()->Find("Key")->IsActiveInHierarchy()) << "the key of the skill";
   EXPECT_FALSE(TooltipService::Instance->touchSupport);
 }
 
@@ -108,6 +109,7 @@ TEST_F(TouchGameTest, FingersAloneWalkTheHeroAimHisSkillsAndOpenTheMenus) {
   Skill("SpawnBarbarian")->Obtain();
   RunFrames();
   ASSERT_TRUE(Pad(1)->IsActiveInHierarchy());
+  EXPECT_FALSE(Pad(1)->Parent()->Find("Key")->IsActiveInHierarchy()) << "no key to press";
   const auto beam = Skill("SwordBeam")->GetTargetingStrategy().As<DelayedClickTargeting>();
   hand.Touch(TouchPhase::Began, Middle(Pad(1)), 2);
   ASSERT_TRUE(store->IsCasting());
