@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -12,6 +13,10 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/screen/AspectRatioEnforcer.h"
+#include "input/screen/FixedAspectRatio.h"
+#include "input/screen/SafeAreaPillarbox.h"
+#include "input/screen/SafeAreaUI.h"
 
 namespace keepward {
 
@@ -22,6 +27,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<TouchOnly>();
+  types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
 }  // namespace keepward
