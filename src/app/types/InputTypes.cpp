@@ -1,6 +1,9 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -9,9 +12,14 @@
 #include "input/camera/CameraShakeSettings.h"
 #include "input/camera/CameraZoom.h"
 #include "input/camera/TurnOnDuringTransition.h"
+#include "input/controls/ControlSettings.h"
+#include "input/controls/ControlsFilterBindingsController.h"
+#include "input/controls/KeyBindingsKeyShow.h"
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/CustomVirtualMouseInput.h"
+#include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
@@ -27,6 +35,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<TouchOnly>();
+  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
+  types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
