@@ -132,6 +132,9 @@ bool IsTab(const Ref<SceneObject>& object) {
 /// A click there would land on the interface, not on the map beneath.
 bool IsUnderInterface(Vec2 point) { return !EventSystem::RayCast(point).empty(); }
 
+/// What the camera shows; a click beyond it reaches nothing.
+bool IsOnScreen(Vec2 point) { return Rect(Vec2(0), Vec2(Screen::Size())).Contains(point); }
+
 /// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
 /// to give up, which would end a play at random or leave the play asked for.
 bool IsRestartOrSurrender(const Ref<SceneObject>& object) {
@@ -420,7 +423,7 @@ void Playtester::ActCareful() {
   // A skill that is being aimed goes off where the pointer is when the player clicks.
   if (const Ref<SkillsStore> skills = HeroSkills(); skills && skills->IsCasting()) {
     if (const Ref<SceneObject> target = Foremost();
-        target && !IsUnderInterface(ScreenCentre(target))) {
+        target && IsOnScreen(ScreenCentre(target)) && !IsUnderInterface(ScreenCentre(target))) {
       ++outcome.aimsConfirmed;
       return Click(ScreenCentre(target));
     }
@@ -570,9 +573,10 @@ std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
 
 Ref<SceneObject> Playtester::NodeWorthOpening() const {
   const int resources = Resources();
-  // A plot behind the interface cannot be clicked.
+  // A plot behind the interface, or one that the camera has scrolled away from, cannot be clicked.
   const auto affordable = [&](const Ref<BuildingNode>& node) {
-    if (IsUnderInterface(ScreenCentre(node->GetObject()))) return false;
+    const Vec2 point = ScreenCentre(node->GetObject());
+    if (!IsOnScreen(point) || IsUnderInterface(point)) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });
@@ -621,8 +625,9 @@ void Playtester::SendHero() {
   if (!hero || !foremost || HitPoints(hero) <= 0) return;
   const Vec2 target = foremost->Position();
   Vec2 point = ScreenCentre(foremost);
-  const Rect screen(Vec2(0), Vec2(Screen::Size()));
-  if (!screen.Contains(point)) return;
+  // A foe beyond the view is brought into it first, as a player scrolls to see what holds the
+  // wave up: one that stood there, out of the towers' reach, would hold it up for ever.
+  if (!IsOnScreen(point)) return ScrollToward(point);
   const bool inSight = !IsUnderInterface(point);
   // Near enough, the hero's skills go at it.
   constexpr float kSkillReach = 3.5f;
@@ -640,6 +645,16 @@ void Playtester::SendHero() {
   pending.emplace_back(MouseMoveEvent{point});
   pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
   pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
+}
+
+void Playtester::ScrollToward(Vec2 point) {
+  // The camera scrolls while the pointer is within a few pixels of an edge; it stays there until
+  // the next move, and the next thought sees whether the foe has come into view.
+  constexpr float kEdgePixels = 2;
+  const Vec2 size(Screen::Size());
+  pending.emplace_back(
+      MouseMoveEvent{Vec2(std::clamp(point.x, kEdgePixels, size.x - kEdgePixels),
+                          std::clamp(point.y, kEdgePixels, size.y - kEdgePixels))});
 }
 
 std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {

@@ -88,6 +88,8 @@ class Playtester {
   void ChooseTower(TowerUI& menu);
   Ref<SceneObject> NodeWorthOpening() const;
   void SendHero();
+  /// Rests the pointer on the edge of the screen towards `point`, which scrolls the camera there.
+  void ScrollToward(Vec2 point);
   /// The first spot from `from` towards `to` that the interface does not cover, if any.
   static std::optional<Vec2> OpenSpotToward(Vec2 from, Vec2 to);
   /// The open card screen that shows cards; the tower menu is not one.
