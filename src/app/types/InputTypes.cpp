@@ -14,6 +14,7 @@
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/navigation/SettingsUINavigation.h"
 
 namespace keepward {
 
@@ -23,7 +24,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
-  types.Add<MenuUIMaster, MenuUINavigation>();
+  types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
 }
 
 }  // namespace keepward

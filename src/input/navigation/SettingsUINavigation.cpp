@@ -1,0 +1,155 @@
+#include "input/navigation/SettingsUINavigation.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/Slider.h"
+#include "input/GameInput.h"
+#include "menus/settings/SettingsManager.h"
+#include "menus/switchers/UISwitcher.h"
+
+namespace keepward {
+
+void SettingsUINavigation::Awake() {
+  MenuUINavigation::Awake();
+  _leftRightUISwitcher = GetComponentInChildren<LeftRightUISwitcher>(Inactive::Include);
+  if (_leftRightUISwitcher) {
+    _leftRightUISwitcher->OnSwitchTab.Subscribe(this, &SettingsUINavigation::HandleSwitchTab);
+  }
+}
+
+void SettingsUINavigation::Start() {
+  MenuUINavigation::Start();
+  if (const auto input = GameInput::Instance) {
+    input->OnAcceptAction.Subscribe(this, &SettingsUINavigation::HandleAccept);
+    subscribedToInput = true;
+  }
+}
+
+void SettingsUINavigation::OnDestroy() {
+  if (subscribedToInput && GameInput::Instance) {
+    GameInput::Instance->OnAcceptAction.Unsubscribe(this);
+  }
+  if (_leftRightUISwitcher) _leftRightUISwitcher->OnSwitchTab.Unsubscribe(this);
+}
+
+void SettingsUINavigation::HandleAccept() {
+  if (!Owner().IsActiveInHierarchy()) return;
+  const Ref<SceneObject> selected = World::Get<EventSystem>().Selected();
+  if (!selected) return;
+  _isInDropdown = false;
+  _currentDropdown = selected->GetComponent<Dropdown>();
+  if (_currentDropdown) StartRoutine(CheckDropdownOpenSoon());
+}
+
+Routine SettingsUINavigation::CheckDropdownOpenSoon() {
+  co_await RealSeconds(kDropdownOpenSeconds);
+  CheckDropdownOpen();
+}
+
+void SettingsUINavigation::CheckDropdownOpen() {
+  if (!_currentDropdown) return;
+  if (!_currentDropdown->IsExpanded()) {
+    _currentDropdown = nullptr;
+    return;
+  }
+  if (!_currentDropdown->Rows().empty()) _currentDropdown->Rows().front()->Select();
+  _isInDropdown = true;
+}
+
+void SettingsUINavigation::UpdateDropdownState() {
+  if (_currentDropdown && !_currentDropdown->IsExpanded()) {
+    _currentDropdown = nullptr;
+    _isInDropdown = false;
+  }
+}
+
+Ref<SceneObject> SettingsUINavigation::GetNeighbor(const Ref<SceneObject>& element,
+                                                   Direction direction) {
+  UpdateDropdownState();
+  if (IsInDropdown()) return nullptr;
+  return MenuUINavigation::GetNeighbor(element, direction);
+}
+
+bool SettingsUINavigation::IsListed(const Ref<SceneObject>& element) const {
+  return std::ranges::find(_interactables, element) != _interactables.end();
+}
+
+void SettingsUINavigation::BuildNavigationGraph() {
+  MenuUINavigation::BuildNavigationGraph();
+  if (_leftRightUISwitcher) {
+    const Ref<SceneObject> page = _leftRightUISwitcher->GetCurrentPanel();
+    if (page && page->Name() == kControlsPanel) return;
+  }
+
+  std::vector<Ref<SceneObject>> rows;
+  for (const auto& [element, neighbours] : navigationGraph) {
+    if (!IsListed(element)) rows.push_back(element);
+  }
+  for (const Ref<SceneObject>& row : rows) navigationGraph.erase(row);
+
+  // A row leads only to the nearest row above and below it, however far to the side.
+  for (const Ref<SceneObject>& extra : _allInteractables) {
+    if (IsListed(extra) || !IsShown(extra)) continue;
+    const Vec2 from = PositionOf(*extra);
+    Ref<SceneObject> up;
+    Ref<SceneObject> down;
+    float upGap = std::numeric_limits<float>::max();
+    float downGap = std::numeric_limits<float>::max();
+    for (const Ref<SceneObject>& other : _allInteractables) {
+      if (!IsShown(other) || other == extra || other == _resetDefaultsGO || other == _quitGO) {
+        continue;
+      }
+      const float dy = PositionOf(*other).y - from.y;
+      if (dy > 0 && dy < upGap) {
+        up = other;
+        upGap = dy;
+      } else if (dy < 0 && -dy < downGap) {
+        down = other;
+        downGap = -dy;
+      }
+    }
+    Neighbours neighbours;
+    if (up) neighbours[Direction::Up] = up;
+    if (down) neighbours[Direction::Down] = down;
+    navigationGraph[extra] = neighbours;
+  }
+
+  if (!_quitGO || !_resetDefaultsGO || !navigationGraph.contains(_quitGO) ||
+      !navigationGraph.contains(_resetDefaultsGO)) {
+    return;
+  }
+  navigationGraph[_quitGO][Direction::Down] = _resetDefaultsGO;
+  navigationGraph[_resetDefaultsGO][Direction::Up] = _quitGO;
+  // Sliders keep left and right for their value.
+  for (const Ref<SceneObject>& row : rows) {
+    if (!row || row->GetComponent<Slider>() || !navigationGraph.contains(row)) continue;
+    navigationGraph[row][Direction::Right] = _resetDefaultsGO;
+  }
+}
+
+void SettingsUIInputController::Awake() { navigation = GetComponent<SettingsUINavigation>(); }
+
+void SettingsUIInputController::Start() {
+  if (const auto input = GameInput::Instance) {
+    input->OnCancelUIAction.Subscribe(this, &SettingsUIInputController::HandleCancel);
+    subscribedToInput = true;
+  }
+}
+
+void SettingsUIInputController::OnDestroy() {
+  if (subscribedToInput && GameInput::Instance) {
+    GameInput::Instance->OnCancelUIAction.Unsubscribe(this);
+  }
+}
+
+void SettingsUIInputController::HandleCancel() {
+  // A list that closed since the last move no longer holds the cancel back.
+  if (navigation) navigation->UpdateDropdownState();
+  if (navigation && navigation->IsInDropdown()) return;
+  if (const auto settings = SettingsManager::Instance) settings->CloseSettings();
+}
+
+}  // namespace keepward
