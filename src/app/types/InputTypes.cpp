@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -15,6 +16,10 @@
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
 #include "input/navigation/SettingsUINavigation.h"
+#include "input/screen/AspectRatioEnforcer.h"
+#include "input/screen/FixedAspectRatio.h"
+#include "input/screen/SafeAreaPillarbox.h"
+#include "input/screen/SafeAreaUI.h"
 
 namespace keepward {
 
@@ -25,6 +30,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
+  types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
 }  // namespace keepward
