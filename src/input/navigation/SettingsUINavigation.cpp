@@ -1,8 +1,10 @@
 #include "input/navigation/SettingsUINavigation.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Slider.h"
@@ -11,6 +13,35 @@
 #include "menus/switchers/UISwitcher.h"
 
 namespace keepward {
+namespace {
+
+/// The nearest row so far on one side; on a tie the one met first stays.
+struct RowCandidate {
+  Ref<SceneObject> element;
+  float gap = std::numeric_limits<float>::max();
+
+  void Offer(const Ref<SceneObject>& other, float otherGap) {
+    if (otherGap >= gap) return;
+    element = other;
+    gap = otherGap;
+  }
+};
+
+/// Where a control's row lies across the screen: the row is the control's parent, which a form's
+/// column stretches to the column's width.
+Rect RowBounds(const SceneObject& control) {
+  const Ref<SceneObject> row = control.Parent();
+  const Ref<UiRect> rect = row ? row->GetComponent<UiRect>() : control.GetComponent<UiRect>();
+  return rect ? rect->WorldBounds() : Rect{control.Position(), control.Position()};
+}
+
+bool InOneColumn(const SceneObject& a, const SceneObject& b) {
+  const Rect first = RowBounds(a);
+  const Rect second = RowBounds(b);
+  return first.min.x < second.max.x && second.min.x < first.max.x;
+}
+
+}  // namespace
 
 void SettingsUINavigation::Awake() {
   MenuUINavigation::Awake();
@@ -90,30 +121,30 @@ void SettingsUINavigation::BuildNavigationGraph() {
   }
   for (const Ref<SceneObject>& row : rows) navigationGraph.erase(row);
 
-  // A row leads only to the nearest row above and below it, however far to the side.
+  // A row leads only to the nearest row above and below it, however far to the side, but one in
+  // its own column before any other: a form of two columns is walked down each in turn.
   for (const Ref<SceneObject>& extra : _allInteractables) {
     if (IsListed(extra) || !IsShown(extra)) continue;
     const Vec2 from = PositionOf(*extra);
-    Ref<SceneObject> up;
-    Ref<SceneObject> down;
-    float upGap = std::numeric_limits<float>::max();
-    float downGap = std::numeric_limits<float>::max();
+    std::array<RowCandidate, 2> up;  // In the row's column, and anywhere.
+    std::array<RowCandidate, 2> down;
     for (const Ref<SceneObject>& other : _allInteractables) {
       if (!IsShown(other) || other == extra || other == _resetDefaultsGO || other == _quitGO) {
         continue;
       }
       const float dy = PositionOf(*other).y - from.y;
-      if (dy > 0 && dy < upGap) {
-        up = other;
-        upGap = dy;
-      } else if (dy < 0 && -dy < downGap) {
-        down = other;
-        downGap = -dy;
-      }
+      if (dy == 0) continue;
+      std::array<RowCandidate, 2>& side = dy > 0 ? up : down;
+      if (InOneColumn(*extra, *other)) side[0].Offer(other, std::abs(dy));
+      side[1].Offer(other, std::abs(dy));
     }
     Neighbours neighbours;
-    if (up) neighbours[Direction::Up] = up;
-    if (down) neighbours[Direction::Down] = down;
+    if (const auto next = up[0].element ? up[0].element : up[1].element) {
+      neighbours[Direction::Up] = next;
+    }
+    if (const auto next = down[0].element ? down[0].element : down[1].element) {
+      neighbours[Direction::Down] = next;
+    }
     navigationGraph[extra] = neighbours;
   }
 

@@ -51,6 +51,16 @@ children:
                 children:
                   Move: {extends: ui/Button, components: {UiRect: {position: [0, 200]}}}
                   Cast: {extends: ui/Button, components: {UiRect: {position: [400, 200]}}}
+              # Two columns of rows, each row as wide as its column.
+              Form:
+                active: false
+                children:
+                  L1: {components: {UiRect: {position: [-300, 100], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
+                  L2: {components: {UiRect: {position: [-300, 48], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
+                  L3: {components: {UiRect: {position: [-300, -60], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
+                  R1: {components: {UiRect: {position: [300, 100], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
+                  R2: {components: {UiRect: {position: [300, 48], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
+                  R3: {components: {UiRect: {position: [300, -4], size: [500, 50]}}, children: {Toggle: {extends: ui/Toggle}}}
           Quit: {extends: ui/Button, components: {UiRect: {position: [200, -300]}}}
           Reset: {extends: ui/Button, components: {UiRect: {position: [200, -400]}}}
 )";
@@ -121,6 +131,22 @@ TEST_F(SettingsNavigationTest, TheControlsPageKeepsThePlainGraph) {
   EXPECT_THAT(Links("Pages/ControlsPanel/Move"), testing::HasSubstr("Down:Quit"))
       << "rows reach the buttons below as in any menu";
   EXPECT_EQ(SelectedName(), "Move") << "the new page's first row";
+}
+
+TEST_F(SettingsNavigationTest, AFormOfTwoColumnsIsWalkedDownEachColumn) {
+  At("Pages")->GetComponent<LeftRightUISwitcher>()->SwitchTo(At("Pages/Form"));
+  RunFrames(3);
+  EXPECT_EQ(Links("Pages/Form/L1/Toggle"), "Down:Toggle Right:Reset");
+  EXPECT_EQ(Navigation().GetNeighbor(At("Pages/Form/L2/Toggle"), Direction::Down),
+            At("Pages/Form/L3/Toggle"))
+      << "not the nearer row of the other column";
+  EXPECT_EQ(Navigation().GetNeighbor(At("Pages/Form/R1/Toggle"), Direction::Down),
+            At("Pages/Form/R2/Toggle"));
+  EXPECT_EQ(Navigation().GetNeighbor(At("Pages/Form/R2/Toggle"), Direction::Up),
+            At("Pages/Form/R1/Toggle"));
+  EXPECT_EQ(Navigation().GetNeighbor(At("Pages/Form/R3/Toggle"), Direction::Down),
+            At("Pages/Form/L3/Toggle"))
+      << "below the end of a column, the nearest row of any";
 }
 
 TEST_F(SettingsNavigationTest, AnOpenDropdownHoldsTheNavigationAndTheCancelUntilItCloses) {
