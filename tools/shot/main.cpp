@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GamePlatform.h"
+#include "app/TouchMode.h"
 #include "engine/graphics/OffscreenView.h"
 #include "engine/graphics/PngFile.h"
 #include "engine/platform/Log.h"
@@ -24,6 +25,7 @@ struct Options {
   int frames = 30;
   std::uint64_t seed = 1;
   bool fixtures = false;
+  bool touch = false;
   std::vector<int> safeArea;
   std::vector<std::filesystem::path> contentDirs;
 };
@@ -41,6 +43,7 @@ bool Shoot(const Options& options) {
 
   World world(std::move(platform));
   Screen::SetSize({options.size.first, options.size.second});
+  if (options.touch) TouchMode::Enable();
   if (options.safeArea.size() == 4) {
     const Vec2 corner(options.safeArea[0], options.safeArea[1]);
     Screen::SetSafeArea({corner, corner + Vec2(options.safeArea[2], options.safeArea[3])});
@@ -77,6 +80,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "The random seed");
   app.add_flag("-f,--fixtures", options.fixtures, "Lay the tests' fixtures over the content");
+  app.add_flag("--touch", options.touch, "Show the scene as a touch screen has it");
   app.add_option("--content", options.contentDirs, "A further folder of scenes and templates")
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);

@@ -38,6 +38,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
+  types.Add<TouchOnly>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
