@@ -4,6 +4,7 @@
 #include "engine/platform/Failure.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/Notify.h"
+#include "input/navigation/MenuUIMaster.h"
 
 namespace keepward {
 
@@ -50,9 +51,11 @@ void PlayFeedbacksOnHover::OnPointerClick(const PointerEvent& /*event*/) {
   PlayOnHoverEntryFeedbacks();
 }
 
-// TODO: tell the menu hub of the selection once it exists, so that a menu reopened with the
-// gamepad comes back to this button.
-void PlayFeedbacksOnHover::OnSelect() { PlayOnHoverEntryFeedbacks(); }
+// The hub remembers the button, so that a menu walked back to with the gamepad comes back to it.
+void PlayFeedbacksOnHover::OnSelect() {
+  PlayOnHoverEntryFeedbacks();
+  if (const auto hub = MenuUIMaster::Instance) hub->SetSelectedButton(GetObject());
+}
 
 void PlayFeedbacksOnHover::OnDeselect() { PlayOnHoverExitFeedbacks(); }
 
