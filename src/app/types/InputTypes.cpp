@@ -12,8 +12,15 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/navigation/CharacterSelectUINavigation.h"
+#include "input/navigation/ChooseMapUINavigation.h"
+#include "input/navigation/CollectionUINavigation.h"
+#include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/navigation/PauseUINavigation.h"
+#include "input/navigation/RunMenuUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 
 namespace keepward {
 
@@ -24,6 +31,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation>();
+  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
+            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
 }
 
 }  // namespace keepward
