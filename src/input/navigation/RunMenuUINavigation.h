@@ -20,7 +20,9 @@ class RunMenuUINavigation final : public MenuUINavigation {
   bool MayMoveVertically(Vec2 from, Vec2 to) const override;
 
  private:
-  void HandleStatsPageSwitched() { BuildNavigationGraph(); }
+  /// The other page may show more rows than the last, and they are placed by the next layout, so
+  /// the controls are taken in and linked again a frame later; the selection stays.
+  void HandleStatsPageSwitched() { ActivateMenuUINavigation(false); }
 
   Ref<HeroStatsUI> heroStats;
 };
