@@ -26,6 +26,11 @@ Devices& Hardware() { return World::Get<Devices>(); }
 
 bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
 
+/// The device in use outlives the scene: nobody puts the gamepad down while a map loads.
+struct DeviceInUse final : System {
+  GameDevice device = GameDevice::KeyboardMouse;
+};
+
 /// One binding of one action of the "Player" map.
 struct BindingPlace {
   std::string_view action;
@@ -99,6 +104,7 @@ void GameInput::Awake() {
   playerInputActions.emplace();
   LoadStoredBindings();
   World::Get<ControlMapper>().OnActionChanged.Subscribe(this, &GameInput::HandleActionChanged);
+  Hardware().OnDeviceRemoved.Subscribe(this, &GameInput::HandleDeviceRemoved);
 
   const auto player = playerInputActions->Player();
   player.Enable();
@@ -126,6 +132,9 @@ void GameInput::Awake() {
 
   _lastMousePosition = Hardware().PointerPosition();
   Hardware().OnAfterInput.Subscribe(this, &GameInput::CheckMovement);
+  if (!Hardware().AllOf(DeviceKind::Gamepad).empty()) {
+    _activeGameDevice = World::Get<DeviceInUse>().device;
+  }
 }
 
 void GameInput::OnDestroy() {
@@ -240,8 +249,18 @@ void GameInput::HandleActionChanged(const ActionNotice& notice) {
   SwitchDevice(GameDevice::KeyboardMouse);
 }
 
+// Unplugging the last gamepad hands the game back to the mouse, which is still there.
+void GameInput::HandleDeviceRemoved(Ref<Device> device) {
+  if (_activeGameDevice != GameDevice::Gamepad || device->Kind() != DeviceKind::Gamepad) return;
+  for (const Ref<Device>& pad : Hardware().AllOf(DeviceKind::Gamepad)) {
+    if (pad != device) return;
+  }
+  SwitchDevice(GameDevice::KeyboardMouse);
+}
+
 void GameInput::SwitchDevice(GameDevice device) {
   _activeGameDevice = device;
+  World::Get<DeviceInUse>().device = device;
   CustomDebug::Log("Now playing with {}", boost::describe::enum_to_string(device, "?"));
   OnGameDeviceChanged.Raise();
 }

@@ -35,7 +35,7 @@ constexpr std::string_view kPointer = R"(
   Virtual:
     components: {{Canvas: , VirtualMouseUI: {{_virtualMouse: Cursor}}}}
     children:
-      Cursor: {{components: {{UiRect: {{anchor: BottomLeft, position: [1068, 540]}}, Image: }}}}
+      Cursor: {{components: {{UiRect: {{anchor: BottomLeft}}, Image: }}}}
 )";
 
 struct PointerOptions {
@@ -134,6 +134,8 @@ TEST_F(CursorTest, ThePointerInUseShowsAndAMenuWalkedWithKeysHidesBoth) {
 
   hand.Press(GamepadButton::West);
   EXPECT_EQ(Pointers(), std::tuple(false, None, true)) << "free while the game runs";
+  hand.Press(GamepadButton::DpadDown);
+  EXPECT_EQ(Pointers(), std::tuple(false, None, true)) << "walking the hero keeps the cursor";
   Panel()->Open();
   hand.Press(GamepadButton::DpadDown);
   EXPECT_EQ(Pointers(), std::tuple(false, Locked, false)) << "walking the panel's buttons";
@@ -163,6 +165,7 @@ TEST_F(CursorTest, ThePointerIsFoundInTheWorldFromTheMouseOrTheGamepadsCursor) {
   hand.MoveTo({960 - 216, 540});
   EXPECT_LT(Distance(CursorVisibilityMaster::Instance->GetCursorPosition(), {-2, 0}), 1e-4f);
   hand.Press(GamepadButton::West);
+  scene->Find("Virtual/Cursor")->SetPosition({1068, 540});
   EXPECT_LT(Distance(CursorVisibilityMaster::Instance->GetCursorPosition(), {1, 0}), 1e-4f);
 }
 

@@ -1,9 +1,9 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -18,6 +18,8 @@
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/CustomVirtualMouseInput.h"
+#include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/navigation/CharacterSelectUINavigation.h"
 #include "input/navigation/ChooseMapUINavigation.h"
@@ -46,6 +48,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
+  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
