@@ -29,8 +29,8 @@
 #include "input/navigation/MenuUINavigation.h"
 #include "input/navigation/PauseUINavigation.h"
 #include "input/navigation/RunMenuUINavigation.h"
-#include "input/navigation/ShopUINavigation.h"
 #include "input/navigation/SettingsUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
@@ -44,7 +44,6 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
-  types.Add<MenuUIMaster, MenuUINavigation>();
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
