@@ -148,7 +148,9 @@ bool IsWayBack(const Ref<SceneObject>& object) {
 }  // namespace
 
 Playtester::Playtester(PlayOptions options)
-    : options(std::move(options)), chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
+    : options(std::move(options)),
+      hands(InputDriver::Make(this->options.input)),
+      chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
   Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
     if (entry.IsFailure()) ++outcome.errors;
   });
@@ -163,6 +165,7 @@ Playtester::~Playtester() = default;
 PlayResult Playtester::Play() {
   const auto began = std::chrono::steady_clock::now();
   const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
+  hands->Begin();
   Scenes().Load("MainMenu");
   // A play cut short, or one whose end screens hold it up, says so whatever was decided before.
   std::string cutShort;
@@ -216,20 +219,18 @@ bool Playtester::AnswerCastleFallen() {
   const Ref<Button> answer = retry ? panel->retryButton : panel->surrenderButton;
   // The panel stops the play until one of its buttons takes a click.
   if (!answer || !std::ranges::count(PressableButtons(), answer->GetObject())) return true;
+  if (!Click(answer->GetObject())) return true;
   if (retry) {
     ++outcome.retried;
   } else {
     Decide("lost");
   }
-  Click(answer->GetObject());
   return true;
 }
 
 void Playtester::Frame() {
-  if (!pending.empty()) {
-    World::Get<Devices>().Feed(pending.front());
-    pending.pop_front();
-  } else if (frame >= nextThought) {
+  // The hands finish what they do before the next thought.
+  if (!hands->Step() && frame >= nextThought) {
     nextThought = frame + kThinkingFrames;
     Act();
   }
@@ -347,51 +348,65 @@ void Playtester::ActIdle() {
   if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
       story && story->IsDialogueActive()) {
     const Ref<TypewriterText> line = story->GetComponentInChildren<TypewriterText>();
-    if (!line || !line->IsTyping()) Press(Key::Enter);
+    if (!line || !line->IsTyping()) hands->Accept();
     return;
   }
   // A shop that is open is left as it is: nothing there stands in the way.
   if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
-    return Click(shop->finishShopButton->GetObject());
+    Click(shop->finishShopButton->GetObject());
+    return;
   }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
-  if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
-  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
+  if (const Ref<SceneObject> answer = EndlessAnswer()) {
+    Click(answer);
+    return;
+  }
+  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) {
+    Click(weakest);
+    return;
+  }
   // A question asked of a player who chose a step is answered yes.
   if (const Ref<ConfirmUI> confirm = FindOfType<ConfirmUI>(); confirm && confirm->IsShown()) {
     const std::vector<Ref<SceneObject>> buttons = PressableButtons();
     if (confirm->confirmButton &&
         std::ranges::count(buttons, confirm->confirmButton->GetObject())) {
-      return Click(confirm->confirmButton->GetObject());
+      Click(confirm->confirmButton->GetObject());
+      return;
     }
   }
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
-  if (commit != buttons.end()) return Click(*commit);
+  if (commit != buttons.end()) {
+    Click(*commit);
+    return;
+  }
   // The setup's tab of the hero asked for, unless it is open already; its page chooses his build.
   if (inMenu) {
     const auto tab = std::ranges::find_if(buttons, [this](const Ref<SceneObject>& button) {
       return button->Name() == options.hero + "Tab";
     });
-    if (tab != buttons.end()) return Click(*tab);
+    if (tab != buttons.end()) {
+      Click(*tab);
+      return;
+    }
   }
   for (const Ref<SceneObject>& button : buttons) {
     if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button) || IsTab(button)) {
       continue;
     }
     if (inMenu && !IsMenuStep(button)) continue;
-    if (inMenu && options.resume) {
+    if (Click(button) && inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
       if (button->Name() == "NewGame" && !outcome.resumed) {
         fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
       }
     }
-    return Click(button);
+    return;
   }
   // A notice without buttons, such as the item just obtained, waits for any key.
-  if (!inMenu) Press(Key::Enter);
+  if (!inMenu) hands->Accept();
 }
 
 void Playtester::ActCareful() {
@@ -409,7 +424,8 @@ void Playtester::ActCareful() {
     // The merchant's stall stands on the way too; the careful style walks past it.
     for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
       if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == CursorType::Map) {
-        return Click(trigger->GetObject());
+        Click(trigger->GetObject());
+        return;
       }
     }
   }
@@ -418,10 +434,14 @@ void Playtester::ActCareful() {
     if (const Ref<SceneObject> target = Foremost();
         target && !IsUnderInterface(ScreenCentre(target))) {
       ++outcome.aimsConfirmed;
-      return Click(ScreenCentre(target));
+      hands->ClickAt(ScreenCentre(target));
+      return;
     }
   }
-  if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
+  if (const Ref<SceneObject> node = NodeWorthOpening()) {
+    Click(node);
+    return;
+  }
   SendHero();
 }
 
@@ -486,8 +506,7 @@ bool Playtester::ChooseCard(ChooseUI& screen) {
   for (const Ref<SceneObject>& card : screen.GetCards()) {
     const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-    Click(button->GetObject());
-    ++outcome.cardsTaken;
+    if (Click(button->GetObject())) ++outcome.cardsTaken;
     return true;
   }
   return false;
@@ -513,13 +532,13 @@ Ref<SceneObject> Playtester::Foremost() {
 }
 
 bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
-  // The skills' keys, with the pointer on the foe: a skill that aims waits for the click that
-  // the next thought gives it, the others go off at once.
+  // Towards the foe: a skill that aims waits for the click that the next thought gives it, the
+  // others go off at once.
   const Ref<SkillsStore> skills = hero->GetComponent<SkillsStore>();
   const Ref<SkillCooldownStore> cooldowns = hero->GetComponent<SkillCooldownStore>();
   if (!skills || !cooldowns) return false;
-  constexpr std::array kSkillKeys{Key::Q, Key::E};
-  for (int slot = 1; slot <= static_cast<int>(kSkillKeys.size()); ++slot) {
+  constexpr int kSlots = 2;
+  for (int slot = 1; slot <= kSlots; ++slot) {
     const Ref<SkillSO> skill = skills->GetSkill(slot);
     const Ref<SkillManager> manager = skills->GetSkillManager(slot);
     // A skill whose effects still run is not ready: pressing its key again would call them off.
@@ -527,9 +546,7 @@ bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
         manager->GetPendingEffectsToFinish() > 0 || manager->IsCasting()) {
       continue;
     }
-    pending.emplace_back(MouseMoveEvent{point});
-    Press(kSkillKeys[slot - 1]);
-    return true;
+    return hands->Cast(slot, point);
   }
   return false;
 }
@@ -606,7 +623,10 @@ void Playtester::ChooseTower(TowerUI& menu) {
     }
     if (!chosen || option->GetId() == wanted) chosen = button;
   }
-  if (chosen) return Click(chosen);
+  if (chosen) {
+    Click(chosen);
+    return;
+  }
   if (waiting) return;
   if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) Click(close);
 }
@@ -632,10 +652,8 @@ void Playtester::SendHero() {
     if (!open) return;
     point = *open;
   }
-  // A right click orders the hero to walk there; he fights what he meets.
-  pending.emplace_back(MouseMoveEvent{point});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
+  // He walks there and fights what he meets.
+  hands->SendHeroTo(point);
 }
 
 std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
@@ -650,34 +668,23 @@ std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
 
 void Playtester::ActRandom() {
   // The run book only shows; left open it would hold the game up for the rest of the run.
-  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return Press(Key::Escape);
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return hands->Cancel();
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());
-    return Click(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
+    return hands->ClickAt(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
   }
-  if (choice == 1) {
-    constexpr std::array kKeys{Key::Space, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-                               Key::Enter, Key::Tab,    Key::Escape, Key::Q,      Key::E};
-    return Press(kKeys[chooser.Range(0, static_cast<int>(kKeys.size()))]);
-  }
+  if (choice == 1) return hands->Fidget(chooser);
   Click(buttons[chooser.Range(0, static_cast<int>(buttons.size()))]);
 }
 
-void Playtester::Click(Vec2 point) {
-  pending.emplace_back(MouseMoveEvent{point});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Left, true});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Left, false});
-}
-
-void Playtester::Click(Ref<SceneObject> object) { Click(ScreenCentre(object)); }
-
-void Playtester::Press(Key key) {
-  pending.emplace_back(KeyEvent{key, true});
-  pending.emplace_back(KeyEvent{key, false});
+bool Playtester::Click(const Ref<SceneObject>& object) {
+  if (object->GetComponent<UiRect>()) return hands->Press(object);
+  hands->ClickAt(ScreenCentre(object));
+  return true;
 }
 
 int Playtester::MapNumber() const { return RunManager::Instance ? RunManager::Instance->MapN : 0; }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "engine/devices/DeviceEvent.h"
+#include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -69,8 +68,8 @@ struct PlayResult {
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
-/// clock at a time. It reads the game's state to decide, but it acts only as a player does: by
-/// moving the pointer, clicking and pressing keys.
+/// clock at a time. It reads the game's state to decide, but it acts only as a player does, through
+/// the one device that `--input` names (see InputDriver).
 class Playtester {
  public:
   explicit Playtester(PlayOptions options);
@@ -97,7 +96,7 @@ class Playtester {
   static Ref<SkillsStore> HeroSkills();
   /// The living enemy nearest to the castle.
   static Ref<SceneObject> Foremost();
-  /// Presses the key of the first skill that is ready, with the pointer there; false if none is.
+  /// Casts the first skill that is ready towards the point; false if none is.
   bool CastAt(const Ref<SceneObject>& hero, Vec2 point);
   static int Resources();
   static std::vector<Ref<BuildingNode>> Nodes();
@@ -124,9 +123,9 @@ class Playtester {
 
   /// The buttons that a player can press now, topmost panel last.
   static std::vector<Ref<SceneObject>> PressableButtons();
-  void Click(Vec2 point);
-  void Click(Ref<SceneObject> object);
-  void Press(Key key);
+  /// A control of the interface is pressed, anything else clicked where it is on the screen. False
+  /// while the hands are only on their way to the control.
+  bool Click(const Ref<SceneObject>& object);
 
   int MapNumber() const;
   int WaveNumber() const;
@@ -138,8 +137,8 @@ class Playtester {
   bool finished = false;
   /// The result is known and the screens that close the run are being passed.
   bool decided = false;
-  /// Sent one a frame, as a hand cannot do two things at once.
-  std::deque<DeviceEvent> pending;
+  /// The device played with.
+  std::unique_ptr<InputDriver> hands;
   int64_t frame = 0;
   int64_t nextThought = 0;
   int mapsWon = 0;

@@ -26,10 +26,6 @@ void SayWhatIsNotYet(PlayOptions& options) {
     fmt::print(stderr, "--mode tutorial: not yet; playing the campaign\n");
     options.mode = "campaign";
   }
-  if (options.input != "mouse") {
-    fmt::print(stderr, "--input {}: not yet; playing with the mouse\n", options.input);
-    options.input = "mouse";
-  }
 }
 
 int Run(PlayOptions options) {

@@ -1,0 +1,30 @@
+#include "InputDriver.h"
+
+#include <stdexcept>
+
+#include "engine/devices/Devices.h"
+#include "engine/scene/World.h"
+
+namespace keepward {
+
+std::unique_ptr<InputDriver> MakeMouseDriver();
+std::unique_ptr<InputDriver> MakeGamepadDriver();
+std::unique_ptr<InputDriver> MakeTouchDriver();
+
+std::unique_ptr<InputDriver> InputDriver::Make(const std::string& input) {
+  if (input == "mouse") return MakeMouseDriver();
+  if (input == "gamepad") return MakeGamepadDriver();
+  if (input == "touch") return MakeTouchDriver();
+  throw std::invalid_argument("no such input: " + input);
+}
+
+bool InputDriver::Step() {
+  if (pending.empty()) return Steer();
+  Send(pending.front());
+  pending.pop_front();
+  return true;
+}
+
+void InputDriver::Send(const DeviceEvent& event) { World::Get<Devices>().Feed(event); }
+
+}  // namespace keepward

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/devices/DeviceEvent.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneObject.h"
+
+namespace keepward {
+
+/// The player's hands on one kind of device. The playtester's styles decide what to do; a driver
+/// does it with the events of its device alone, one event a frame, as a hand cannot do two
+/// things at once.
+class InputDriver {
+ public:
+  virtual ~InputDriver() = default;
+
+  /// The mouse and keyboard, the gamepad or the touchscreen, by the name of `--input`.
+  static std::unique_ptr<InputDriver> Make(const std::string& input);
+
+  /// Called once as the play begins, before the first frame: plugs the device in.
+  virtual void Begin() {}
+  /// Feeds the next event of what was asked. False once all of it is done, and the player is
+  /// free to think again.
+  bool Step();
+
+  /// Presses a control of the interface. False while the hands are only on their way to it (a
+  /// selection moved towards it); ask again once they are free.
+  virtual bool Press(const Ref<SceneObject>& control) = 0;
+  /// Clicks a point of the screen: a plot, the signpost, where an aimed skill goes off.
+  virtual void ClickAt(Vec2 point) = 0;
+  /// Orders the hero to walk to a point of the screen.
+  virtual void SendHeroTo(Vec2 point) = 0;
+  /// Casts the hero's skill of a slot (1 or 2) towards a point of the screen. False if this
+  /// device has no way to.
+  virtual bool Cast(int slot, Vec2 point) = 0;
+  /// Goes on: the next line of a story, a notice that waits for any key.
+  virtual void Accept() = 0;
+  /// Backs out of what is open.
+  virtual void Cancel() = 0;
+  /// Something at random, for the random style: a key or a button of the device, or a touch.
+  virtual void Fidget(RandomGenerator& chooser) = 0;
+
+ protected:
+  /// Work that is steered frame by frame, such as a cursor on its way; true while it goes on.
+  /// It may feed one event.
+  virtual bool Steer() { return false; }
+  void Send(const DeviceEvent& event);
+
+  std::deque<DeviceEvent> pending;
+};
+
+}  // namespace keepward
