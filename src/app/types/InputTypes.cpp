@@ -12,6 +12,8 @@
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/navigation/MenuUIMaster.h"
+#include "input/navigation/MenuUINavigation.h"
 
 namespace keepward {
 
@@ -21,6 +23,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
+  types.Add<MenuUIMaster, MenuUINavigation>();
 }
 
 }  // namespace keepward

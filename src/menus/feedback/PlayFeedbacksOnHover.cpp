@@ -3,6 +3,7 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/platform/Failure.h"
 #include "engine/ui/events/EventSystem.h"
+#include "input/navigation/MenuUIMaster.h"
 
 namespace keepward {
 
@@ -45,9 +46,11 @@ void PlayFeedbacksOnHover::OnPointerClick(const PointerEvent& /*event*/) {
   PlayOnHoverEntryFeedbacks();
 }
 
-// TODO: tell the menu hub of the selection once it exists, so that a menu reopened with the
-// gamepad comes back to this button.
-void PlayFeedbacksOnHover::OnSelect() { PlayOnHoverEntryFeedbacks(); }
+// The hub remembers the button, so that a menu walked back to with the gamepad comes back to it.
+void PlayFeedbacksOnHover::OnSelect() {
+  PlayOnHoverEntryFeedbacks();
+  if (const auto hub = MenuUIMaster::Instance) hub->SetSelectedButton(GetObject());
+}
 
 void PlayFeedbacksOnHover::OnDeselect() { PlayOnHoverExitFeedbacks(); }
 
