@@ -353,6 +353,10 @@ void Playtester::ActIdle() {
   }
   // A shop that is open is left as it is: nothing there stands in the way.
   if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
+    if (shopVisitedOnMap != MapNumber()) {
+      shopVisitedOnMap = MapNumber();
+      ++outcome.shopsVisited;
+    }
     Click(shop->finishShopButton->GetObject());
     return;
   }
@@ -421,11 +425,17 @@ void Playtester::ActCareful() {
   if (const Ref<RunManager> run = RunManager::Instance;
       run && run->Phase == PhaseType::Transition) {
     if (PhaseTransitionsManager::Instance && PhaseTransitionsManager::Instance->IsFading()) return;
-    // The merchant's stall stands on the way too; the careful style walks past it.
-    for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
-      if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == CursorType::Map) {
-        Click(trigger->GetObject());
-        return;
+    // The merchant's stall stands on the way too. With the mouse the careful style walks past it;
+    // with another device it opens his shop once on the way, and leaves it (see ActIdle), to show
+    // that the shop can be worked with that device.
+    const bool visit = options.input != "mouse" && shopVisitedOnMap != MapNumber();
+    for (const CursorType wanted : {CursorType::Shop, CursorType::Map}) {
+      if (wanted == CursorType::Shop && !visit) continue;
+      for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
+        if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == wanted) {
+          Click(trigger->GetObject());
+          return;
+        }
       }
     }
   }

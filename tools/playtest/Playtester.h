@@ -55,6 +55,8 @@ struct PlayResult {
   int cardsTaken = 0;
   int skillsCast = 0;
   int aimsConfirmed = 0;
+  /// The times the merchant's shop was open, at most once between two maps.
+  int shopsVisited = 0;
   /// Endless play: how long it lasted in game time, and the enemies killed in the level.
   bool endless = false;
   double endlessSeconds = 0;
@@ -142,6 +144,8 @@ class Playtester {
   int64_t frame = 0;
   int64_t nextThought = 0;
   int mapsWon = 0;
+  /// The map between whose end and the next one the merchant's shop was last open.
+  int shopVisitedOnMap = -1;
   bool prepared = false;
   Ref<LevelManager> followed;
   bool followedFell = false;

@@ -55,8 +55,8 @@ int Run(PlayOptions options) {
     std::filesystem::remove_all(options.dataDir, ignored);
   }
 
-  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}\n", result.cardsTaken,
-             result.skillsCast, result.aimsConfirmed);
+  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
+             result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
   fmt::print(
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
