@@ -35,6 +35,7 @@ void GameInput::Awake() {
         PreferenceStore::Get<std::string>(PLAYER_PREFS_BINDINGS));
   }
   World::Get<ControlMapper>().OnActionChanged.Subscribe(this, &GameInput::HandleActionChanged);
+  Hardware().OnDeviceRemoved.Subscribe(this, &GameInput::HandleDeviceRemoved);
 
   const auto player = playerInputActions->Player();
   player.Enable();
@@ -171,6 +172,15 @@ void GameInput::HandleActionChanged(const ActionNotice& notice) {
   }
   if (_activeGameDevice != GameDevice::Gamepad) return;
   if (device.Name() == "Mouse" && !IsMouseMoved()) return;
+  SwitchDevice(GameDevice::KeyboardMouse);
+}
+
+// Unplugging the last gamepad hands the game back to the mouse, which is still there.
+void GameInput::HandleDeviceRemoved(Ref<Device> device) {
+  if (_activeGameDevice != GameDevice::Gamepad || device->Kind() != DeviceKind::Gamepad) return;
+  for (const Ref<Device>& pad : Hardware().AllOf(DeviceKind::Gamepad)) {
+    if (pad != device) return;
+  }
   SwitchDevice(GameDevice::KeyboardMouse);
 }
 

@@ -111,6 +111,7 @@ class GameInput final : public Component {
   void HandleCancelUI();
   void HandleNavigate();
   void HandleActionChanged(const ActionNotice& notice);
+  void HandleDeviceRemoved(Ref<Device> device);
   void CheckMovement();
 
   void RaiseSkill(int slot);

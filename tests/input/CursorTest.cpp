@@ -35,7 +35,7 @@ constexpr std::string_view kPointer = R"(
   Virtual:
     components: {{Canvas: , VirtualMouseUI: {{_virtualMouse: Cursor}}}}
     children:
-      Cursor: {{components: {{UiRect: {{anchor: BottomLeft, position: [1068, 540]}}, Image: }}}}
+      Cursor: {{components: {{UiRect: {{anchor: BottomLeft}}, Image: }}}}
 )";
 
 struct PointerOptions {
@@ -163,6 +163,7 @@ TEST_F(CursorTest, ThePointerIsFoundInTheWorldFromTheMouseOrTheGamepadsCursor) {
   hand.MoveTo({960 - 216, 540});
   EXPECT_LT(Distance(CursorVisibilityMaster::Instance->GetCursorPosition(), {-2, 0}), 1e-4f);
   hand.Press(GamepadButton::West);
+  scene->Find("Virtual/Cursor")->SetPosition({1068, 540});
   EXPECT_LT(Distance(CursorVisibilityMaster::Instance->GetCursorPosition(), {1, 0}), 1e-4f);
 }
 

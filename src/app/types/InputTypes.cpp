@@ -11,6 +11,8 @@
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
+#include "input/gamepad/CustomVirtualMouseInput.h"
+#include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
@@ -24,6 +26,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation>();
+  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
 }
 
 }  // namespace keepward
