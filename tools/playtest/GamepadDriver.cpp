@@ -10,10 +10,11 @@
 #include "InputDriver.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Devices.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
-#include "engine/ui/widgets/Selectable.h"
+#include "input/gamepad/VirtualMouseUI.h"
 
 namespace keepward {
 namespace {
@@ -24,10 +25,12 @@ constexpr std::array kDirections{MoveDirection::Up, MoveDirection::Down, MoveDir
 constexpr float kOnTheMark = 4;
 /// Nearer than this the stick is pushed less, so that the cursor does not overshoot.
 constexpr float kSlowingDistance = 160;
-/// Pushed less than this, a stick would not be heard past its dead zone.
-constexpr float kLeastPush = 0.3f;
-/// A cursor that has not reached its mark in this many frames presses where it is.
+/// Pushed less than this, the cursor's stick counts as let go.
+constexpr float kLeastPush = 0.45f;
+/// A cursor that has not reached its mark in this many frames gives up.
 constexpr int kMostAimingFrames = 5 * 60;
+/// A cursor that stays put for this many frames while its stick is pushed is held still.
+constexpr int kMostStillFrames = 30;
 /// Moves of the selection towards one control before the cursor is taken instead.
 constexpr int kMostMoves = 40;
 
@@ -64,7 +67,7 @@ class GamepadDriver final : public InputDriver {
                            control->Name()));
       return false;
     }
-    AimThenPress(CentreOf(control), GamepadButton::South);
+    aiming = Aim{CentreOf(control), GamepadButton::South, control, true};
     return true;
   }
 
@@ -75,6 +78,21 @@ class GamepadDriver final : public InputDriver {
   bool Cast(int slot, Vec2 point) override {
     AimThenPress(point, slot == 1 ? GamepadButton::West : GamepadButton::East);
     return true;
+  }
+
+  /// The cursor is kept a little off the screen's edges.
+  bool Reaches(Vec2 point) const override {
+    const Vec2 screen(Screen::Size());
+    return Rect(screen * VirtualMouseUI::kEdgeMargin, screen * (1 - VirtualMouseUI::kEdgeMargin))
+        .Contains(point);
+  }
+
+  /// The left trigger held zooms the camera out.
+  void BringIntoView(Vec2 /*point*/) override {
+    constexpr int kZoomFrames = 20;
+    pending.emplace_back(PadButtonEvent{GamepadButton::LeftTrigger, 1, kPad});
+    Wait(kZoomFrames);
+    pending.emplace_back(PadButtonEvent{GamepadButton::LeftTrigger, 0, kPad});
   }
 
   void Accept() override { PressButton(GamepadButton::South); }
@@ -100,17 +118,38 @@ class GamepadDriver final : public InputDriver {
       aiming.reset();
       return false;
     }
-    const Vec2 offset = aiming->mark - cursor->Position();
+    // The cursor stops where it is as soon as its stick is let go, and it is let go on the mark.
+    // A control is followed as it slides into place, and forgotten if it goes.
+    if (aiming->followsControl) {
+      if (!aiming->control || !aiming->control->IsActiveInHierarchy()) {
+        aiming.reset();
+        PushStick(Vec2(0));
+        return true;
+      }
+      aiming->mark = CentreOf(aiming->control);
+    }
+    const Vec2 position = cursor->Position();
+    const Vec2 offset = aiming->mark - position;
     const float distance = Length(offset);
-    if (distance > kOnTheMark && ++aiming->frames < kMostAimingFrames) {
+    if (++aiming->frames >= kMostAimingFrames) {
+      Complain("the cursor did not reach its mark in time");
+      aiming.reset();
+      PushStick(Vec2(0));
+      return true;
+    }
+    // A cursor that the game holds still, as a notice that waits for any button does: the
+    // button is pressed where it stands.
+    aiming->stillFrames = position == aiming->last ? aiming->stillFrames + 1 : 0;
+    aiming->last = position;
+    if (distance > kOnTheMark && aiming->stillFrames < kMostStillFrames) {
       const float push = std::clamp(distance / kSlowingDistance, kLeastPush, 1.0f);
       PushStick(offset / distance * push);
       return true;
     }
-    // On the mark: the stick is let go, then the button pressed.
+    // On the mark, at rest: the stick is let go, then the button pressed.
     const GamepadButton button = aiming->button;
     aiming.reset();
-    if (rightStick != Vec2(0)) PushStick(Vec2(0));
+    PushStick(Vec2(0));
     PressButton(button);
     return true;
   }
@@ -121,7 +160,12 @@ class GamepadDriver final : public InputDriver {
   struct Aim {
     Vec2 mark;
     GamepadButton button;
+    /// A control whose place is the mark, as it moves.
+    Ref<SceneObject> control = nullptr;
+    bool followsControl = false;
     int frames = 0;
+    Vec2 last{0};
+    int stillFrames = 0;
   };
 
   /// A move of the selection that was tried, and where it led.
@@ -141,7 +185,9 @@ class GamepadDriver final : public InputDriver {
 
   void AimThenPress(Vec2 mark, GamepadButton button) { aiming = Aim{mark, button}; }
 
+  /// Only a change is sent, at most one a frame.
   void PushStick(Vec2 value) {
+    if (value == rightStick) return;
     rightStick = value;
     Send(PadStickEvent{Stick::Right, value, kPad});
   }

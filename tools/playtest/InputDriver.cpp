@@ -20,10 +20,12 @@ std::unique_ptr<InputDriver> InputDriver::Make(const std::string& input) {
 
 bool InputDriver::Step() {
   if (pending.empty()) return Steer();
-  Send(pending.front());
+  if (pending.front()) Send(*pending.front());
   pending.pop_front();
   return true;
 }
+
+void InputDriver::Wait(int frames) { pending.insert(pending.end(), frames, std::nullopt); }
 
 void InputDriver::Send(const DeviceEvent& event) { World::Get<Devices>().Feed(event); }
 

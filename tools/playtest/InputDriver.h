@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/devices/DeviceEvent.h"
@@ -36,6 +37,11 @@ class InputDriver {
   /// Casts the hero's skill of a slot (1 or 2) towards a point of the screen. False if this
   /// device has no way to.
   virtual bool Cast(int slot, Vec2 point) = 0;
+  /// Whether the hands can point at a point of the screen. The playtester's mouse reaches
+  /// anywhere, even off the screen; a cursor or a finger only the screen.
+  virtual bool Reaches(Vec2 /*point*/) const { return true; }
+  /// Brings a point that is out of reach a step nearer into view.
+  virtual void BringIntoView(Vec2 /*point*/) {}
   /// Goes on: the next line of a story, a notice that waits for any key.
   virtual void Accept() = 0;
   /// Backs out of what is open.
@@ -48,8 +54,11 @@ class InputDriver {
   /// It may feed one event.
   virtual bool Steer() { return false; }
   void Send(const DeviceEvent& event);
+  /// Holds what is held for some frames.
+  void Wait(int frames);
 
-  std::deque<DeviceEvent> pending;
+  /// What is left to do, an event a frame; nothing in a frame that only waits.
+  std::deque<std::optional<DeviceEvent>> pending;
 };
 
 }  // namespace keepward

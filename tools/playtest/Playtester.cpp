@@ -448,8 +448,12 @@ void Playtester::ActCareful() {
       return;
     }
   }
-  if (const Ref<SceneObject> node = NodeWorthOpening()) {
+  if (const Ref<SceneObject> node = NodeWorthOpening(true)) {
     Click(node);
+    return;
+  }
+  if (const Ref<SceneObject> node = NodeWorthOpening(false)) {
+    hands->BringIntoView(ScreenCentre(node));
     return;
   }
   SendHero();
@@ -591,11 +595,12 @@ std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
   return options;
 }
 
-Ref<SceneObject> Playtester::NodeWorthOpening() const {
+Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
   const int resources = Resources();
   // A plot behind the interface cannot be clicked.
   const auto affordable = [&](const Ref<BuildingNode>& node) {
-    if (IsUnderInterface(ScreenCentre(node->GetObject()))) return false;
+    const Vec2 point = ScreenCentre(node->GetObject());
+    if (IsUnderInterface(point) || (inReach && !hands->Reaches(point))) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });

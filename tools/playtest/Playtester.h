@@ -87,7 +87,8 @@ class Playtester {
   void ActRandom();
   /// The careful player's parts.
   void ChooseTower(TowerUI& menu);
-  Ref<SceneObject> NodeWorthOpening() const;
+  /// A plot whose menu offers what can be paid for; `inReach` only those that the hands reach.
+  Ref<SceneObject> NodeWorthOpening(bool inReach) const;
   void SendHero();
   /// The first spot from `from` towards `to` that the interface does not cover, if any.
   static std::optional<Vec2> OpenSpotToward(Vec2 from, Vec2 to);

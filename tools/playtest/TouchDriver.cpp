@@ -33,6 +33,17 @@ class TouchDriver final : public InputDriver {
     return false;
   }
 
+  bool Reaches(Vec2 point) const override {
+    return Rect(Vec2(0), Vec2(Screen::Size())).Contains(point);
+  }
+
+  /// A drag towards it scrolls the camera that way.
+  void BringIntoView(Vec2 point) override {
+    const Vec2 centre = Vec2(Screen::Size()) / 2.0f;
+    constexpr float kDragPixels = 160;
+    Drag(centre, centre + Normalized(point - centre) * kDragPixels);
+  }
+
   /// A tap in the middle of the screen: the story's next line, or any key.
   void Accept() override { Tap(Vec2(Screen::Size()) / 2.0f); }
 
