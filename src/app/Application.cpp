@@ -60,7 +60,8 @@ int RunApplication(LaunchOptions options) try {
 
   Window window({.title = "Keepward",
                  .icon = Sprite::Load("app/icon").Pixels(kIconSize, kIconSize),
-                 .size = options.windowSize});
+                 .size = options.windowSize,
+                 .safeArea = options.safeArea});
   Audio().OpenSpeakers();
   RunFrames(world, window);
   world.NotifyQuit();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
 #include "engine/platform/Platform.h"
 
 namespace keepward {
@@ -13,6 +13,7 @@ struct LaunchOptions {
   Platform platform;
   std::string firstScene = "MainMenu";
   std::optional<Vec2Int> windowSize;
+  std::optional<Rect> safeArea;
 };
 
 /// Checks the content, opens the window and the speakers, and plays until the game is told to

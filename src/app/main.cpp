@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <random>
+#include <sstream>
 
 #include "app/Application.h"
 #include "app/BuildInfo.h"
@@ -20,6 +22,23 @@ Vec2Int ParseSize(const std::string& text) {
     throw CLI::ValidationError("--size", "expected a size such as 1280x720");
   }
   return size;
+}
+
+/// "X,Y,W,H" in pixels from the screen's bottom left.
+Rect ParseArea(const std::string& text) {
+  std::array<int, 4> numbers{};
+  char separator = ',';
+  std::istringstream stream(text);
+  for (std::size_t i = 0; i < numbers.size() && separator == ','; ++i) {
+    if (i > 0) stream >> separator;
+    stream >> numbers[i];
+  }
+  if (!stream.eof() || stream.fail() || separator != ',' || numbers[0] < 0 || numbers[1] < 0 ||
+      numbers[2] <= 0 || numbers[3] <= 0) {
+    throw CLI::ValidationError("--safe-area", "expected an area such as 88,0,2224,1080");
+  }
+  const Vec2 corner(numbers[0], numbers[1]);
+  return {corner, corner + Vec2(numbers[2], numbers[3])};
 }
 
 }  // namespace
@@ -46,6 +65,9 @@ int main(int argc, char** argv) {
 
   app.option_defaults()->group("For developers");
   app.add_flag("--developer", platform.developer, "Switch on the cheats and the developer log");
+  addText("--safe-area", "X,Y,W,H",
+          "Keep the interface inside these pixels from the bottom left, as if a notch hid the rest",
+          [&](const std::string& area) { options.safeArea = ParseArea(area); });
   addText("--scene", "NAME", "Start in this scene instead of MainMenu",
           [&](const std::string& name) { options.firstScene = name; });
   app.add_flag_callback(

@@ -41,6 +41,7 @@ void ChangeWeaponBattleUI::Awake() {
 void ChangeWeaponBattleUI::Start() {
   if (const auto input = GameInput::Instance) {
     input->OnKeyBindingChanged.Subscribe(this, &ChangeWeaponBattleUI::UpdateKeyBinding);
+    input->OnGameDeviceChanged.Subscribe(this, &ChangeWeaponBattleUI::UpdateKeyBinding);
   }
   UpdateKeyBinding();
   UpdateWeaponImages();

@@ -30,6 +30,7 @@ void SkillSlotUI::Start() {
   }
   if (const auto input = GameInput::Instance) {
     input->OnKeyBindingChanged.Subscribe(this, &SkillSlotUI::UpdateKeyBinding);
+    input->OnGameDeviceChanged.Subscribe(this, &SkillSlotUI::UpdateKeyBinding);
   }
   UpdateKeyBinding();
   if (skillCDUpgradeIcon) skillCDUpgradeIcon->SetActive(false);
@@ -48,7 +49,10 @@ void SkillSlotUI::UpdateKeyBinding() {
   if (slotIndex == 3) binding = Binding::Skill3;
   if (slotIndex == 4) binding = Binding::Skill4;
   const auto input = GameInput::Instance;
-  ShowKeyPrompt(skillKeyBinding, input ? input->GetBindingTextRaw(binding) : "");
+  std::string key = input ? input->GetBindingTextRaw(binding) : "";
+  // The slots beyond the second have no key: their cap stays hidden.
+  if (key == GameInput::kNoBindingText) key.clear();
+  ShowKeyPrompt(skillKeyBinding, std::move(key));
 }
 
 bool SkillSlotUI::IsSlotForSkill(std::string_view skillId) const {

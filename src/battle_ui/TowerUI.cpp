@@ -19,6 +19,7 @@
 #include "engine/content/LocalizationTables.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -90,6 +91,7 @@ void TowerUI::Awake() {
   towerUpradeList = Content().Catalogue<TowerUpgradeListSO>();
   if (panel) {
     panelStats = panel->Find("Stats");
+    if (panelStats) panelStatsAt = panelStats->LocalPosition();
     if (const auto close = panel->Find("CloseButtonOut")) {
       if (const auto button = close->GetComponent<Button>()) {
         button->OnClick.Subscribe(this, &TowerUI::HandleCancel);
@@ -277,7 +279,76 @@ void TowerUI::MoveUIToTransformPosition() {
   if (!panel) return;
   if (!mainCamera) mainCamera = Camera::Main();
   if (!mainCamera) return;
-  panel->SetPosition(mainCamera->WorldToScreen(nodePosition) + offset);
+  const Vec2 atNode = mainCamera->WorldToScreen(nodePosition) + offset;
+  panel->SetPosition(atNode);
+  const Rect sight = Sight();
+  // A node near the edge of the picture would push the cards or the sell button out of it.
+  const Rect extent = panel->WorldTransform().Bounds(ContentExtent());
+  panel->SetPosition(atNode + ShiftInto(extent, sight));
+  KeepStatsInSight(sight);
+}
+
+Rect TowerUI::Sight() {
+  const Ref<SceneObject> safeArea =
+      UIManager::Instance ? UIManager::Instance->GetSafeArea() : nullptr;
+  const Rect sight =
+      safeArea ? UiRect::Of(safeArea)->WorldBounds() : Rect{Vec2(0), Vec2(Screen::Size())};
+  return sight.Expanded(-kSightMargin);
+}
+
+Vec2 TowerUI::ShiftInto(const Rect& bounds, const Rect& sight) {
+  Vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    // What is too large for the sight keeps its top left corner in it.
+    if (bounds.max[axis] > sight.max[axis]) shift[axis] = sight.max[axis] - bounds.max[axis];
+    if (bounds.min[axis] + shift[axis] < sight.min[axis]) {
+      shift[axis] = sight.min[axis] - bounds.min[axis];
+    }
+  }
+  if (bounds.Height() > sight.Height()) shift.y = sight.max.y - bounds.max.y;
+  return shift;
+}
+
+Rect TowerUI::ContentExtent() const {
+  std::optional<Rect> extent;
+  const auto add = [&](const Rect& rect) { extent = extent ? extent->Union(rect) : rect; };
+  for (const char* name : {"Sell", "MoveLeftTower", "MoveRightTower"}) {
+    const Ref<SceneObject> part = panel->Find(name);
+    if (!part || !part->IsActiveSelf()) continue;
+    const Rect own = UiRect::Of(part)->LocalRect();
+    add({own.min + part->LocalPosition(), own.max + part->LocalPosition()});
+  }
+  // The cards as they stand once they have moved out: two columns, one or two rows.
+  const std::vector<Ref<SceneObject>>& cards = GetCards();
+  if (optionTemplate && !cards.empty()) {
+    const Rect card = UiRect::Of(optionTemplate)->LocalRect();
+    const Vec2 corner = optionTemplate->LocalPosition();
+    const float top = corner.y + (cards.size() > 2 ? verticalOffsetLayer2 : 0);
+    add({card.min + Vec2(-std::abs(corner.x), corner.y), card.max + Vec2(std::abs(corner.x), top)});
+  }
+  return extent.value_or(Rect{});
+}
+
+// Only the stats move: they stand beside the cards, and would otherwise be cut off by the
+// edge of the picture first.
+void TowerUI::KeepStatsInSight(const Rect& sight) {
+  const auto nudge = [&](const Ref<SceneObject>& block) {
+    if (!block || !block->IsActiveInHierarchy()) return;
+    const Vec2 shift = ShiftInto(UiRect::Of(block)->WorldBounds(), sight);
+    if (shift != Vec2(0)) block->SetPosition(block->Position() + shift);
+  };
+  if (panelStats) {
+    panelStats->SetLocalPosition(panelStatsAt);
+    nudge(panelStats);
+  }
+  const Ref<SceneObject> spot = optionTemplate ? optionTemplate->Find("Stats") : nullptr;
+  if (!spot) return;
+  for (const Ref<SceneObject>& card : GetCards()) {
+    const Ref<SceneObject> stats = card ? card->Find("Stats") : nullptr;
+    if (!stats || !stats->IsActiveSelf()) continue;
+    stats->SetPosition(spot->Position());
+    nudge(stats);
+  }
 }
 
 Routine TowerUI::MoveStatsToPosWhenReady(Ref<SceneObject> card) {

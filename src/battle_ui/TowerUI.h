@@ -58,6 +58,15 @@ class TowerUI final : public ChooseUI {
 
  private:
   void MoveUIToTransformPosition();
+  /// Where the menu may stand: the battle's safe area, a little inside.
+  static Rect Sight();
+  /// What moves `bounds` least to bring them inside `sight`.
+  static Vec2 ShiftInto(const Rect& bounds, const Rect& sight);
+  /// Around the cards, the arrows and the sell button, in the panel's units.
+  Rect ContentExtent() const;
+  /// Pulls the stats blocks back inside the sight where the node near its edge would push them
+  /// out of it.
+  void KeepStatsInSight(const Rect& sight);
   Ref<BuildingNode> ActiveNode() const;
   void FillNewTowerStats(const Ref<SceneObject>& block, const BuildingTypeSO& type) const;
   void FillCurrentTowerStats(const Ref<SceneObject>& block, const BuildingNode& node,
@@ -74,6 +83,9 @@ class TowerUI final : public ChooseUI {
   Ref<TowerUpgradeListSO> towerUpradeList;
   std::vector<Ref<TowerUpgradeSO>> upgradeOptions;
   Ref<SceneObject> panelStats;
+  /// Where the template puts the stats of the tower standing there.
+  Vec2 panelStatsAt{0};
+  static constexpr float kSightMargin = 8;
 
   DESIGNER_FIELDS(TowerUI, offset, verticalOffsetLayer2)
 };

@@ -1,5 +1,7 @@
 #include "input/GameInput.h"
 
+#include <utility>
+
 #include "abilities/SkillsStore.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/util/CustomDebug.h"
@@ -24,16 +26,78 @@ Devices& Hardware() { return World::Get<Devices>(); }
 
 bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
 
+/// One binding of one action of the "Player" map.
+struct BindingPlace {
+  std::string_view action;
+  int index;
+};
+
+/// The binding that a prompt of the control shows on that device. Movement shows the stick on a
+/// gamepad; a control without an action has none.
+std::optional<BindingPlace> ShownBinding(Binding binding, GameDevice device) {
+  const bool pad = device == GameDevice::Gamepad;
+  switch (binding) {
+    case Binding::Up:
+      return BindingPlace{"Move", pad ? 9 : 1};
+    case Binding::Down:
+      return BindingPlace{"Move", pad ? 9 : 2};
+    case Binding::Left:
+      return BindingPlace{"Move", pad ? 9 : 3};
+    case Binding::Right:
+      return BindingPlace{"Move", pad ? 9 : 4};
+    case Binding::CursorMove:
+      return BindingPlace{"CursorPosition", 0};
+    case Binding::Move:
+      return BindingPlace{"Move", 9};
+    case Binding::Skill3:
+    case Binding::Skill4:
+      return std::nullopt;
+    default:
+      return BindingPlace{EnumName(binding), pad ? 1 : 0};
+  }
+}
+
+/// The binding that a rebinding of the control on that device changes. The four walking keys are
+/// always the keyboard's; the controls without a button of their own fall on walking up.
+BindingPlace ReboundBinding(Binding binding, GameDevice device) {
+  switch (binding) {
+    case Binding::Up:
+    case Binding::Skill3:
+    case Binding::Skill4:
+    case Binding::CursorMove:
+    case Binding::Move:
+      return {"Move", 1};
+    case Binding::Down:
+      return {"Move", 2};
+    case Binding::Left:
+      return {"Move", 3};
+    case Binding::Right:
+      return {"Move", 4};
+    default:
+      return {EnumName(binding), device == GameDevice::Gamepad ? 1 : 0};
+  }
+}
+
+/// A stick, or one of its directions, never becomes a button.
+constexpr std::string_view kSticks[] = {"<Gamepad>/leftStick",       "<Gamepad>/rightStick",
+                                        "<Gamepad>/leftStick/up",    "<Gamepad>/leftStick/down",
+                                        "<Gamepad>/leftStick/left",  "<Gamepad>/leftStick/right",
+                                        "<Gamepad>/rightStick/up",   "<Gamepad>/rightStick/down",
+                                        "<Gamepad>/rightStick/left", "<Gamepad>/rightStick/right"};
+
+/// Real seconds that a rebinding waits after a press for a better one.
+constexpr float kRebindWait = 0.1f;
+
+/// The movement stick's binding of `Move`, and the cursor's of `CursorPosition`.
+constexpr int kMoveStickIndex = 9;
+constexpr int kCursorStickIndex = 0;
+
 }  // namespace
 
 void GameInput::Awake() {
   if (!BecomeUnique(Instance, this)) return;
   playerInputActions.emplace();
-  if (PreferenceStore::HasKey(PLAYER_PREFS_BINDINGS)) {
-    // An unreadable text is warned about and changes nothing: the default keys stay.
-    playerInputActions->Asset().LoadOverrides(
-        PreferenceStore::Get<std::string>(PLAYER_PREFS_BINDINGS));
-  }
+  LoadStoredBindings();
   World::Get<ControlMapper>().OnActionChanged.Subscribe(this, &GameInput::HandleActionChanged);
   Hardware().OnDeviceRemoved.Subscribe(this, &GameInput::HandleDeviceRemoved);
 
@@ -67,6 +131,8 @@ void GameInput::Awake() {
 
 void GameInput::OnDestroy() {
   if (!playerInputActions) return;
+  onRebindingDone = {};
+  if (rebinding) World::Get<ControlMapper>().CancelRebinding();
   playerInputActions->Player().Disable();
   playerInputActions->UI().Disable();
   playerInputActions.reset();
@@ -238,19 +304,128 @@ bool GameInput::IsPressingMoveToPos() const {
   return MobileMaster::Instance && MobileMaster::Instance->IsPressingMoveToPos();
 }
 
-std::string GameInput::GetBindingTextRaw(Binding binding) const {
-  const auto action =
-      playerInputActions ? playerInputActions->FindAction(EnumName(binding)) : nullptr;
-  if (!action) return {};
-  for (const ActionBinding& each : action->Bindings()) {
-    const std::string& path = each.EffectivePath();
-    constexpr std::string_view kKeyboard = "<Keyboard>/";
-    if (!path.starts_with(kKeyboard)) continue;
-    std::string key = path.substr(kKeyboard.size());
-    for (char& letter : key) letter = static_cast<char>(std::toupper(letter));
-    return key;
+// The player's own keys, stored in the preferences as the overrides of the whole sheet.
+
+void GameInput::LoadStoredBindings() {
+  if (!PreferenceStore::HasKey(PLAYER_PREFS_BINDINGS)) return;
+  const auto stored = PreferenceStore::Get<std::string>(PLAYER_PREFS_BINDINGS);
+  if (!playerInputActions->Asset().LoadOverrides(stored)) {
+    CustomDebug::Log("The stored keys cannot be read; playing with the default keys");
   }
-  return {};
+}
+
+void GameInput::StoreBindings() {
+  PreferenceStore::Set<std::string>(PLAYER_PREFS_BINDINGS,
+                                    playerInputActions->Asset().SaveOverrides());
+  PreferenceStore::Save();
+}
+
+std::string GameInput::GetTextKeyBinding(const ActionBinding& binding) {
+  return World::Get<ControlMapper>().DisplayName(binding);
+}
+
+std::string GameInput::GetBindingTextRaw(Binding binding) const {
+  const auto place = ShownBinding(binding, _activeGameDevice);
+  const auto action = place && playerInputActions
+                          ? playerInputActions->Player().Get()->FindAction(place->action)
+                          : nullptr;
+  if (!action || place->index >= static_cast<int>(action->Bindings().size())) {
+    return std::string(kNoBindingText);
+  }
+  return GetTextKeyBinding(action->Bindings()[place->index]);
+}
+
+void GameInput::RebindBinding(Binding binding, std::function<void()> onDone) {
+  if (!playerInputActions) {
+    if (onDone) onDone();
+    return;
+  }
+  // One that is still waiting is abandoned first, and hands its own caller back.
+  if (rebinding) World::Get<ControlMapper>().CancelRebinding();
+  const BindingPlace place = ReboundBinding(binding, _activeGameDevice);
+  const Ref<MappedAction> action = playerInputActions->Player().Get()->FindAction(place.action);
+  if (!action) {
+    if (onDone) onDone();
+    return;
+  }
+  playerInputActions->Player().Disable();
+  rebinding = true;
+  onRebindingDone = std::move(onDone);
+  const int index = place.index;
+  const std::string oldPath = action->Bindings()[index].EffectivePath();
+
+  RebindRequest request{.action = action, .bindingIndex = index};
+  request.excludedPaths.emplace_back(_activeGameDevice == GameDevice::Gamepad ? "Keyboard"
+                                                                              : "Gamepad");
+  for (const std::string_view stick : kSticks) request.excludedPaths.emplace_back(stick);
+  request.waitAfterMatch = kRebindWait;
+  request.onComplete = [this, action, index, oldPath] { FinishRebinding(action, index, oldPath); };
+  request.onCancel = [this] { EndRebinding(); };
+  World::Get<ControlMapper>().StartRebinding(std::move(request));
+}
+
+void GameInput::FinishRebinding(Ref<MappedAction> action, int index, const std::string& oldPath) {
+  const std::string newPath = action->Bindings()[index].EffectivePath();
+  CustomDebug::Log("Rebound {} from {} to {}", action->FullName(), oldPath, newPath);
+  // The control that had the new key takes the old one, so that no key does two things. Only the
+  // game's own actions are asked, and not the bindings of the rebound one.
+  bool swapped = false;
+  for (const Ref<MappedAction>& other : playerInputActions->Player().Get()->Actions()) {
+    if (other == action) continue;
+    const auto& bindings = other->Bindings();
+    for (int k = 0; k < static_cast<int>(bindings.size()) && !swapped; ++k) {
+      if (bindings[k].IsComposite() || bindings[k].EffectivePath() != newPath) continue;
+      action->SetOverride(index, newPath);
+      other->SetOverride(k, oldPath);
+      CustomDebug::Log("{} had {} and takes {}", other->FullName(), newPath, oldPath);
+      swapped = true;
+    }
+    if (swapped) break;
+  }
+  EndRebinding();
+  StoreBindings();
+  OnKeyBindingChanged.Raise();
+}
+
+void GameInput::EndRebinding() {
+  rebinding = false;
+  if (playerInputActions) playerInputActions->Player().Enable();
+  if (auto done = std::exchange(onRebindingDone, {})) done();
+}
+
+void GameInput::SwapRebindBindingSticks() {
+  if (!playerInputActions || _activeGameDevice != GameDevice::Gamepad) return;
+  const auto player = playerInputActions->Player();
+  const auto ui = playerInputActions->UI();
+  player.Disable();
+  ui.Disable();
+  const Ref<MappedAction> move = player.Move();
+  const Ref<MappedAction> cursor = player.CursorPosition();
+  const std::string movePath = move->Bindings()[kMoveStickIndex].EffectivePath();
+  const std::string cursorPath = cursor->Bindings()[kCursorStickIndex].EffectivePath();
+  CustomDebug::Log("Swapping the sticks: walking on {}, the cursor on {}", movePath, cursorPath);
+  move->SetOverride(kMoveStickIndex, cursorPath);
+  cursor->SetOverride(kCursorStickIndex, movePath);
+  player.Enable();
+  ui.Enable();
+  StoreBindings();
+  OnKeyBindingChanged.Raise();
+  OnStickBindingChanged.Raise();
+}
+
+void GameInput::ResetToDefaultBindings() {
+  if (!playerInputActions) return;
+  const auto player = playerInputActions->Player();
+  // The sticks go back to their own roles too, and whoever holds the cursor's stick is told.
+  const bool sticksSwapped =
+      !player.Move()->Bindings()[kMoveStickIndex].overridePath.empty() ||
+      !player.CursorPosition()->Bindings()[kCursorStickIndex].overridePath.empty();
+  playerInputActions->Asset().RemoveOverrides();
+  PreferenceStore::DeleteKey(PLAYER_PREFS_BINDINGS);
+  PreferenceStore::Save();
+  CustomDebug::Log("Back to the default keys");
+  OnKeyBindingChanged.Raise();
+  if (sticksSwapped) OnStickBindingChanged.Raise();
 }
 
 bool GameInput::IsZoomingIn() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/types/Binding.h"
@@ -27,9 +29,15 @@ class GameInput final : public Component {
     int SkillN = 0;
   };
 
-  /// The key or button of the control, as a prompt shows it: "Q", "R"; empty for a control that
-  /// has none. TODO: the text for the device in use, with the stored bindings.
+  /// What a prompt shows for a control without a key.
+  static constexpr std::string_view kNoBindingText = "Not Found";
+
+  /// The key or button of the control on the device in use, with the player's own keys, as a
+  /// prompt shows it: "Q", "Escape", "Up Arrow", "LMB", "A", "LS"; `kNoBindingText` for a control
+  /// that has none.
   std::string GetBindingTextRaw(Binding binding) const;
+  /// The text of that binding's key or button.
+  static std::string GetTextKeyBinding(const ActionBinding& binding);
 
   // A cancel with a panel open closes the panel; with none, it cancels an aimed skill or pauses.
   Event<> OnCancelUIAction;
@@ -85,8 +93,17 @@ class GameInput final : public Component {
   bool IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& skill) const;
   bool IsSkillCanceledPressed(const Ref<SkillSO>& skill) const;
 
-  // TODO: rebinding one key, swapping the sticks and going back to the default keys, and the
-  // prompt of each rebindable control.
+  /// Waits for the next key or button of the device in use and gives it to the control. The game's
+  /// own actions are off until then; the menus keep working. A control that had the new key
+  /// already is given the old one. The player's keys are stored, `OnKeyBindingChanged` is raised
+  /// and `onDone` is called; `onDone` is also called if the wait is abandoned.
+  void RebindBinding(Binding binding, std::function<void()> onDone = {});
+  /// With a gamepad in use, the sticks swap their roles of walking and of moving the cursor.
+  /// Otherwise nothing happens.
+  void SwapRebindBindingSticks();
+  /// Forgets all of the player's own keys.
+  void ResetToDefaultBindings();
+  bool IsRebinding() const { return rebinding; }
 
  private:
   void Awake() override;
@@ -114,6 +131,11 @@ class GameInput final : public Component {
   void HandleDeviceRemoved(Ref<Device> device);
   void CheckMovement();
 
+  void LoadStoredBindings();
+  void StoreBindings();
+  void FinishRebinding(Ref<MappedAction> action, int index, const std::string& oldPath);
+  void EndRebinding();
+
   void RaiseSkill(int slot);
   void SwitchDevice(GameDevice device);
   bool IsPanelOrTowerMenuOpen() const;
@@ -131,6 +153,8 @@ class GameInput final : public Component {
   bool _isVirtualMouseMoved = false;
   /// The frame whose movement the two flags tell.
   int64_t checkedFrame = -1;
+  bool rebinding = false;
+  std::function<void()> onRebindingDone;
 };
 
 }  // namespace keepward

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "support/Hand.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -144,6 +145,14 @@ TEST_F(HeroSlotsTest, EachSlotShowsTheKeyOfItsControlAndHidesTheCapOfNone) {
   EXPECT_EQ(key(WeaponSlot("Secondary")), "R");
   const std::pair<int, std::string> skills[] = {{1, "Q"}, {2, "E"}, {3, "none"}, {4, "none"}};
   for (const auto& [n, shown] : skills) EXPECT_EQ(key(SkillSlot(n)), shown) << n;
+
+  // A gamepad shows its own buttons at once.
+  Hand hand;
+  hand.Send(PadConnectedEvent{});
+  hand.Press(GamepadButton::Start);
+  EXPECT_EQ(key(WeaponSlot("Secondary")), "Y");
+  EXPECT_EQ(key(SkillSlot(1)), "X");
+  EXPECT_EQ(key(SkillSlot(3)), "none");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/data/ProjectileSO.h"
 #include "core/stats/UtilsStats.h"
 #include "defenders/TowersTest.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -133,6 +135,40 @@ TEST_F(TowerUITest, ABuiltTowerOffersTheOptionsOfItsNextLevelAgainstItsOwnStats)
   EXPECT_EQ(Node(kLeft)->GetLevel(), 2);
   EXPECT_EQ(Resources(), 1000 - Option("ArcherTower2")->GetCost());
   EXPECT_THAT(buildings->GetTowerUpgrades(kLeft), ElementsAre(Option("ArcherTower2")));
+}
+
+// A plot at the very edge of a narrow screen: the menu and both stats blocks stay in sight, and
+// they follow the screen as it changes. Away from the edge the menu stands right on its plot.
+TEST_F(TowerUITest, NearTheScreensEdgeTheMenuAndItsStatsStayInSight) {
+  wallet->AddCurrency(Currency::Resources, 1000);
+  Raise(kLeft, "ArcherTower");
+  const auto camera = Camera::Main();
+  const auto inSight = [&](const Ref<SceneObject>& part) {
+    const Rect bounds = UiRect::Of(part)->WorldBounds();
+    const Rect screen(Vec2(0), Vec2(Screen::Size()));
+    return bounds.Intersection(screen) == bounds;
+  };
+  for (const Vec2Int size : {Vec2Int(1024, 768), Vec2Int(2560, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    Screen::SetSize(size);
+    // The plot stands a quarter of a unit inside the left edge.
+    camera->GetObject()->SetPosition({camera->View().Width() / 2 - 0.25f, 1});
+    Open(kLeft);
+    ASSERT_TRUE(menu->IsOpen());
+    for (const char* part : {"Panel/Sell", "Panel/MoveLeftTower", "Panel/Stats"}) {
+      EXPECT_TRUE(inSight(menu->GetObject()->Find(part))) << part;
+    }
+    const auto card = Card(0);
+    EXPECT_TRUE(inSight(card->Find("Button")));
+    EXPECT_TRUE(inSight(card->Find("Stats")));
+    menu->CloseUI();
+    RunFrames();
+  }
+
+  camera->GetObject()->SetPosition({3, 1});
+  Open(kRight);
+  const Vec2 plot = camera->WorldToScreen(kRight);
+  EXPECT_LT(Distance(menu->GetObject()->Find("Panel")->Position(), plot), 0.01f);
 }
 
 TEST_F(TowerUITest, ALockedOptionCanBeSelectedButChoosingItBuysNothingAndTheMenuStays) {

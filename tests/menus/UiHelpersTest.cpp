@@ -76,6 +76,33 @@ TEST_F(UiHelpersTest, SelectingWithTheKeysPlaysTheHoverToo) {
   EXPECT_FLOAT_EQ(At("Button")->LocalScale().x, 1.0f);
 }
 
+// A card that swells as a whole, with a button on it whose own hover is handed on to the card.
+TEST_F(UiHelpersTest, AnInnerButtonHandsThePointersEntryOnToTheNearestListeningAncestor) {
+  Open(R"(
+    components: {Canvas: }
+    children:
+      Card:
+        components:
+          UiRect: {size: [300, 300]}
+          FeedbackPlayer: {steps: [{kind: Scale, to: 1.2, seconds: 0.1}]}
+          PlayFeedbacksOnHover: {OnHoverFeedback: .}
+        children:
+          Face:
+            children:
+              Button:
+                extends: ui/Button
+                components:
+                  FeedbackPlayer: {steps: [{kind: Scale, to: 0.5, seconds: 0.1}]}
+                  PlayFeedbacksOnHover: {OnHoverFeedback: .}
+  )");
+  At<PlayFeedbacksOnHover>("Card/Face/Button")->PassEventToParent(PointerEvent{});
+  RunSeconds(0.3f);
+  EXPECT_TRUE(At<PlayFeedbacksOnHover>("Card")->HasPlayedHoverFeedback());
+  EXPECT_FLOAT_EQ(At("Card")->LocalScale().x, 1.2f);
+  EXPECT_FALSE(At<PlayFeedbacksOnHover>("Card/Face/Button")->HasPlayedHoverFeedback());
+  EXPECT_FLOAT_EQ(At("Card/Face/Button")->LocalScale().x, 1.0f);
+}
+
 TEST_F(UiHelpersTest, TheShineTurnsOnGameTimeAndWrapsAfterAFullTurn) {
   Open(R"(
     components: {Canvas: }

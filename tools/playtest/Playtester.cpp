@@ -417,7 +417,8 @@ void Playtester::ActCareful() {
   // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
   // enemy that is nearest to the castle. A fallen castle is tried again as --retries says.
   if (AnswerCastleFallen()) return;
-  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen())
+  // A card screen that opens over the tower menu comes first: the menu's cards lie under it.
+  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen() && !OpenCardScreen())
     return ChooseTower(*menu);
   const Ref<UIManager> ui = UIManager::Instance;
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();

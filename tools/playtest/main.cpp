@@ -28,7 +28,7 @@ void SayWhatIsNotYet(PlayOptions& options) {
   }
 }
 
-int Run(PlayOptions options) {
+int Run(PlayOptions options, const std::vector<int>& safeArea) {
   SayWhatIsNotYet(options);
   const bool temporary = options.dataDir.empty();
   if (temporary) options.dataDir = FreshFolder();
@@ -46,6 +46,10 @@ int Run(PlayOptions options) {
   {
     World world(std::move(platform));
     Screen::SetSize({options.size.first, options.size.second});
+    if (safeArea.size() == 4) {
+      const Vec2 corner(safeArea[0], safeArea[1]);
+      Screen::SetSafeArea({corner, corner + Vec2(safeArea[2], safeArea[3])});
+    }
     Playtester tester(options);
     result = tester.Play();
     world.NotifyQuit();
@@ -101,10 +105,15 @@ int main(int argc, char** argv) try {
       ->delimiter('x')
       ->default_str("1920x1080")
       ->check(CLI::PositiveNumber);
+  std::vector<int> safeArea;
+  app.add_option("--safe-area", safeArea,
+                 "X,Y,W,H: the pixels that no notch covers, from the screen's bottom left")
+      ->delimiter(',')
+      ->expected(4);
   app.add_option("--shots", options.shots,
                  "Save a PNG of each screen when first met, and of each map in mid-battle");
   CLI11_PARSE(app, argc, argv);
-  return keepward::Run(options);
+  return keepward::Run(options, safeArea);
 } catch (const std::exception& error) {
   fmt::print(stderr, "keepward-playtest: {}\n", error.what());
   return 1;

@@ -24,6 +24,7 @@ struct Options {
   int frames = 30;
   std::uint64_t seed = 1;
   bool fixtures = false;
+  std::vector<int> safeArea;
   std::vector<std::filesystem::path> contentDirs;
 };
 
@@ -40,6 +41,10 @@ bool Shoot(const Options& options) {
 
   World world(std::move(platform));
   Screen::SetSize({options.size.first, options.size.second});
+  if (options.safeArea.size() == 4) {
+    const Vec2 corner(options.safeArea[0], options.safeArea[1]);
+    Screen::SetSafeArea({corner, corner + Vec2(options.safeArea[2], options.safeArea[3])});
+  }
   Scenes().Load(options.scene);
   // The scene arrives at the end of a frame, so the loop runs one that does not count.
   for (int frame = 0; frame < options.frames; ++frame) world.RunFrame(kFrameSeconds);
@@ -64,6 +69,10 @@ int main(int argc, char** argv) try {
       ->delimiter('x')
       ->default_str("1920x1080")
       ->check(CLI::PositiveNumber);
+  app.add_option("--safe-area", options.safeArea,
+                 "X,Y,W,H: the pixels that no notch covers, from the screen's bottom left")
+      ->delimiter(',')
+      ->expected(4);
   app.add_option("-n,--frames", options.frames, "How many frames to run, at 60 a second")
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "The random seed");

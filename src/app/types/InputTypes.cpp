@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 #include "input/TimeControl.h"
@@ -16,6 +17,10 @@
 #include "input/gamepad/VirtualMouseUI.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/screen/AspectRatioEnforcer.h"
+#include "input/screen/FixedAspectRatio.h"
+#include "input/screen/SafeAreaPillarbox.h"
+#include "input/screen/SafeAreaUI.h"
 
 namespace keepward {
 
@@ -27,6 +32,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
+  types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
 }
 
 }  // namespace keepward

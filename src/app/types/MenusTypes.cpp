@@ -35,6 +35,8 @@
 #include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/settings/UIMusicVolumeSlider.h"
+#include "menus/settings/UISoundVolumeSlider.h"
 #include "menus/setup/AddHeroSkeletonInitialSkin.h"
 #include "menus/setup/ChooseInitialBuildUI.h"
 #include "menus/setup/ChooseInitialRelicUI.h"
@@ -52,6 +54,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenSettings);
   types.AddAction("CloseSettings", &SettingsManager::CloseSettings);
+  types.Add<UIMusicVolumeSlider, UISoundVolumeSlider>();
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();

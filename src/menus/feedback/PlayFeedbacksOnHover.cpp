@@ -3,6 +3,7 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/platform/Failure.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/Notify.h"
 #include "input/navigation/MenuUIMaster.h"
 
 namespace keepward {
@@ -27,6 +28,10 @@ void PlayFeedbacksOnHover::PlayOnExitFeedbacks() {
   feedback->RestoreInitialValues();
   feedback->Stop();
   feedback->Reset();
+}
+
+void PlayFeedbacksOnHover::PassEventToParent(const PointerEvent& event) {
+  NotifyNearest(Owner().Parent(), &IPointerEnterHandler::OnPointerEnter, event);
 }
 
 // The pointer makes the button the selection, so that the keys and the gamepad carry on from

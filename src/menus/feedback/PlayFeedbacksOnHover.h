@@ -22,6 +22,9 @@ class PlayFeedbacksOnHover final : public Component,
   void PlayOnHoverExitFeedbacks();
   /// Puts back at once what the hover changed, and rewinds the feedback.
   void PlayOnExitFeedbacks();
+  /// Hands the pointer's entry on to the nearest of the ancestors that listens for it, for a
+  /// button that lies inside another hovered element.
+  void PassEventToParent(const PointerEvent& event);
 
   bool HasPlayedHoverFeedback() const { return _hasPlayedHoverFeedback; }
 

@@ -1,6 +1,7 @@
 #include "menus/settings/SettingsManager.h"
 
 #include <set>
+#include <utility>
 
 #include "core/util/CustomDebug.h"
 #include "engine/content/LocalizationTables.h"
@@ -122,18 +123,21 @@ CursorStyle SettingsManager::GetCursorStyle() const {
   return style ? *style : CursorStyle::Bronze;
 }
 
-// A second opening raises nothing, since only one closing follows it.
+// A second opening raises nothing, since only one closing follows it. What counts is the opening
+// told, not whether the panel shows: a panel that the scene shows from the start still tells of
+// its first opening.
 void SettingsManager::OpenSettings() {
   if (!panel) return;
-  const bool wasOpen = IsPanelActive();
   panel->SetActive(true);
   Time::SetScale(0);
-  if (!wasOpen) OnOpenUI.Raise();
+  if (std::exchange(openingTold, true)) return;
+  OnOpenUI.Raise();
 }
 
 void SettingsManager::CloseSettings() {
   if (!_shouldClosePanel || !IsPanelActive()) return;
   panel->SetActive(false);
+  openingTold = false;
   OnCloseUI.Raise();
 }
 

@@ -105,6 +105,8 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   bool _shouldClosePanel = true;
   std::map<SettingKey, Setting*> _settingsDict;
   bool ready = false;
+  /// An opening has been raised and no closing since.
+  bool openingTold = false;
 
   DESIGNER_FIELDS(SettingsManager, settings, resetToDefaultPreferencesButton, languageDropdown,
                   _languageMessageBox, panel, _shouldClosePanel)

@@ -97,5 +97,21 @@ TEST_F(WindowTest, TheCursorFollowsTheGameAndALockedMouseIsStillHeard) {
   }));
 }
 
+// A developer's stand-in for a notch: the part of it on the screen is safe, through any resizing.
+TEST_F(DeviceTest, AStandInSafeAreaIsKeptWithinTheScreenAsItChanges) {
+  VirtualDesktop desktop{{1280, 720}, dataDir};
+  Window window{
+      {.title = "Notch", .size = Vec2Int(1280, 720), .safeArea = Rect{{96, 0}, {1184, 720}}}};
+  EXPECT_EQ(Screen::SafeArea(), (Rect{{96, 0}, {1184, 720}}));
+
+  desktop.Do({"search", "--name", "^Notch$", "windowsize", "700", "500"});
+  EXPECT_TRUE(Eventually([&] {
+    window.Update();
+    RunFrames();
+    return Screen::Size() == Vec2Int(700, 500);
+  }));
+  EXPECT_EQ(Screen::SafeArea(), (Rect{{96, 0}, {700, 500}}));
+}
+
 }  // namespace
 }  // namespace keepward

@@ -3,11 +3,13 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/HardwareCursor.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/ConfirmUI.h"
 #include "menus/settings/GameOptions.h"
@@ -33,13 +35,28 @@ class SettingsManagerTest : public InterfaceTest {
     settings->OpenSettings();
     RunFrames();
   }
+  /// The panel in a scene of the game's, after the input hub and the pointer as in the scenes.
+  void OpenScene() {
+    Open(R"(
+      children:
+        Input: {extends: input/Hub}
+        Mastery: {components: {MasteryManager: }}
+        Settings: {extends: menus/SettingsPanel}
+    )");
+    panelPath = "Settings/";
+    settings = At<SettingsManager>("Settings");
+    RunFrames();
+    settings->OpenSettings();
+    RunFrames();
+  }
   template <class T>
   Ref<T> Control(std::string_view column, std::string_view key) const {
-    return At<T>(fmt::format("{}/{}/{}/Control", kRows, column, key));
+    return At<T>(fmt::format("{}{}/{}/{}/Control", panelPath, kRows, column, key));
   }
   static Display& Screens() { return World::Get<Display>(); }
 
   Ref<SettingsManager> settings;
+  std::string panelPath;
 };
 
 TEST_F(SettingsManagerTest, BeforeItsRowIsReadyEachGetterAnswersItsOwnFallback) {
@@ -82,6 +99,39 @@ TEST_F(SettingsManagerTest, VolumesAreHeardThroughTheirCurveAndStoredForTheStand
   OpenPanel();
   EXPECT_FLOAT_EQ(Control<Slider>("Left", "SoundsVolume")->Value(), 0.5f);
   EXPECT_EQ(options.MusicVolume, 0);
+}
+
+TEST_F(SettingsManagerTest, TheStandAloneSlidersSetTheVolumesAtOnceAndLeaveTheRowsAlone) {
+  OpenPanel();
+  const auto quick = Make(R"(
+    components: {Canvas: }
+    children:
+      Music: {components: {UIMusicVolumeSlider: }, children: {Control: {extends: ui/Slider}}}
+      Sounds: {components: {UISoundVolumeSlider: }, children: {Control: {extends: ui/Slider}}}
+  )");
+  RunFrames();
+  const auto music = quick->Find("Music/Control")->GetComponent<Slider>();
+  const auto sounds = quick->Find("Sounds/Control")->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(music->Value(), 0.8f) << "what the rows applied";
+  EXPECT_FLOAT_EQ(sounds->Value(), 0.8f);
+  int changes = 0;
+  GameOptions::Get().OnVolumeChanged.Subscribe(&listener, [&] { ++changes; });
+
+  music->SetValue(0.3f);
+  sounds->SetValue(0.6f);
+  EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.3f);
+  EXPECT_FLOAT_EQ(GameOptions::Get().SoundsVolume, 0.6f);
+  EXPECT_FLOAT_EQ(FeedbackPlayer::EffectsVolume(), 0.6f);
+  EXPECT_EQ(changes, 2) << "heard at once";
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("MusicVolume"), 0.3f);
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.6f);
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.8f) << "the row is left";
+
+  // A volume set in the panel shows on them too, and is not stored over by them.
+  Control<Slider>("Left", "SoundsVolume")->SetValue(0.1f);
+  EXPECT_FLOAT_EQ(sounds->Value(), 0.1f);
+  EXPECT_FLOAT_EQ(music->Value(), 0.3f);
+  EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.1f);
 }
 
 TEST_F(SettingsManagerTest, ASliderStoresItsPositionAnswersTheMappedValueAndShowsAPercentage) {
@@ -148,49 +198,120 @@ TEST_F(SettingsManagerTest, TheFirstLaunchAppliesEveryDefault) {
   EXPECT_FALSE(PreferenceStore::HasKey("AutoPause")) << "loading stores nothing";
 }
 
+// Every row that the panel shows, moved off its default, and what the game does differently for it
+// at once; then the same again after a restart.
 TEST_F(SettingsManagerTest, EachChangeAppliesAtOnceAndOutlivesARestart) {
-  OpenPanel();
+  const auto launch = [this] {
+    Screen::SetSize({1280, 720});
+    Screens().SetAvailableResolutions({{1920, 1080, 60}, {1280, 720, 60}});
+    OpenScene();
+  };
+  launch();
+  const auto cursor = [] { return &World::Get<HardwareCursor>(); };
+  const Bitmap firstCursor = cursor()->Picture();
+  ASSERT_FALSE(firstCursor.IsEmpty());
+
+  struct Case {
+    std::string_view column;
+    SettingKey key;
+    /// The slider's position or the dropdown's index; a toggle is clicked.
+    float to;
+    std::function<void()> expectChanged;
+  };
+  const std::vector<Case> cases = {
+      {"Left", SettingKey::FullScreenMode, 0,
+       [&] { EXPECT_EQ(Screens().Mode(), DisplayMode::FullWindow); }},
+      {"Left", SettingKey::ScreenResolution, 1,
+       [&] {
+         EXPECT_EQ(Screens().ChosenResolution(), (Resolution{1280, 720, 60}));
+       }},
+      {"Left", SettingKey::FrameLimit, 0,
+       [&] { EXPECT_EQ(Screens().FrameLimit(), Display::kNoFrameLimit); }},
+      {"Left", SettingKey::VSync, 0, [&] { EXPECT_EQ(Screens().VSyncCount(), 0); }},
+      {"Left", SettingKey::MusicVolume, 0.25f,
+       [&] { EXPECT_NEAR(GameOptions::Get().GetMusicVolume(), 0.1892f, 1e-4f); }},
+      {"Left", SettingKey::SoundsVolume, 0.4f,
+       [&] {
+         EXPECT_FLOAT_EQ(GameOptions::Get().SoundsVolume, 0.4f);
+         EXPECT_FLOAT_EQ(FeedbackPlayer::EffectsVolume(), 0.4f);
+       }},
+      {"Left", SettingKey::CursorStyle, 2,
+       [&] { EXPECT_EQ(settings->GetCursorStyle(), CursorStyle::Gold); }},
+      {"Left", SettingKey::CursorSize, 3,
+       [&] {
+         EXPECT_EQ(settings->GetCursorSize(), 3);
+         EXPECT_GT(cursor()->Picture().Height(), firstCursor.Height());
+       }},
+      {"Left", SettingKey::CursorLock, 0,
+       [&] { EXPECT_EQ(cursor()->LockMode(), CursorLockMode::Confined); }},
+      {"Left", SettingKey::PermaTutorial, 0,
+       [&] { EXPECT_EQ(PreferenceStore::Get<int>("PermaTutorial"), 1) << "the tutorial's key"; }},
+      {"Left", SettingKey::UnlockAll, 0,
+       [&] { EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated()); }},
+      {"Right", SettingKey::PanSpeed, 1,
+       [&] { EXPECT_FLOAT_EQ(settings->GetCameraScrollSpeed(), 25); }},
+      {"Right", SettingKey::ZoomSpeed, 1,
+       [&] { EXPECT_FLOAT_EQ(settings->GetCameraZoomStrength(), 1.75f); }},
+      {"Right", SettingKey::FollowHeroCamera, 0,
+       [&] { EXPECT_TRUE(settings->ShouldCameraFollowPlayer()); }},
+      {"Right", SettingKey::CameraFollowSpeed, 1,
+       [&] { EXPECT_FLOAT_EQ(settings->GetCameraFollowSpeed(), 0.18f); }},
+      {"Right", SettingKey::ScreenShake, 0,
+       [&] { EXPECT_FLOAT_EQ(settings->GetCameraShakeStrength(), 0); }},
+      {"Right", SettingKey::AutoPause, 0, [&] { EXPECT_TRUE(settings->ShouldAutoPauseTowerUI()); }},
+      {"Right", SettingKey::QuickCast, 0, [&] { EXPECT_TRUE(settings->ShouldUseQuickCast()); }},
+      {"Right", SettingKey::ShowDamagePopups, 0,
+       [&] { EXPECT_FALSE(settings->ShouldSpawnDamagePopups()); }},
+      {"Right", SettingKey::ShowAoEOnHover, 0,
+       [&] { EXPECT_FALSE(settings->ShouldShowAoEOnHover()); }},
+      {"Right", SettingKey::Dialogues, 2,
+       [&] {
+         EXPECT_EQ(settings->GetDialoguesBehaviour(), 3);
+         EXPECT_EQ(PreferenceStore::Get<int>("Dialogues"), 2) << "the index, not the value";
+       }},
+      {"Right", SettingKey::ObstaclesAmount, 1,
+       [&] { EXPECT_FLOAT_EQ(settings->GetObstaclesQuantityProb(), 1.5f); }},
+  };
+  const auto name = [](SettingKey key) { return boost::describe::enum_to_string(key, "?"); };
+  // No row that the player can change is left out.
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<SettingKey>>([&](auto each) {
+    const Setting* row = settings->Row(each.value);
+    if (!row || !(row->Toggle || row->Slider || row->Dropdown)) return;
+    EXPECT_TRUE(std::ranges::any_of(cases, [&](const Case& c) { return c.key == each.value; }))
+        << name(each.value) << " has a control but no case";
+  });
+
   int changes = 0;
   settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
-
-  hand.Click(Control<Toggle>("Right", "AutoPause")->GetObject());
-  hand.Click(Control<Toggle>("Left", "VSync")->GetObject());
-  hand.Click(Control<Toggle>("Left", "UnlockAll")->GetObject());
-  EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
-  Control<Slider>("Left", "MusicVolume")->SetValue(0.25f);
-  Control<Slider>("Right", "PanSpeed")->SetValue(1);
-  Control<Dropdown>("Left", "FrameLimit")->SetValue(0);
-  Control<Dropdown>("Left", "FullScreenMode")->SetValue(0);
-  Control<Dropdown>("Left", "CursorStyle")->SetValue(2);
-  Control<Dropdown>("Right", "Dialogues")->SetValue(2);
-  EXPECT_EQ(changes, 9);
-
-  const auto expectChanged = [&] {
-    EXPECT_TRUE(settings->ShouldAutoPauseTowerUI());
-    EXPECT_EQ(Screens().VSyncCount(), 0);
-    EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.25f);
-    EXPECT_NEAR(GameOptions::Get().GetMusicVolume(), 0.1892f, 1e-4f);
-    EXPECT_FLOAT_EQ(settings->GetCameraScrollSpeed(), 25);
-    EXPECT_EQ(Screens().FrameLimit(), Display::kNoFrameLimit);
-    EXPECT_EQ(Screens().Mode(), DisplayMode::FullWindow);
-    EXPECT_EQ(settings->GetCursorStyle(), CursorStyle::Gold);
-    EXPECT_EQ(settings->GetDialoguesBehaviour(), 3);
-    EXPECT_TRUE(MasteryManager::Instance->IsAllUnlockedActivated());
-  };
-  expectChanged();
-  EXPECT_EQ(PreferenceStore::Get<int>("Dialogues"), 2) << "the index, not the value";
+  for (const Case& each : cases) {
+    const std::string_view key = name(each.key);
+    switch (settings->Row(each.key)->Type) {
+      case SettingType::Toggle:
+        hand.Click(Control<Toggle>(each.column, key)->GetObject());
+        break;
+      case SettingType::Slider:
+        Control<Slider>(each.column, key)->SetValue(each.to);
+        break;
+      case SettingType::Dropdown:
+        Control<Dropdown>(each.column, key)->SetValue(static_cast<int>(each.to));
+        break;
+    }
+    SCOPED_TRACE(key);
+    each.expectChanged();
+  }
+  EXPECT_EQ(changes, static_cast<int>(cases.size()));
+  const Bitmap changedCursor = cursor()->Picture();
 
   Restart();
-  Screen::SetSize({1280, 720});
-  OpenPanel();
-  expectChanged();
+  launch();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(name(each.key));
+    each.expectChanged();
+  }
+  EXPECT_EQ(cursor()->Picture(), changedCursor) << "the same metal and size";
   EXPECT_TRUE(Control<Toggle>("Right", "AutoPause")->IsOn());
   EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.25f);
-
-  hand.Click(Control<Toggle>("Right", "QuickCast")->GetObject());
-  EXPECT_TRUE(settings->ShouldUseQuickCast());
-  hand.Press(Key::Escape);
-  EXPECT_FALSE(settings->IsOpen());
+  EXPECT_EQ(Control<Dropdown>("Left", "CursorSize")->Value(), 3);
 }
 
 // A window that the player has sized keeps its size when the next scene loads.
@@ -250,6 +371,12 @@ TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItM
   settings->CloseSettings();
   EXPECT_EQ(closed, 2);
   EXPECT_FALSE(settings->IsPanelActive());
+  // Cancel on a control of the panel closes it.
+  settings->OpenSettings();
+  World::Get<EventSystem>().SetSelected(Control<Toggle>("Right", "QuickCast")->GetObject());
+  hand.Press(Key::Escape);
+  EXPECT_FALSE(settings->IsOpen());
+  EXPECT_EQ(closed, 3);
 
   Open(R"(
     components: {SettingsManager: {panel: Screen, _shouldClosePanel: false}}
@@ -260,6 +387,15 @@ TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItM
   EXPECT_TRUE(kept->IsPanelActive()) << "shown as the scene shows it";
   kept->CloseSettings();
   EXPECT_TRUE(kept->IsPanelActive());
+  // Shown already, it still pauses and tells of its opening, once.
+  int keptOpened = 0;
+  kept->OnOpenUI.Subscribe(&listener, [&] { ++keptOpened; });
+  Time::SetScale(1);
+  kept->OpenSettings();
+  kept->OpenSettings();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(keptOpened, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(SettingsManagerTest, AResetPutsEveryRowBackStoredAndAppliedAndTellsOnceMore) {

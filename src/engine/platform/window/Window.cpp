@@ -86,7 +86,8 @@ Window::Window(const WindowOptions& options)
     : window(Open(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
       cursor(window.get()),
-      sizeIsPinned(options.size) {
+      sizeIsPinned(options.size),
+      fakeSafeArea(options.safeArea) {
   if (!context) Fail("the graphics driver does not offer OpenGL ES 3.0");
   World::Get<Browser>().OnOpen.Subscribe(this, OpenAddress);
   SdlInput::ReadKeyboardLayout();
@@ -205,6 +206,11 @@ void Window::FitScreen() {
     size = glm::max(glm::round(Vec2(pixels) * std::min(std::max(share.x, share.y), 1.f)), 1.f);
   }
   if (size != Screen::Size()) Screen::SetSize(size);
+  // SDL tells of no notch on a desktop, so the whole screen is safe unless a stand-in is given.
+  const Rect whole(Vec2(0), Vec2(size));
+  Rect safe = fakeSafeArea ? fakeSafeArea->Intersection(whole) : whole;
+  if (safe.Width() <= 0 || safe.Height() <= 0) safe = whole;
+  if (safe != Screen::SafeArea()) Screen::SetSafeArea(safe);
 
   if (size == pixels) {
     smallFrame.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/math/Rect.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/window/SdlInput.h"
 #include "engine/platform/window/WindowCursor.h"
@@ -20,6 +21,10 @@ struct WindowOptions {
   Bitmap icon;
   /// Opens at this size and stays windowed, whatever mode and resolution the game asks for.
   std::optional<Vec2Int> size;
+  /// Stands in for the platform's safe area, in pixels of the screen from its bottom left, for
+  /// seeing how the interface keeps clear of a notch on a desktop. The part that lies on the
+  /// screen counts, whatever size the screen takes later.
+  std::optional<Rect> safeArea;
 };
 
 /// The current world's window, with an OpenGL ES 3.0 context that is current for all of its life.
@@ -66,6 +71,7 @@ class Window final : public Object {
   std::unique_ptr<GpuTexture> smallFrame;
 
   bool sizeIsPinned;
+  std::optional<Rect> fakeSafeArea;
   DisplayMode mode = DisplayMode::Windowed;
   std::optional<Resolution> resolution;
   std::optional<Vec2Int> sizeBeforeFullScreen;
