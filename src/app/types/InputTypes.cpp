@@ -15,12 +15,19 @@
 #include "input/gamepad/CustomVirtualMouseInput.h"
 #include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/navigation/CharacterSelectUINavigation.h"
+#include "input/navigation/ChooseMapUINavigation.h"
+#include "input/navigation/CollectionUINavigation.h"
+#include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
 #include "input/screen/SafeAreaUI.h"
+#include "input/navigation/PauseUINavigation.h"
+#include "input/navigation/RunMenuUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 
 namespace keepward {
 
@@ -33,6 +40,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<MenuUIMaster, MenuUINavigation>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
+  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
+            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
 }
 
 }  // namespace keepward
