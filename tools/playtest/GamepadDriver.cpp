@@ -53,6 +53,7 @@ class GamepadDriver final : public InputDriver {
     Learn(selected, control);
     if (selected == control) {
       PressButton(GamepadButton::South);
+      ++pressedBySelection;
       return true;
     }
     if (selected && selected->IsActiveInHierarchy() && movesTowardsTarget < kMostMoves) {
@@ -68,7 +69,13 @@ class GamepadDriver final : public InputDriver {
       return false;
     }
     aiming = Aim{CentreOf(control), GamepadButton::South, control, true};
+    ++pressedByCursor;
     return true;
+  }
+
+  std::string Summary() const override {
+    return fmt::format("gamepad: {} controls pressed by the selection ({} moves), {} by the cursor",
+                       pressedBySelection, moves, pressedByCursor);
   }
 
   void ClickAt(Vec2 point) override { AimThenPress(point, GamepadButton::South); }
@@ -201,6 +208,7 @@ class GamepadDriver final : public InputDriver {
   void Nudge(const Ref<SceneObject>& from, MoveDirection direction) {
     tried = Edge{from, direction, nullptr};
     ++movesTowardsTarget;
+    ++moves;
     pending.emplace_back(PadStickEvent{Stick::Left, VectorOf(direction), kPad});
     pending.emplace_back(PadStickEvent{Stick::Left, Vec2(0), kPad});
   }
@@ -273,6 +281,9 @@ class GamepadDriver final : public InputDriver {
   std::vector<Edge> edges;
   std::optional<Edge> tried;
   int movesTowardsTarget = 0;
+  int pressedBySelection = 0;
+  int pressedByCursor = 0;
+  int moves = 0;
   std::set<std::string> complaints;
 };
 

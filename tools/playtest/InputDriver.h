@@ -46,6 +46,8 @@ class InputDriver {
   virtual void Accept() = 0;
   /// Backs out of what is open.
   virtual void Cancel() = 0;
+  /// How the hands went about it, for the play's report; nothing if there is nothing to tell.
+  virtual std::string Summary() const { return {}; }
   /// Something at random, for the random style: a key or a button of the device, or a touch.
   virtual void Fidget(RandomGenerator& chooser) = 0;
 

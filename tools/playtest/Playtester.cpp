@@ -187,6 +187,7 @@ PlayResult Playtester::Play() {
     }
   }
   outcome.scene = SceneName();
+  outcome.inputSummary = hands->Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;

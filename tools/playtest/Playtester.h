@@ -65,6 +65,8 @@ struct PlayResult {
   /// castle fell.
   int castleFalls = 0;
   int retried = 0;
+  /// How the device was used, if its driver tells.
+  std::string inputSummary;
   /// The scene the play ended in: the main menu once the run's end has been walked through.
   std::string scene;
 };

@@ -59,6 +59,7 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
     std::filesystem::remove_all(options.dataDir, ignored);
   }
 
+  if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
   fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
              result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
   fmt::print(
