@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/TouchMode.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/FrameRenderer.h"
@@ -56,6 +57,7 @@ void RunFrames(World& world, Window& window) {
 int RunApplication(LaunchOptions options) try {
   World world(std::move(options.platform));
   if (!ContentIsSound()) return EXIT_FAILURE;
+  if (options.touch) TouchMode::Enable();
   Scenes().Load(options.firstScene);
 
   Window window({.title = "Keepward",

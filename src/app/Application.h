@@ -14,6 +14,8 @@ struct LaunchOptions {
   std::string firstScene = "MainMenu";
   std::optional<Vec2Int> windowSize;
   std::optional<Rect> safeArea;
+  /// Played with fingers, as on a phone.
+  bool touch = false;
 };
 
 /// Checks the content, opens the window and the speakers, and plays until the game is told to

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   addText("--size", "WxH", "Play in a window of this size, whatever the settings say",
           [&](const std::string& size) { options.windowSize = ParseSize(size); });
 
+  app.add_flag("--touch", options.touch, "Play with fingers on a touch screen, as on a phone");
+
   app.option_defaults()->group("For developers");
   app.add_flag("--developer", platform.developer, "Switch on the cheats and the developer log");
   addText("--safe-area", "X,Y,W,H",

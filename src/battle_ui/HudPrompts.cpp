@@ -1,12 +1,15 @@
 #include "battle_ui/HudPrompts.h"
 
 #include "engine/ui/Text.h"
+#include "input/MobileMaster.h"
 
 namespace keepward {
 
 void ShowKeyPrompt(const Ref<Text>& prompt, std::string key) {
   if (!prompt) return;
-  const bool hasKey = !key.empty();
+  // Fingers press no keys.
+  const bool touch = MobileMaster::Instance && MobileMaster::Instance->IsMobile();
+  const bool hasKey = !key.empty() && !touch;
   prompt->SetText(std::move(key));
   // A prompt that is a cap's text hides the cap with it.
   if (const auto cap = prompt->GetObject()->Parent(); cap && cap->Name() == "Key") {

@@ -457,25 +457,25 @@ Vec2 GameInput::GetNavigationInput() const {
   return playerInputActions ? playerInputActions->UI().Navigate()->Value() : Vec2{};
 }
 
-// TODO: on a touch screen, ask the skill's pad on the HUD, once the touch layer has them.
+// On a touch screen the skill's pad on the HUD answers; elsewhere accept and the walk order.
 
-bool GameInput::IsSkillPressed(const Ref<SkillSO>& /*skill*/) const {
-  if (IsTouchDevice()) return false;
+bool GameInput::IsSkillPressed(const Ref<SkillSO>& skill) const {
+  if (IsTouchDevice()) return MobileMaster::Instance->IsSkillPressed(skill);
   return playerInputActions && playerInputActions->Player().Accept()->IsPressed();
 }
 
-bool GameInput::IsSkillReleased(const Ref<SkillSO>& /*skill*/) const {
-  if (IsTouchDevice()) return false;
+bool GameInput::IsSkillReleased(const Ref<SkillSO>& skill) const {
+  if (IsTouchDevice()) return MobileMaster::Instance->IsSkillReleased(skill);
   return playerInputActions && playerInputActions->Player().Accept()->WasReleasedThisFrame();
 }
 
-bool GameInput::IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& /*skill*/) const {
-  if (IsTouchDevice()) return false;
+bool GameInput::IsSkillCanceledPressedThisFrame(const Ref<SkillSO>& skill) const {
+  if (IsTouchDevice()) return MobileMaster::Instance->IsSkillCancelPressedThisFramed(skill);
   return playerInputActions && playerInputActions->Player().MoveToPos()->WasPressedThisFrame();
 }
 
-bool GameInput::IsSkillCanceledPressed(const Ref<SkillSO>& /*skill*/) const {
-  if (IsTouchDevice()) return false;
+bool GameInput::IsSkillCanceledPressed(const Ref<SkillSO>& skill) const {
+  if (IsTouchDevice()) return MobileMaster::Instance->IsSkillCancelPressed(skill);
   return playerInputActions && playerInputActions->Player().MoveToPos()->IsPressed();
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GamePlatform.h"
+#include "app/TouchMode.h"
 #include "engine/graphics/OffscreenView.h"
 #include "engine/graphics/PngFile.h"
 #include "engine/platform/Log.h"
@@ -25,6 +26,7 @@ struct Options {
   std::uint64_t seed = 1;
   bool fixtures = false;
   std::vector<int> safeArea;
+  bool touch = false;
   std::vector<std::filesystem::path> contentDirs;
 };
 
@@ -45,6 +47,7 @@ bool Shoot(const Options& options) {
     const Vec2 corner(options.safeArea[0], options.safeArea[1]);
     Screen::SetSafeArea({corner, corner + Vec2(options.safeArea[2], options.safeArea[3])});
   }
+  if (options.touch) TouchMode::Enable();
   Scenes().Load(options.scene);
   // The scene arrives at the end of a frame, so the loop runs one that does not count.
   for (int frame = 0; frame < options.frames; ++frame) world.RunFrame(kFrameSeconds);
@@ -77,6 +80,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "The random seed");
   app.add_flag("-f,--fixtures", options.fixtures, "Lay the tests' fixtures over the content");
+  app.add_flag("--touch", options.touch, "Show the scene as a touch screen has it");
   app.add_option("--content", options.contentDirs, "A further folder of scenes and templates")
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);

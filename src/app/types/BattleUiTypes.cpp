@@ -40,6 +40,7 @@
 #include "battle_ui/ShowRangeIndicator.h"
 #include "battle_ui/ShowRangeIndicatorUpgrade.h"
 #include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/SkillTouchpatWrapper.h"
 #include "battle_ui/StartWaveUI.h"
 #include "battle_ui/TowerUI.h"
 #include "battle_ui/WaveInfoUI.h"
@@ -75,6 +76,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI>();
   types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
   types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
+  types.Add<SkillTouchpatWrapper>();
   types.Add<PlaytimeTimerUI, GameSavedUI, StaticCurveText>();
   types.Add<WaveInfoUI, StartWaveUI, WaveProgressUI, ResourcesProductionUI>();
   types.AddAction("UpdateWeaponImages", &ChangeWeaponBattleUI::UpdateWeaponImages);
@@ -92,6 +94,7 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<ShopBuyPanelSwitcher, OnCancelCloseShop, MerchantChatDialogue>();
   types.AddAction("OpenUI", &ShopUI::OpenUI);
   types.AddAction("CloseUI", &ShopUI::CloseUI);
+  types.AddAction("CloseUI", &CompareWeaponUI::CloseUI);
   types.Add<RunMenuUI, HeroStatsUI, HeroWeaponsUI, RelicsCollectionUI>();
   types.Add<SkillUpgradesCollectionUI, TraitsCollectionUI, SkillTooltip, SkillsSelectionUI>();
   types.Add<ForgeSlotUI, ForgePanelSwitcher>();

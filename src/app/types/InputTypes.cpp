@@ -42,6 +42,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
+  types.Add<TouchOnly>();
 }
 
 }  // namespace keepward

@@ -8,6 +8,8 @@
 #include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "menus/ConfirmUI.h"
 #include "menus/Hyperlink.h"
+#include "menus/MainMenuMobileMaster.h"
+#include "menus/SmartUIButton.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/dialogues/DialogueManager.h"
@@ -59,6 +61,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, DialogueManager>();
+  types.Add<MainMenuMobileMaster, SmartUIButton>();
   types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
   types.AddAction("ShowIndicatorOver", &GenericIndicator::ShowIndicatorOver);

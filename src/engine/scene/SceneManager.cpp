@@ -97,6 +97,7 @@ Ref<Scene> SceneManager::Open(const std::string& name) {
       World::Get<ObjectIndex>().Add(object);
     });
   }
+  OnScenePlaced.Raise(scene);
   std::vector<Ref<ComponentBase>> waking;
   for (const auto& top : scene->root->children) top->MarkActivity(waking);
   opening = scene;

@@ -34,6 +34,9 @@ class SceneManager final : public System {
   void KeepAcrossScenes(Ref<SceneObject> object);
   Ref<Scene> Kept() const { return kept.get(); }
 
+  /// Raised when a scene's objects are in place, before the first of them wakes: the moment to
+  /// change their designer fields as the platform requires.
+  Event<Ref<Scene>> OnScenePlaced;
   /// Raised after a scene's objects wake, before they start.
   Event<Ref<Scene>> OnSceneLoaded;
 
