@@ -26,6 +26,11 @@ Devices& Hardware() { return World::Get<Devices>(); }
 
 bool IsTouchDevice() { return MobileMaster::Instance && MobileMaster::Instance->IsMobile(); }
 
+/// The device in use outlives the scene: nobody puts the gamepad down while a map loads.
+struct DeviceInUse final : System {
+  GameDevice device = GameDevice::KeyboardMouse;
+};
+
 /// One binding of one action of the "Player" map.
 struct BindingPlace {
   std::string_view action;
@@ -127,6 +132,9 @@ void GameInput::Awake() {
 
   _lastMousePosition = Hardware().PointerPosition();
   Hardware().OnAfterInput.Subscribe(this, &GameInput::CheckMovement);
+  if (!Hardware().AllOf(DeviceKind::Gamepad).empty()) {
+    _activeGameDevice = World::Get<DeviceInUse>().device;
+  }
 }
 
 void GameInput::OnDestroy() {
@@ -252,6 +260,7 @@ void GameInput::HandleDeviceRemoved(Ref<Device> device) {
 
 void GameInput::SwitchDevice(GameDevice device) {
   _activeGameDevice = device;
+  World::Get<DeviceInUse>().device = device;
   CustomDebug::Log("Now playing with {}", boost::describe::enum_to_string(device, "?"));
   OnGameDeviceChanged.Raise();
 }

@@ -134,6 +134,8 @@ TEST_F(CursorTest, ThePointerInUseShowsAndAMenuWalkedWithKeysHidesBoth) {
 
   hand.Press(GamepadButton::West);
   EXPECT_EQ(Pointers(), std::tuple(false, None, true)) << "free while the game runs";
+  hand.Press(GamepadButton::DpadDown);
+  EXPECT_EQ(Pointers(), std::tuple(false, None, true)) << "walking the hero keeps the cursor";
   Panel()->Open();
   hand.Press(GamepadButton::DpadDown);
   EXPECT_EQ(Pointers(), std::tuple(false, Locked, false)) << "walking the panel's buttons";

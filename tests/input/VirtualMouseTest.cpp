@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/platform/HardwareCursor.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/InputTest.h"
 #include "input/cursor/CursorVisibilityMaster.h"
@@ -46,7 +47,7 @@ class VirtualMouseTest : public DeviceTest {
     return FindOfType<CustomVirtualMouseInput>(Inactive::Include);
   }
   static Ref<Device> Mouse() { return Driver()->VirtualMouse(); }
-  static Vec2 Image() { return VirtualMouseUI::Instance->GetVirtualMousePosition(); }
+  static Vec2 Picture() { return VirtualMouseUI::Instance->GetVirtualMousePosition(); }
   static Ref<Device> Pad() { return Hardware().AllOf(DeviceKind::Gamepad).front(); }
   /// Pushes the cursor stick at once, without a frame.
   static void Push(Vec2 stick) { Hardware().Write(Pad(), controls::Of(Stick::Right), stick); }
@@ -119,7 +120,7 @@ TEST_F(VirtualMouseTest, AnEnemyNearTheCursorPullsItOnlyInPlayWithNoPanelOpen) {
   const Vec2 start = Mouse()->Position();
   driver.UpdateMotion();
   EXPECT_LT(Distance(Mouse()->Position(), start + (target - start) * 0.03f), 0.01f);
-  EXPECT_EQ(Image(), Mouse()->Position()) << "the picture goes along";
+  EXPECT_EQ(Picture(), Mouse()->Position()) << "the picture goes along";
 
   const auto ExpectNoPull = [&](std::string_view why) {
     const Vec2 before = Mouse()->Position();
@@ -153,15 +154,15 @@ TEST_F(VirtualMouseTest, TheCursorStickPointsAndTheSouthButtonClicksWhatIsUnderI
   EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::Gamepad);
   EXPECT_TRUE(VirtualMouseUI::Instance->IsVirtualMouseShown());
   EXPECT_FALSE(World::Get<HardwareCursor>().IsVisible());
-  EXPECT_GT(Image().x, 1000);
-  EXPECT_GT(Image().y, 560);
-  EXPECT_EQ(Image(), Mouse()->Position());
+  EXPECT_GT(Picture().x, 1000);
+  EXPECT_GT(Picture().y, 560);
+  EXPECT_EQ(Picture(), Mouse()->Position());
   EXPECT_LT(Distance(CursorVisibilityMaster::Instance->GetCursorPosition(),
-                     Camera::Main()->ScreenToWorld(Image())),
+                     Camera::Main()->ScreenToWorld(Picture())),
             1e-4f)
       << "the hero's pointer is the gamepad's cursor";
   RunFrames(200);
-  EXPECT_EQ(Image(), Vec2(Screen::Size()) * 0.98f) << "kept off the edge of the screen";
+  EXPECT_EQ(Picture(), Vec2(Screen::Size()) * 0.98f) << "kept off the edge of the screen";
   hand.Send(PadStickEvent{Stick::Right, {0, 0}});
 
   Steer({300, 240});
@@ -194,8 +195,31 @@ TEST_F(VirtualMouseTest, UnpluggingThePadHandsTheGameBackToTheMouse) {
             1e-4f);
 }
 
+TEST_F(VirtualMouseTest, TheNextSceneStartsWithThePadThatIsInUse) {
+  const auto remake = [&] {
+    Destroy(scene);
+    RunFrames();
+    MakeLevel();
+  };
+  MakeLevel();
+  hand.Press(GamepadButton::North);
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::Gamepad);
+  EXPECT_TRUE(VirtualMouseUI::Instance->IsVirtualMouseShown());
+  EXPECT_FALSE(World::Get<HardwareCursor>().IsVisible());
+
+  Send(PadDisconnectedEvent{});
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::KeyboardMouse);
+  Send(PadConnectedEvent{});
+  remake();
+  EXPECT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::KeyboardMouse)
+      << "a pad that is only plugged in";
+}
+
 TEST_F(VirtualMouseTest, SwappedSticksGetAFreshMouseAtTheEndOfTheFrame) {
   MakeLevel();
+  hand.Press(GamepadButton::North);
   const Ref<Device> old = Mouse();
   ASSERT_TRUE(old);
   EXPECT_EQ(old->Name(), "VirtualMouse");
@@ -203,24 +227,27 @@ TEST_F(VirtualMouseTest, SwappedSticksGetAFreshMouseAtTheEndOfTheFrame) {
       << "the game's cursor stick, not the hub's own";
   Steer({400, 300});
   RunFrames();
-  GameInput::Instance->OnStickBindingChanged.Raise();
+  GameInput::Instance->SwapRebindBindingSticks();
   EXPECT_FALSE(old) << "the old mouse is gone at once";
   EXPECT_FALSE(Driver()->IsEnabled());
   RunFrames();
   ASSERT_TRUE(Mouse());
   EXPECT_EQ(Mouse()->Name(), "VirtualMouse");
   EXPECT_EQ(Mouse()->Position(), Vec2(400, 300)) << "where the cursor was";
-  EXPECT_TRUE(GameInput::Instance->GetCursorPositionInput()->IsEnabled());
+
+  Send(PadStickEvent{Stick::Left, {1, 0}});
+  RunFrames(3);
+  EXPECT_GT(Mouse()->Position().x, 430) << "the walking stick points now";
 }
 
 TEST_F(VirtualMouseTest, TheCursorKeepsItsSizeAndStaysOffTheEdges) {
   Screen::SetSize({1000, 500});
   MakeLevel();
-  EXPECT_EQ(Image(), Vec2(500, 250)) << "it starts in the middle";
+  EXPECT_EQ(Picture(), Vec2(500, 250)) << "it starts in the middle";
   Steer({5, 495});
   RunFrames();
   EXPECT_EQ(Mouse()->Position(), Vec2(20, 490));
-  EXPECT_EQ(Image(), Vec2(20, 490));
+  EXPECT_EQ(Picture(), Vec2(20, 490));
 
   Destroy(scene);
   RunFrames();
@@ -239,6 +266,39 @@ TEST_F(VirtualMouseTest, OnATouchScreenTheCursorIsOffFromTheStart) {
   EXPECT_TRUE(VirtualMouseUI::Instance->IsVirtualMouseShown());
   VirtualMouseUI::Instance->HideVirtualMouse();
   EXPECT_FALSE(VirtualMouseUI::Instance->IsVirtualMouseShown());
+}
+
+TEST_F(VirtualMouseTest, InTheHardwareModeTheSystemsPointerStandsInForThePicture) {
+  std::vector<Vec2> warps;
+  World::Get<HardwareCursor>().OnWarp.Subscribe(&listener,
+                                                [&](Vec2 point) { warps.push_back(point); });
+  scene = Make(R"(
+components: {Canvas: }
+children:
+  Mouse:
+    components:
+      CustomVirtualMouseInput:
+        m_CursorMode: HardwareCursorIfAvailable
+        m_CursorGraphic: Cursor
+        m_CursorTransform: Cursor
+        m_StickAction: {name: Stick, type: Value, control: Vector2, bindings: [{path: <Gamepad>/rightStick}]}
+        m_LeftButtonAction: {name: Click, bindings: [{path: <Gamepad>/buttonSouth}]}
+    children:
+      Cursor: {position: [300, 200], components: {UiRect: , Image: }}
+)");
+  RunFrames();
+  const Ref<CustomVirtualMouseInput> driver = Driver();
+  EXPECT_FALSE(Hardware().Mouse().IsEnabled());
+  EXPECT_FALSE(scene->Find("Mouse/Cursor")->GetComponent<Image>()->IsEnabled());
+  const Vec2 start = scene->Find("Mouse/Cursor")->Position();
+  EXPECT_THAT(warps, testing::ElementsAre(start));
+
+  Send(PadConnectedEvent{}, PadStickEvent{Stick::Right, {1, 0}});
+  ASSERT_FALSE(warps.empty());
+  EXPECT_EQ(warps.back(), Mouse()->Position()) << "the pointer goes along";
+  EXPECT_GT(warps.back().x, start.x);
+  driver->SetEnabled(false);
+  EXPECT_TRUE(Hardware().Mouse().IsEnabled());
 }
 
 TEST_F(VirtualMouseTest, ThePlainCursorMovesSteadilyFromTheMiddleAndStaysOnTheScreen) {

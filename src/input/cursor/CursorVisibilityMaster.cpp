@@ -83,9 +83,11 @@ void CursorVisibilityMaster::HandleVirtualMouseMoved() {
   Pointer().SetLockMode(GetRightLockCursor(true));
 }
 
+// In play the stick that walks the hero and the d-pad that sets the pace are navigation too, and
+// must not take away the cursor that the player is aiming with.
 void CursorVisibilityMaster::HandleNavigation() {
-  if (GameInput::Instance->IsMouseMoved()) return;
-  if (IsInMenu()) HideCursorMouse();
+  if (GameInput::Instance->IsMouseMoved() || !IsInMenu()) return;
+  HideCursorMouse();
   if (!GameInput::Instance->IsVirtualMouseMoved() && VirtualMouseUI::Instance) {
     VirtualMouseUI::Instance->HideVirtualMouse();
   }
