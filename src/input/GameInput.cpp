@@ -140,7 +140,7 @@ void GameInput::Awake() {
 void GameInput::OnDestroy() {
   if (!playerInputActions) return;
   onRebindingDone = {};
-  if (rebinding) World::Get<ControlMapper>().CancelRebinding();
+  CancelRebinding();
   playerInputActions->Player().Disable();
   playerInputActions->UI().Disable();
   playerInputActions.reset();
@@ -350,7 +350,7 @@ void GameInput::RebindBinding(Binding binding, std::function<void()> onDone) {
     return;
   }
   // One that is still waiting is abandoned first, and hands its own caller back.
-  if (rebinding) World::Get<ControlMapper>().CancelRebinding();
+  CancelRebinding();
   const BindingPlace place = ReboundBinding(binding, _activeGameDevice);
   const Ref<MappedAction> action = playerInputActions->Player().Get()->FindAction(place.action);
   if (!action) {
@@ -394,6 +394,10 @@ void GameInput::FinishRebinding(Ref<MappedAction> action, int index, const std::
   EndRebinding();
   StoreBindings();
   OnKeyBindingChanged.Raise();
+}
+
+void GameInput::CancelRebinding() {
+  if (rebinding) World::Get<ControlMapper>().CancelRebinding();
 }
 
 void GameInput::EndRebinding() {

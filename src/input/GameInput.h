@@ -104,6 +104,8 @@ class GameInput final : public Component {
   /// Forgets all of the player's own keys.
   void ResetToDefaultBindings();
   bool IsRebinding() const { return rebinding; }
+  /// Gives up a wait for a new key: the game's actions come back and the caller is told.
+  void CancelRebinding();
 
  private:
   void Awake() override;

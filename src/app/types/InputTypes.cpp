@@ -1,5 +1,8 @@
 #include "app/ContentTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/graphics/Camera.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
@@ -9,6 +12,9 @@
 #include "input/camera/CameraShakeSettings.h"
 #include "input/camera/CameraZoom.h"
 #include "input/camera/TurnOnDuringTransition.h"
+#include "input/controls/ControlSettings.h"
+#include "input/controls/ControlsFilterBindingsController.h"
+#include "input/controls/KeyBindingsKeyShow.h"
 #include "input/cursor/CursorController.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "input/cursor/CursorVisibilityMaster.h"
@@ -21,6 +27,7 @@
 #include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/navigation/SettingsUINavigation.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
@@ -39,6 +46,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
+  types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
+  types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();

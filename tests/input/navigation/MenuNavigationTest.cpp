@@ -328,5 +328,23 @@ TEST_F(MenuNavigationTest, OnATouchScreenNothingIsBuiltOrRegistered) {
   EXPECT_EQ(SelectedName(), "nothing");
 }
 
+TEST_F(MenuNavigationTest, AButtonHoveredByThePointerIsWhereTheKeysGoOnFrom) {
+  std::string menu =
+      MenuYaml("Menu", {{"Play", {0, 100}}, {"Settings", {0, 0}}, {"Quit", {0, -100}}});
+  const std::string swells =
+      "Image: , Button: , FeedbackPlayer: {steps: [{kind: Scale, to: 1.1, seconds: 0.1}]}, "
+      "PlayFeedbacksOnHover: {OnHoverFeedback: .}";
+  const size_t settings = menu.find("Button: ", menu.find("Settings:"));
+  menu.replace(settings, std::string_view("Button: ").size(), swells);
+  MakeScene(menu);
+  World::Get<EventSystem>().SetSelected({});
+  hand.MoveTo(At("Menu/Settings"));
+  EXPECT_EQ(MenuUIMaster::Instance->LastSelected(), At("Menu/Settings"));
+  hand.MoveTo(Vec2(5, 5));
+  EXPECT_EQ(SelectedName(), "nothing") << "the pointer left it";
+  Step(Key::DownArrow);
+  EXPECT_EQ(SelectedName(), "Quit");
+}
+
 }  // namespace
 }  // namespace keepward

@@ -20,7 +20,7 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kRows = "Screen/Panel/Columns";
+constexpr std::string_view kRows = "Screen/Panel/Pages/General/Columns";
 
 class SettingsManagerTest : public InterfaceTest {
  protected:
@@ -407,7 +407,7 @@ TEST_F(SettingsManagerTest, AResetPutsEveryRowBackStoredAndAppliedAndTellsOnceMo
   int changes = 0;
   settings->OnPreferenceChanged.Subscribe(&listener, [&] { ++changes; });
 
-  hand.Click(At<Button>("Screen/Panel/Reset")->GetObject());
+  hand.Click(At<Button>("Screen/Panel/Pages/General/Reset")->GetObject());
   EXPECT_EQ(changes, 5) << "four rows moved, and once at the end";
   EXPECT_FALSE(settings->ShouldAutoPauseTowerUI());
   EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.8f);
