@@ -7,6 +7,7 @@
 
 #include "Playtester.h"
 #include "app/GamePlatform.h"
+#include "app/TouchMode.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,8 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
   {
     World world(std::move(platform));
     Screen::SetSize({options.size.first, options.size.second});
+    // As on a phone, the way `keepward --touch` plays.
+    if (options.input == "touch") TouchMode::Enable();
     if (safeArea.size() == 4) {
       const Vec2 corner(safeArea[0], safeArea[1]);
       Screen::SetSafeArea({corner, corner + Vec2(safeArea[2], safeArea[3])});
