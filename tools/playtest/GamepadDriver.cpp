@@ -106,6 +106,9 @@ class GamepadDriver final : public InputDriver {
 
   void Cancel() override { PressButton(GamepadButton::East); }
 
+  /// The east button backs out; a close button beside the panel is not one of its controls.
+  void Close(const Ref<SceneObject>& /*closeButton*/) override { Cancel(); }
+
   void Fidget(RandomGenerator& chooser) override {
     constexpr std::array kButtons{
         GamepadButton::LeftStickPress, GamepadButton::DpadLeft,     GamepadButton::RightTrigger,

@@ -46,6 +46,8 @@ class InputDriver {
   virtual void Accept() = 0;
   /// Backs out of what is open.
   virtual void Cancel() = 0;
+  /// Closes a panel that has a close button: the button, or the device's own way back.
+  virtual void Close(const Ref<SceneObject>& closeButton) { Press(closeButton); }
   /// How the hands went about it, for the play's report; nothing if there is nothing to tell.
   virtual std::string Summary() const { return {}; }
   /// Something at random, for the random style: a key or a button of the device, or a touch.

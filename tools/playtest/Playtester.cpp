@@ -645,7 +645,9 @@ void Playtester::ChooseTower(TowerUI& menu) {
     return;
   }
   if (waiting) return;
-  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) Click(close);
+  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) {
+    hands->Close(close);
+  }
 }
 
 void Playtester::SendHero() {
