@@ -18,9 +18,5 @@ fi
 for preset in "$@"; do
   build "$preset"
   announce "Testing ($preset)"
-  # The leak checker's own tracer now and then crashes at the exit of a test that opened a window
-  # (its driver's threads); under the sanitizers a failed test is therefore run once more.
-  retry=()
-  [ "$preset" = sanitize ] && retry=(--repeat until-pass:2)
-  ctest --preset "$preset" --parallel "$(nproc)" "${retry[@]}"
+  ctest --preset "$preset" --parallel "$(nproc)"
 done

@@ -282,10 +282,10 @@ void TowerUI::MoveUIToTransformPosition() {
   const Vec2 atNode = mainCamera->WorldToScreen(nodePosition) + offset;
   panel->SetPosition(atNode);
   const Rect sight = Sight();
-  // A node near the edge of the picture would push the cards or the sell button out of it.
+  // A node near the edge of the picture would push the cards, their stats or the sell button out
+  // of it. The menu moves as a whole, so that nothing in it comes to lie over another part.
   const Rect extent = panel->WorldTransform().Bounds(ContentExtent());
   panel->SetPosition(atNode + ShiftInto(extent, sight));
-  KeepStatsInSight(sight);
 }
 
 Rect TowerUI::Sight() {
@@ -311,44 +311,31 @@ Vec2 TowerUI::ShiftInto(const Rect& bounds, const Rect& sight) {
 
 Rect TowerUI::ContentExtent() const {
   std::optional<Rect> extent;
-  const auto add = [&](const Rect& rect) { extent = extent ? extent->Union(rect) : rect; };
+  const auto add = [&](const Rect& rect, Vec2 at) {
+    const Rect placed{rect.min + at, rect.max + at};
+    extent = extent ? extent->Union(placed) : placed;
+  };
   for (const char* name : {"Sell", "MoveLeftTower", "MoveRightTower"}) {
     const Ref<SceneObject> part = panel->Find(name);
-    if (!part || !part->IsActiveSelf()) continue;
-    const Rect own = UiRect::Of(part)->LocalRect();
-    add({own.min + part->LocalPosition(), own.max + part->LocalPosition()});
+    if (part && part->IsActiveSelf()) add(UiRect::Of(part)->LocalRect(), part->LocalPosition());
   }
-  // The cards as they stand once they have moved out: two columns, one or two rows.
-  const std::vector<Ref<SceneObject>>& cards = GetCards();
-  if (optionTemplate && !cards.empty()) {
+  if (panelStats && panelStats->IsActiveSelf()) {
+    add(UiRect::Of(panelStats)->LocalRect(), panelStatsAt);
+  }
+  // The cards as they stand once they have moved out, in two columns and one or two rows, and
+  // the stats of the one looked at beside them.
+  if (optionTemplate && !GetCards().empty()) {
     const Rect card = UiRect::Of(optionTemplate)->LocalRect();
     const Vec2 corner = optionTemplate->LocalPosition();
-    const float top = corner.y + (cards.size() > 2 ? verticalOffsetLayer2 : 0);
-    add({card.min + Vec2(-std::abs(corner.x), corner.y), card.max + Vec2(std::abs(corner.x), top)});
+    const float top = corner.y + (GetCards().size() > 2 ? verticalOffsetLayer2 : 0);
+    add({card.min + Vec2(-std::abs(corner.x), 0),
+         card.max + Vec2(std::abs(corner.x), top - corner.y)},
+        {0, corner.y});
+    if (const Ref<SceneObject> spot = optionTemplate->Find("Stats")) {
+      add(UiRect::Of(spot)->LocalRect(), corner + spot->LocalPosition());
+    }
   }
   return extent.value_or(Rect{});
-}
-
-// Only the stats move: they stand beside the cards, and would otherwise be cut off by the
-// edge of the picture first.
-void TowerUI::KeepStatsInSight(const Rect& sight) {
-  const auto nudge = [&](const Ref<SceneObject>& block) {
-    if (!block || !block->IsActiveInHierarchy()) return;
-    const Vec2 shift = ShiftInto(UiRect::Of(block)->WorldBounds(), sight);
-    if (shift != Vec2(0)) block->SetPosition(block->Position() + shift);
-  };
-  if (panelStats) {
-    panelStats->SetLocalPosition(panelStatsAt);
-    nudge(panelStats);
-  }
-  const Ref<SceneObject> spot = optionTemplate ? optionTemplate->Find("Stats") : nullptr;
-  if (!spot) return;
-  for (const Ref<SceneObject>& card : GetCards()) {
-    const Ref<SceneObject> stats = card ? card->Find("Stats") : nullptr;
-    if (!stats || !stats->IsActiveSelf()) continue;
-    stats->SetPosition(spot->Position());
-    nudge(stats);
-  }
 }
 
 Routine TowerUI::MoveStatsToPosWhenReady(Ref<SceneObject> card) {

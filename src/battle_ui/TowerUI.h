@@ -63,11 +63,8 @@ class TowerUI final : public ChooseUI {
   static Rect Sight();
   /// What moves `bounds` least to bring them inside `sight`.
   static Vec2 ShiftInto(const Rect& bounds, const Rect& sight);
-  /// Around the cards, the arrows and the sell button, in the panel's units.
+  /// Around the cards, the stats blocks, the arrows and the sell button, in the panel's units.
   Rect ContentExtent() const;
-  /// Pulls the stats blocks back inside the sight where the node near its edge would push them
-  /// out of it.
-  void KeepStatsInSight(const Rect& sight);
   Ref<BuildingNode> ActiveNode() const;
   void FillNewTowerStats(const Ref<SceneObject>& block, const BuildingTypeSO& type) const;
   void FillCurrentTowerStats(const Ref<SceneObject>& block, const BuildingNode& node,

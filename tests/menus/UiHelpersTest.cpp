@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/PreferenceStore.h"
@@ -125,6 +126,38 @@ TEST_F(UiHelpersTest, TheShineTurnsOnGameTimeAndWrapsAfterAFullTurn) {
   const float paused = shine->CurrentRotation();
   RunSeconds(1);
   EXPECT_FLOAT_EQ(shine->CurrentRotation(), paused);
+  Time::SetScale(1);
+}
+
+// A coin is tossed once a second of game time for whether the decoration replays its state.
+TEST_F(UiHelpersTest, TheReplayIsTossedForOnceASecondOfGameTimeAndNotWhilePaused) {
+  Content().AddFile("animations/Decoration.yaml", R"(
+    type: AnimatorController
+    bools: {TransitionToSelf: false}
+    states: {Idle: {clip: {loop: true}}}
+  )");
+  const auto animator =
+      Make("components: {Animator: {controller: Decoration}, RandomAnimationController: }")
+          ->GetComponent<Animator>();
+  RunFrames();
+  bool shown = animator->GetBool("TransitionToSelf");
+  float lastFlip = Time::Now();
+  int flips = 0;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    RunFrames();
+    if (animator->GetBool("TransitionToSelf") == shown) continue;
+    shown = !shown;
+    ++flips;
+    EXPECT_GT(Time::Now() - lastFlip, 0.99f) << "tossed twice within a second";
+    lastFlip = Time::Now();
+  }
+  EXPECT_GT(flips, 2) << "thirty tosses of a coin";
+
+  Time::SetScale(0);
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    RunFrames();
+    ASSERT_EQ(animator->GetBool("TransitionToSelf"), shown) << "tossed while paused";
+  }
   Time::SetScale(1);
 }
 

@@ -43,6 +43,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "input/GameInput.h"
 #include "input/UIManager.h"
 #include "menus/ConfirmUI.h"
 #include "menus/dialogues/DialogueMaster.h"
@@ -418,10 +419,12 @@ void Playtester::ActCareful() {
   // Plays to win: builds on every plot it can pay for, then upgrades, and sends the hero to the
   // enemy that is nearest to the castle. A fallen castle is tried again as --retries says.
   if (AnswerCastleFallen()) return;
-  // A card screen that opens over the tower menu comes first: the menu's cards lie under it.
-  if (const Ref<TowerUI> menu = TowerUI::Instance; menu && menu->IsOpen() && !OpenCardScreen())
-    return ChooseTower(*menu);
+  // A screen that opens over the tower menu comes first: the menu's cards lie under it.
   const Ref<UIManager> ui = UIManager::Instance;
+  if (const Ref<TowerUI> menu = TowerUI::Instance;
+      menu && menu->IsOpen() && !(ui && ui->IsInRealUI())) {
+    return ChooseTower(*menu);
+  }
   if (SceneName() == "MainMenu" || (ui && ui->IsInUI())) return ActIdle();
   // Between two maps the way on is the signpost, which opens the choice of the next map.
   if (const Ref<RunManager> run = RunManager::Instance;
@@ -686,6 +689,11 @@ std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
 }
 
 void Playtester::ActRandom() {
+  // It presses the default keys: a wait for a new key that a click on the controls page began is
+  // given up, as a player who changed his mind would.
+  if (const auto input = GameInput::Instance; input && input->IsRebinding()) {
+    return input->CancelRebinding();
+  }
   // The run book only shows; left open it would hold the game up for the rest of the run.
   if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return hands->Cancel();
   std::vector<Ref<SceneObject>> buttons = PressableButtons();

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "menus/ConfirmUI.h"
+#include "menus/settings/GameOptions.h"
 
 namespace keepward {
 
@@ -30,7 +31,7 @@ void SettingsManager::Awake() {
 }
 
 void SettingsManager::Start() {
-  if (_shouldClosePanel && panel) panel->SetActive(false);
+  if (_shouldClosePanel && _panel) _panel->SetActive(false);
 }
 
 void SettingsManager::CheckContent() const {
@@ -56,6 +57,7 @@ void SettingsManager::InitializeAllSettings() {
     _settingsDict[setting.Key] = &setting;
   }
   LocalizationTables::OnLocaleChanged().Subscribe(this, &SettingsManager::HandleLocaleChanged);
+  GameOptions::Get().OnVolumeChanged.Subscribe(this, &SettingsManager::FollowVolumes);
   ready = true;
   InitializeLanguageDropdown();
   OnPreferenceChanged.Raise();
@@ -95,6 +97,22 @@ void SettingsManager::HandleLocaleChanged() {
   }
 }
 
+// A volume set by a stand-alone slider shows on its row too, so that the panel never shows one
+// volume while another is heard. The row's slider then moves as if the player had moved it, which
+// stores and applies the very value that is heard already.
+void SettingsManager::FollowVolumes() {
+  const GameOptions& options = GameOptions::Get();
+  for (const auto& [key, volume] : {std::pair{SettingKey::MusicVolume, options.MusicVolume},
+                                    std::pair{SettingKey::SoundsVolume, options.SoundsVolume}}) {
+    Setting* row = Row(key);
+    if (!row || row->Type != SettingType::Slider || !row->Slider) continue;
+    const float span = row->SliderMapMax - row->SliderMapMin;
+    const float position = span != 0 ? (volume - row->SliderMapMin) / span : -1;
+    if (position < 0 || position > 1 || row->GetValue() == volume) continue;
+    row->Slider->SetValue(position);
+  }
+}
+
 Setting* SettingsManager::Row(SettingKey key) {
   const auto found = _settingsDict.find(key);
   return found == _settingsDict.end() ? nullptr : found->second;
@@ -127,8 +145,8 @@ CursorStyle SettingsManager::GetCursorStyle() const {
 // told, not whether the panel shows: a panel that the scene shows from the start still tells of
 // its first opening.
 void SettingsManager::OpenSettings() {
-  if (!panel) return;
-  panel->SetActive(true);
+  if (!_panel) return;
+  _panel->SetActive(true);
   Time::SetScale(0);
   if (std::exchange(openingTold, true)) return;
   OnOpenUI.Raise();
@@ -136,7 +154,7 @@ void SettingsManager::OpenSettings() {
 
 void SettingsManager::CloseSettings() {
   if (!_shouldClosePanel || !IsPanelActive()) return;
-  panel->SetActive(false);
+  _panel->SetActive(false);
   openingTold = false;
   OnCloseUI.Raise();
 }
@@ -188,10 +206,14 @@ void SettingsManager::ShowHideLanguageBox(int) {
 void SettingsManager::InitializeLanguageDropdown() {
   if (!languageDropdown) return;
   languageDropdown->SetOptions({LanguageNames().begin(), LanguageNames().end()});
+  // The report names the failure, and below it the calls that led to it where they are known.
   try {
     ChangeLanguage(PreferenceStore::Get<int>("LanguageIdx", 0));
+  } catch (const Failure& error) {
+    Log::Error("Error initializing language dropdown: {}\n{}", error.what(),
+               error.Trace().ToString());
   } catch (const std::exception& error) {
-    Log::Error("Error initializing language dropdown: {}", error.what());
+    Log::Error("Error initializing language dropdown: {}\n", error.what());
   }
   SetCurrentLanguageLocale();
   languageDropdown->OnValueChanged.Subscribe(this, [this](int index) {

@@ -53,7 +53,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   void OpenSettings();
   /// Does nothing where the scene keeps the panel shown.
   void CloseSettings();
-  bool IsPanelActive() const { return panel && panel->IsActiveSelf(); }
+  bool IsPanelActive() const { return _panel && _panel->IsActiveSelf(); }
   bool IsOpen() const { return IsPanelActive(); }
   /// Escape or the gamepad's east button, while a control of the panel is selected.
   void OnCancel() override { CloseSettings(); }
@@ -88,6 +88,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   void InitializeAllSettings();
   void AddListenerToSetting(Setting& setting);
   void HandleLocaleChanged();
+  void FollowVolumes();
 
   const Setting* Find(SettingKey key) const;
   bool IsOn(SettingKey key, bool notReady) const;
@@ -100,7 +101,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   /// A note of the panel that any change of language hides.
   Ref<SceneObject> _languageMessageBox;
   /// Hidden while closed.
-  Ref<SceneObject> panel;
+  Ref<SceneObject> _panel;
   /// False where the scene shows and hides the panel itself: it stays as the scene leaves it.
   bool _shouldClosePanel = true;
   std::map<SettingKey, Setting*> _settingsDict;
@@ -109,7 +110,7 @@ class SettingsManager final : public Component, public IModalPanel, public ICanc
   bool openingTold = false;
 
   DESIGNER_FIELDS(SettingsManager, settings, resetToDefaultPreferencesButton, languageDropdown,
-                  _languageMessageBox, panel, _shouldClosePanel)
+                  _languageMessageBox, _panel, _shouldClosePanel)
 };
 
 }  // namespace keepward

@@ -96,7 +96,7 @@ TEST_F(HighlightsTest, MaterialHighlightsLightTheirValuesUntilTheEndOfTheFrame) 
 TEST_F(HighlightsTest, AWorldTriggerHighlightsWhileHoveredAndRunsItsCallsOnAClick) {
   const auto input = Make("components: {GameInput: {}}")->GetComponent<GameInput>();
   const auto ui = Make(R"(
-    components: {UIManager: , SettingsManager: {panel: Panel}}
+    components: {UIManager: , SettingsManager: {_panel: Panel}}
     children: {Panel: {active: false}}
   )");
   const auto trigger = Make(R"(

@@ -101,7 +101,7 @@ TEST_F(SettingsManagerTest, VolumesAreHeardThroughTheirCurveAndStoredForTheStand
   EXPECT_EQ(options.MusicVolume, 0);
 }
 
-TEST_F(SettingsManagerTest, TheStandAloneSlidersSetTheVolumesAtOnceAndLeaveTheRowsAlone) {
+TEST_F(SettingsManagerTest, TheStandAloneSlidersSetTheVolumesAtOnceAndThePanelShowsThem) {
   OpenPanel();
   const auto quick = Make(R"(
     components: {Canvas: }
@@ -118,14 +118,17 @@ TEST_F(SettingsManagerTest, TheStandAloneSlidersSetTheVolumesAtOnceAndLeaveTheRo
   GameOptions::Get().OnVolumeChanged.Subscribe(&listener, [&] { ++changes; });
 
   music->SetValue(0.3f);
+  EXPECT_GE(changes, 1) << "heard at once";
+  changes = 0;
   sounds->SetValue(0.6f);
+  EXPECT_GE(changes, 1);
   EXPECT_FLOAT_EQ(GameOptions::Get().MusicVolume, 0.3f);
   EXPECT_FLOAT_EQ(GameOptions::Get().SoundsVolume, 0.6f);
   EXPECT_FLOAT_EQ(FeedbackPlayer::EffectsVolume(), 0.6f);
-  EXPECT_EQ(changes, 2) << "heard at once";
   EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("MusicVolume"), 0.3f);
   EXPECT_FLOAT_EQ(PreferenceStore::Get<float>("SoundsVolume"), 0.6f);
-  EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.8f) << "the row is left";
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "MusicVolume")->Value(), 0.3f) << "the panel shows it";
+  EXPECT_FLOAT_EQ(Control<Slider>("Left", "SoundsVolume")->Value(), 0.6f);
 
   // A volume set in the panel shows on them too, and is not stored over by them.
   Control<Slider>("Left", "SoundsVolume")->SetValue(0.1f);
@@ -379,7 +382,7 @@ TEST_F(SettingsManagerTest, ThePanelPausesOnceAndStaysAsTheSceneLeavesItWhereItM
   EXPECT_EQ(closed, 3);
 
   Open(R"(
-    components: {SettingsManager: {panel: Screen, _shouldClosePanel: false}}
+    components: {SettingsManager: {_panel: Screen, _shouldClosePanel: false}}
     children: {Screen: }
   )");
   const auto kept = screen->GetComponent<SettingsManager>();
@@ -455,7 +458,7 @@ TEST_F(SettingsManagerTest, TheLanguageIsRememberedAndABadStoredOneStillLeavesTh
 
   PreferenceStore::Set("LanguageIdx", 40);
   Restart();
-  ExpectError("Error initializing language dropdown");
+  ExpectError("Error initializing language dropdown: there is no locale 40\n");
   OpenPanel();
   const auto after = Control<Dropdown>("Right", "Language");
   EXPECT_EQ(after->Value(), LocalizationTables::SelectedLocale());
