@@ -25,8 +25,8 @@ struct Options {
   int frames = 30;
   std::uint64_t seed = 1;
   bool fixtures = false;
-  std::vector<int> safeArea;
   bool touch = false;
+  std::vector<int> safeArea;
   std::vector<std::filesystem::path> contentDirs;
 };
 
@@ -43,11 +43,11 @@ bool Shoot(const Options& options) {
 
   World world(std::move(platform));
   Screen::SetSize({options.size.first, options.size.second});
+  if (options.touch) TouchMode::Enable();
   if (options.safeArea.size() == 4) {
     const Vec2 corner(options.safeArea[0], options.safeArea[1]);
     Screen::SetSafeArea({corner, corner + Vec2(options.safeArea[2], options.safeArea[3])});
   }
-  if (options.touch) TouchMode::Enable();
   Scenes().Load(options.scene);
   // The scene arrives at the end of a frame, so the loop runs one that does not count.
   for (int frame = 0; frame < options.frames; ++frame) world.RunFrame(kFrameSeconds);

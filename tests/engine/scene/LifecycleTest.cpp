@@ -1,4 +1,5 @@
 #include "engine/platform/Failure.h"
+#include "engine/scene/SceneManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -79,6 +80,16 @@ TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
   };
   LoadScene("Pair");
   EXPECT_THAT(counts, ElementsAre(2, 3, 0, 1));
+}
+
+TEST_F(LifecycleTest, ASceneIsAnnouncedInPlaceBeforeItsFirstWake) {
+  std::string heard;
+  Scenes().OnScenePlaced.Subscribe(&listener, [&](Ref<Scene> scene) {
+    heard = fmt::format("{} with {} objects, after '{}'", scene->Name(), scene->TopObjects().size(),
+                        Witness::story);
+  });
+  LoadScene("Pair");
+  EXPECT_EQ(heard, "Pair with 2 objects, after ''");
 }
 
 TEST_F(LifecycleTest, AnInstanceWakesInItsPlaceUnderItsParent) {
