@@ -23,7 +23,7 @@ children:
   Settings:
     components:
       Canvas:
-      SettingsManager: {panel: Screen}
+      SettingsManager: {_panel: Screen}
     children:
       Screen:
         components:
