@@ -1,6 +1,7 @@
 #include "input/navigation/PauseUINavigation.h"
 
 #include "battle_ui/FutureWavesUI.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace keepward {
 
@@ -9,6 +10,15 @@ void PauseUINavigation::Start() {
   futureWaves = GetComponentInChildren<FutureWavesUI>(Inactive::Include);
   if (futureWaves) {
     futureWaves->OnToggleOpenCloseUI.Subscribe(this, &PauseUINavigation::HandleFutureWavesToggled);
+  }
+}
+
+void PauseUINavigation::BuildNavigationGraph() {
+  MenuUINavigation::BuildNavigationGraph();
+  for (auto& [element, neighbours] : navigationGraph) {
+    if (!element || !element->GetComponent<Slider>()) continue;
+    neighbours.erase(Direction::Left);
+    neighbours.erase(Direction::Right);
   }
 }
 

@@ -219,7 +219,8 @@ TEST_F(ScreenNavigationsTest, ThePauseMenuFollowsItsPanelOfComingWaves) {
           PauseUINavigation: {{_interactables: [Resume], _isStartMenu: true,
             _updateNavitationGraphOnEnable: true}}
         children:
-{}{}          Waves:
+{}{}          Music: {{extends: ui/Slider, components: {{UiRect: {{position: [100, 100]}}}}}}
+          Waves:
             components: {{FutureWavesUI: {{toggleOpenCloseUI: ../Toggle, futureWavesPanel: Panel}}}}
             children:
               Panel:
@@ -243,6 +244,14 @@ TEST_F(ScreenNavigationsTest, ThePauseMenuFollowsItsPanelOfComingWaves) {
   Step(Key::DownArrow);
   Step(Key::DownArrow);
   EXPECT_EQ(SelectedName(), "Wave1") << "the panel's rows can be reached";
+
+  const auto& music = pause.Graph().at(At("Pause/Music"));
+  EXPECT_FALSE(music.contains(Direction::Left)) << "left and right turn a slider";
+  EXPECT_FALSE(music.contains(Direction::Right));
+  EXPECT_EQ(NameOf(music.value_or(Direction::Up, nullptr)), "Resume");
+  EXPECT_EQ(NameOf(pause.Graph().at(At("Pause/Resume")).value_or(Direction::Right, nullptr)),
+            "Music")
+      << "the slider is still reached";
 }
 
 TEST_F(ScreenNavigationsTest, RebuiltSaveSlotsAreLinkedAgainWhereTheSelectionStands) {
