@@ -10,7 +10,9 @@
 #include "InputDriver.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
@@ -94,12 +96,36 @@ class GamepadDriver final : public InputDriver {
         .Contains(point);
   }
 
-  /// The left trigger held zooms the camera out.
-  void BringIntoView(Vec2 /*point*/) override {
+  /// A trigger held zooms the camera out: the one that did, should the other have zoomed in. The
+  /// cursor cannot scroll the camera, so once it is zoomed out all the way the camera is made to
+  /// follow the hero (the left stick's press), and the left stick walks him that way.
+  bool BringIntoView(Vec2 point) override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    if (!ViewChangedSinceLastCall()) {
+      Complain("the cursor cannot reach past the screen: walking the hero there, followed");
+      const Ref<SceneObject> hero = FindWithTag("Player");
+      if (!hero) return false;
+      if (!following) PressButton(GamepadButton::LeftStickPress);
+      following = true;
+      constexpr int kWalkFrames = 30;
+      pending.emplace_back(PadStickEvent{
+          Stick::Left, Normalized(point - camera->WorldToScreen(hero->Position())), kPad});
+      Wait(kWalkFrames);
+      pending.emplace_back(PadStickEvent{Stick::Left, Vec2(0), kPad});
+      return true;
+    }
+    const float height = camera->View().Size().y;
+    if (lastHeight && height < *lastHeight) {
+      widening = widening == GamepadButton::LeftTrigger ? GamepadButton::RightTrigger
+                                                        : GamepadButton::LeftTrigger;
+    }
+    lastHeight = height;
     constexpr int kZoomFrames = 20;
-    pending.emplace_back(PadButtonEvent{GamepadButton::LeftTrigger, 1, kPad});
+    pending.emplace_back(PadButtonEvent{widening, 1, kPad});
     Wait(kZoomFrames);
-    pending.emplace_back(PadButtonEvent{GamepadButton::LeftTrigger, 0, kPad});
+    pending.emplace_back(PadButtonEvent{widening, 0, kPad});
+    return true;
   }
 
   void Accept() override { PressButton(GamepadButton::South); }
@@ -279,6 +305,11 @@ class GamepadDriver final : public InputDriver {
   }
 
   std::optional<Aim> aiming;
+  /// The trigger that zooms out, as far as is known, and the view's height before it was held.
+  GamepadButton widening = GamepadButton::LeftTrigger;
+  std::optional<float> lastHeight;
+  /// Whether the camera was made to follow the hero.
+  bool following = false;
   Vec2 rightStick{0};
   Ref<SceneObject> sought;
   std::vector<Edge> edges;

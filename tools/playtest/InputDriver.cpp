@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/devices/Devices.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
 
 namespace keepward {
@@ -23,6 +24,15 @@ bool InputDriver::Step() {
   if (pending.front()) Send(*pending.front());
   pending.pop_front();
   return true;
+}
+
+bool InputDriver::ViewChangedSinceLastCall() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const Rect view = camera->View();
+  const bool changed = !lastView || view.min != lastView->min || view.max != lastView->max;
+  lastView = changed ? std::optional(view) : std::nullopt;
+  return changed;
 }
 
 void InputDriver::Wait(int frames) { pending.insert(pending.end(), frames, std::nullopt); }

@@ -40,8 +40,9 @@ class InputDriver {
   /// Whether the hands can point at a point of the screen. The playtester's mouse reaches
   /// anywhere, even off the screen; a cursor or a finger only the screen.
   virtual bool Reaches(Vec2 /*point*/) const { return true; }
-  /// Brings a point that is out of reach a step nearer into view.
-  virtual void BringIntoView(Vec2 /*point*/) {}
+  /// Brings a point that is out of reach a step nearer into view. False, and nothing done, if the
+  /// step before left the camera's view as it was.
+  virtual bool BringIntoView(Vec2 /*point*/) { return false; }
   /// Goes on: the next line of a story, a notice that waits for any key.
   virtual void Accept() = 0;
   /// Backs out of what is open.
@@ -60,9 +61,13 @@ class InputDriver {
   void Send(const DeviceEvent& event);
   /// Holds what is held for some frames.
   void Wait(int frames);
+  /// Whether the camera's view changed since the last call; the first call says yes. Once it says
+  /// no, the next call starts afresh.
+  bool ViewChangedSinceLastCall();
 
   /// What is left to do, an event a frame; nothing in a frame that only waits.
   std::deque<std::optional<DeviceEvent>> pending;
+  std::optional<Rect> lastView;
 };
 
 }  // namespace keepward

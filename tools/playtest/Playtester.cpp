@@ -457,8 +457,8 @@ void Playtester::ActCareful() {
     Click(node);
     return;
   }
-  if (const Ref<SceneObject> node = NodeWorthOpening(false)) {
-    hands->BringIntoView(ScreenCentre(node));
+  if (const Ref<SceneObject> node = NodeWorthOpening(false);
+      node && hands->BringIntoView(ScreenCentre(node))) {
     return;
   }
   SendHero();
@@ -660,7 +660,11 @@ void Playtester::SendHero() {
   const Vec2 target = foremost->Position();
   Vec2 point = ScreenCentre(foremost);
   const Rect screen(Vec2(0), Vec2(Screen::Size()));
-  if (!screen.Contains(point)) return;
+  // A foe out of sight is waited for; hands that cannot reach past the screen bring it into view.
+  if (!screen.Contains(point) || !hands->Reaches(point)) {
+    hands->BringIntoView(point);
+    return;
+  }
   const bool inSight = !IsUnderInterface(point);
   // Near enough, the hero's skills go at it.
   constexpr float kSkillReach = 3.5f;

@@ -96,10 +96,12 @@ class TouchDriver final : public InputDriver {
   }
 
   /// A drag towards it scrolls the camera that way.
-  void BringIntoView(Vec2 point) override {
+  bool BringIntoView(Vec2 point) override {
+    if (!ViewChangedSinceLastCall()) return false;
     const Vec2 centre = Vec2(Screen::Size()) / 2.0f;
     constexpr float kDragPixels = 160;
     Drag(centre, centre + Normalized(point - centre) * kDragPixels);
+    return true;
   }
 
   /// A tap in the middle of the screen: the story's next line, or any key.
