@@ -1,8 +1,10 @@
 #include "menus/switchers/UISwitcher.h"
 
+#include "engine/scene/Find.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "input/GameInput.h"
+#include "menus/ConfirmUI.h"
 
 namespace keepward {
 
@@ -69,6 +71,10 @@ bool UISwitcher::IsAnyShownDropdownOpen() const {
 void UISwitcher::HandleCancel() {
   if (!GetObject()->IsActiveInHierarchy()) return;
   if (IsAnyShownDropdownOpen()) return;
+  // A question over the panels takes the cancel as its answer.
+  if (const Ref<ConfirmUI> question = FindOfType<ConfirmUI>(); question && question->IsShown()) {
+    return;
+  }
   CloseAll();
 }
 

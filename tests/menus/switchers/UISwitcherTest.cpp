@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "input/InputTest.h"
+#include "menus/ConfirmUI.h"
 #include "menus/switchers/UISwitcher.h"
 
 namespace keepward {
@@ -38,6 +39,7 @@ class SwitcherTest : public InputTest {
       A: {{components: {{Button: }}}}
       B: {{components: {{Button: }}}}
       C: {{components: {{Button: }}}}
+  Confirm: {{extends: menus/ConfirmDialog}}
 )",
                           switcherFields));
     switcher = FindOfType<UISwitcher>();
@@ -110,6 +112,25 @@ TEST_F(SwitcherTest, CancelClosesThePanelsUnlessAListIsOpenOrThereIsNoMenuBehind
   At("Switcher")->SetActive(true);
   EXPECT_EQ(Shown(*At("Switcher")), "Third") << "a hidden switcher ignores the cancel";
   cancel();
+  EXPECT_EQ(Shown(*At("Switcher")), "");
+}
+
+TEST_F(SwitcherTest, CancelOnAQuestionOverAPanelAnswersOnlyTheQuestion) {
+  MakeMenu("mainUI: /Menu");
+  switcher->SwitchTo(At("Switcher/First"));
+  const auto confirm = FindOfType<ConfirmUI>();
+  bool declined = false;
+  confirm->ShowConfirmDeleteSaveSlotUI([] {}, [&] { declined = true; });
+  Panel()->Open();
+  RunFrames();
+  hand.Press(Key::Escape);
+  RunFrames();
+  EXPECT_FALSE(confirm->IsShown());
+  EXPECT_TRUE(declined);
+  EXPECT_EQ(Shown(*At("Switcher")), "First") << "the panel under the question stays";
+  hand.Press(Key::Escape);
+  RunFrames();
+  Panel()->Close();
   EXPECT_EQ(Shown(*At("Switcher")), "");
 }
 
