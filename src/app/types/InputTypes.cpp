@@ -27,7 +27,10 @@
 #include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/navigation/PauseUINavigation.h"
+#include "input/navigation/RunMenuUINavigation.h"
 #include "input/navigation/SettingsUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
@@ -46,6 +49,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
   types.Add<MenuUIMaster, MenuUINavigation>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
+  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
+            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
