@@ -35,6 +35,9 @@
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
 #include "input/screen/SafeAreaUI.h"
+#include "input/navigation/PauseUINavigation.h"
+#include "input/navigation/RunMenuUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 
 namespace keepward {
 
@@ -44,13 +47,17 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
+  types.Add<MenuUIMaster, MenuUINavigation>();
+  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
-  types.Add<TouchOnly>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
+  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
+            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
+  types.Add<TouchOnly>();
 }
 
 }  // namespace keepward
