@@ -35,9 +35,6 @@
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
 #include "input/screen/SafeAreaUI.h"
-#include "input/navigation/PauseUINavigation.h"
-#include "input/navigation/RunMenuUINavigation.h"
-#include "input/navigation/ShopUINavigation.h"
 
 namespace keepward {
 
