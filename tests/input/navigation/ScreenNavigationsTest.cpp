@@ -135,7 +135,8 @@ std::string MapChoiceYaml(bool bookShown) {
       Panel:
         components:
           ChooseMapUINavigation: {{_interactables: [Defend1, Book], runMenuButton: Book,
-            defendButtons: [Defend1, Defend2], _isStartMenu: true}}
+            defendButtons: [Defend1, Defend2], _isStartMenu: true,
+            _shouldTrackAllTooltipTriggers: true}}
         children:
 {}{}{}          Maps:
             children:
@@ -188,7 +189,9 @@ TEST_F(ScreenNavigationsTest, TheRunBookKeepsUpAndDownOnTheirHalfOfTheScreen) {
   // The middle of a screen 1920 wide is at x 0 here; Stat and Across stand either side of it.
   MakeScene(fmt::format(R"(
       Book:
-        components: {{RunMenuUINavigation: {{_interactables: [Stat], _isStartMenu: true}}}}
+        components:
+          RunMenuUINavigation: {{_interactables: [Stat], _isStartMenu: true,
+            _shouldTrackAllTooltipTriggers: true}}
         children:
 {}{}{}{}          Relic: {{components: {{UiRect: {{position: [-200, 300], size: 30}}, TooltipTrigger: }}}}
           Trait: {{components: {{UiRect: {{position: [-100, 200], size: 30}}, TooltipTrigger: , MultiTooltipsFiller: }}}}
