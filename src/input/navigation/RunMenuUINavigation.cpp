@@ -22,6 +22,11 @@ void RunMenuUINavigation::OnDestroy() {
   if (heroStats) heroStats->OnSwitchMainSecondaryStats.Unsubscribe(this);
 }
 
+void RunMenuUINavigation::HandleStatsPageSwitched() {
+  if (IsTouchDevice() || !Owner().IsActiveInHierarchy()) return;
+  StartRoutine(InitializeNavigationAndGraph(true, false));
+}
+
 void RunMenuUINavigation::RegisterExtraButtonsHierarchy() {
   // The listed first element is selected first.
   RegisterExtraSelectables(false);

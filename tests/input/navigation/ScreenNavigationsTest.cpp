@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_ui/FutureWavesUI.h"
+#include "battle_ui/book/HeroStatsUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -213,6 +214,25 @@ TEST_F(ScreenNavigationsTest, TheRunBookKeepsUpAndDownOnTheirHalfOfTheScreen) {
   EXPECT_EQ(neighbour("Across", Direction::Down), "AcrossBelow");
   EXPECT_EQ(neighbour("Stat", Direction::Right), "Across") << "left and right cross freely";
   EXPECT_EQ(neighbour("AcrossBelow", Direction::Left), "Stat");
+}
+
+TEST_F(ScreenNavigationsTest, TheRunBookTakesInTheRowsOfTheStatsPageShownNow) {
+  MakeScene(fmt::format(R"(
+      Book:
+        components: {{RunMenuUINavigation: {{_interactables: [Close], _isStartMenu: true}}}}
+        children:
+{}          Stats: {{components: {{HeroStatsUI: }}}}
+          Speed: {{active: false, components: {{UiRect: {{position: [-300, 0], size: 30}}, TooltipTrigger: }}}}
+)",
+                        ButtonYaml("Close", {-300, 300}, "          ")));
+  const auto& book = *At("Book")->GetComponent<RunMenuUINavigation>();
+  ASSERT_FALSE(book.Graph().contains(At("Book/Speed")));
+  // The other page shows a row that the first did not.
+  At("Book/Speed")->SetActive(true);
+  At("Book/Stats")->GetComponent<HeroStatsUI>()->ShowSecondaryStats();
+  RunFrames(2);
+  EXPECT_EQ(NameOf(book.Graph().at(At("Book/Close")).value_or(Direction::Down, nullptr)), "Speed");
+  EXPECT_EQ(SelectedName(), "Close") << "the selection stays";
 }
 
 TEST_F(ScreenNavigationsTest, ThePauseMenuFollowsItsPanelOfComingWaves) {
