@@ -22,9 +22,8 @@ void ChooseMapUINavigation::OnDestroy() {
 }
 
 void ChooseMapUINavigation::RegisterExtraButtonsHierarchy() {
-  // The controls as the base takes them in, but the listed first element is selected first.
-  MenuUINavigation::RegisterExtraButtonsHierarchy();
-  _firstExtra = nullptr;
+  // The listed first element is selected first, and of the tooltips only the cards' own count.
+  RegisterExtraSelectables(false);
   // The rewards, curses and waves of each card, read through their tooltips.
   for (const char* name : {"MapA", "MapB", "MapC"}) {
     const Ref<SceneObject> card = Owner().Find(fmt::format("Maps/MapsLayout/{}", name));

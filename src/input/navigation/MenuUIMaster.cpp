@@ -37,12 +37,7 @@ void MenuUIMaster::SetSelectedButton(Ref<SceneObject> element) {
 }
 
 void MenuUIMaster::SetSelectedGO(Ref<SceneObject> element) {
-  if (!element) return;
-  if (World::Get<EventSystem>().Selected() == element) {
-    // Selected by the pointer: remember it, so that a menu walked back to comes back to it.
-    _lastBtnSelected = element;
-    return;
-  }
+  if (!element || World::Get<EventSystem>().Selected() == element) return;
   StopAllRoutines();
   StartRoutine(SetSelectedGONextFrame(std::move(element)));
 }

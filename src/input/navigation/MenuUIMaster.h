@@ -18,7 +18,8 @@ class MenuUIMaster final : public Component {
 
   /// Ignored for nothing, and during play with no panel open.
   void SetSelectedButton(Ref<SceneObject> element);
-  /// Selects the element in the next frame, dropping any selection still waiting.
+  /// Selects the element in the next frame, dropping any selection still waiting. One that is
+  /// selected already, as the pointer selects what it hovers, is left as it is and not recorded.
   void SetSelectedGO(Ref<SceneObject> element);
   /// Makes the menu current, remembering the one it replaces unless that one asked not to be,
   /// and selects its first element.

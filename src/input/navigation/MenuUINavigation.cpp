@@ -110,6 +110,13 @@ bool MenuUINavigation::IsTakenAsExtra(const SceneObject& element) const {
 }
 
 void MenuUINavigation::RegisterExtraButtonsHierarchy() {
+  RegisterExtraSelectables(true);
+  if (_shouldTrackAllTooltipTriggers) {
+    RegisterTooltipTriggers(GetComponentsInChildren<TooltipTrigger>());
+  }
+}
+
+void MenuUINavigation::RegisterExtraSelectables(bool recordFirstExtra) {
   _allInteractables = _interactables;
   _firstExtra = nullptr;
   for (const Ref<Selectable>& selectable : GetComponentsInChildren<Selectable>()) {
@@ -117,10 +124,7 @@ void MenuUINavigation::RegisterExtraButtonsHierarchy() {
     if (!IsTakenAsExtra(*element) || !selectable->IsEnabled()) continue;
     _allInteractables.push_back(element);
     DeactivateAutoNavigation(selectable);
-    if (!_firstExtra) _firstExtra = element;
-  }
-  if (_shouldTrackAllTooltipTriggers) {
-    RegisterTooltipTriggers(GetComponentsInChildren<TooltipTrigger>());
+    if (recordFirstExtra && !_firstExtra) _firstExtra = element;
   }
 }
 

@@ -63,6 +63,10 @@ class MenuUINavigation : public Component {
   /// Whether an element may be the Up or Down neighbour of another, by their places on the
   /// screen. Every one may, unless a screen keeps its vertical moves apart.
   virtual bool MayMoveVertically(Vec2 /*from*/, Vec2 /*to*/) const { return true; }
+  /// `_allInteractables` becomes the listed elements followed by the shown, enabled controls
+  /// below the object, with their automatic navigation switched off; the first of those becomes
+  /// `_firstExtra` if asked.
+  void RegisterExtraSelectables(bool recordFirstExtra);
   /// Whether a control found below the object is to join `_allInteractables`.
   bool IsTakenAsExtra(const SceneObject& element) const;
 

@@ -22,10 +22,14 @@ void RunMenuUINavigation::OnDestroy() {
   if (heroStats) heroStats->OnSwitchMainSecondaryStats.Unsubscribe(this);
 }
 
+void RunMenuUINavigation::HandleStatsPageSwitched() {
+  if (IsTouchDevice() || !Owner().IsActiveInHierarchy()) return;
+  StartRoutine(InitializeNavigationAndGraph(true, false));
+}
+
 void RunMenuUINavigation::RegisterExtraButtonsHierarchy() {
-  // The controls as the base takes them in, but the listed first element is selected first.
-  MenuUINavigation::RegisterExtraButtonsHierarchy();
-  _firstExtra = nullptr;
+  // The listed first element is selected first.
+  RegisterExtraSelectables(false);
   // A control's own tooltip is read when the control is selected, and a filler of several
   // tooltips stands for the triggers below it.
   std::vector<Ref<TooltipTrigger>> triggers;

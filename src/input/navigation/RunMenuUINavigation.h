@@ -21,8 +21,9 @@ class RunMenuUINavigation final : public MenuUINavigation {
 
  private:
   /// The other page may show more rows than the last, and they are placed by the next layout, so
-  /// the controls are taken in and linked again a frame later; the selection stays.
-  void HandleStatsPageSwitched() { ActivateMenuUINavigation(false); }
+  /// the controls are taken in and linked again a frame later, whether or not the book does that
+  /// on every showing; the selection stays.
+  void HandleStatsPageSwitched();
 
   Ref<HeroStatsUI> heroStats;
 };

@@ -328,7 +328,7 @@ TEST_F(MenuNavigationTest, OnATouchScreenNothingIsBuiltOrRegistered) {
   EXPECT_EQ(SelectedName(), "nothing");
 }
 
-TEST_F(MenuNavigationTest, AButtonHoveredByThePointerIsWhereTheKeysGoOnFrom) {
+TEST_F(MenuNavigationTest, ThePointerLeavesTheKeysToGoOnFromWhereTheyWere) {
   std::string menu =
       MenuYaml("Menu", {{"Play", {0, 100}}, {"Settings", {0, 0}}, {"Quit", {0, -100}}});
   const std::string swells =
@@ -337,13 +337,15 @@ TEST_F(MenuNavigationTest, AButtonHoveredByThePointerIsWhereTheKeysGoOnFrom) {
   const size_t settings = menu.find("Button: ", menu.find("Settings:"));
   menu.replace(settings, std::string_view("Button: ").size(), swells);
   MakeScene(menu);
-  World::Get<EventSystem>().SetSelected({});
+  ASSERT_EQ(SelectedName(), "Play");
   hand.MoveTo(At("Menu/Settings"));
-  EXPECT_EQ(MenuUIMaster::Instance->LastSelected(), At("Menu/Settings"));
+  RunFrames(2);
+  EXPECT_EQ(SelectedName(), "Settings") << "the pointer selects what it hovers";
+  EXPECT_EQ(MenuUIMaster::Instance->LastSelected(), At("Menu/Play")) << "but the hub keeps its own";
   hand.MoveTo(Vec2(5, 5));
   EXPECT_EQ(SelectedName(), "nothing") << "the pointer left it";
   Step(Key::DownArrow);
-  EXPECT_EQ(SelectedName(), "Quit");
+  EXPECT_EQ(SelectedName(), "Settings") << "one step on from where the keys were";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_ui/FutureWavesUI.h"
+#include "battle_ui/book/HeroStatsUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -136,7 +137,8 @@ std::string MapChoiceYaml(bool bookShown) {
       Panel:
         components:
           ChooseMapUINavigation: {{_interactables: [Defend1, Book], runMenuButton: Book,
-            defendButtons: [Defend1, Defend2], _isStartMenu: true}}
+            defendButtons: [Defend1, Defend2], _isStartMenu: true,
+            _shouldTrackAllTooltipTriggers: true}}
         children:
 {}{}{}          Maps:
             children:
@@ -189,7 +191,9 @@ TEST_F(ScreenNavigationsTest, TheRunBookKeepsUpAndDownOnTheirHalfOfTheScreen) {
   // The middle of a screen 1920 wide is at x 0 here; Stat and Across stand either side of it.
   MakeScene(fmt::format(R"(
       Book:
-        components: {{RunMenuUINavigation: {{_interactables: [Stat], _isStartMenu: true}}}}
+        components:
+          RunMenuUINavigation: {{_interactables: [Stat], _isStartMenu: true,
+            _shouldTrackAllTooltipTriggers: true}}
         children:
 {}{}{}{}          Relic: {{components: {{UiRect: {{position: [-200, 300], size: 30}}, TooltipTrigger: }}}}
           Trait: {{components: {{UiRect: {{position: [-100, 200], size: 30}}, TooltipTrigger: , MultiTooltipsFiller: }}}}
@@ -211,6 +215,25 @@ TEST_F(ScreenNavigationsTest, TheRunBookKeepsUpAndDownOnTheirHalfOfTheScreen) {
   EXPECT_EQ(neighbour("Across", Direction::Down), "AcrossBelow");
   EXPECT_EQ(neighbour("Stat", Direction::Right), "Across") << "left and right cross freely";
   EXPECT_EQ(neighbour("AcrossBelow", Direction::Left), "Stat");
+}
+
+TEST_F(ScreenNavigationsTest, TheRunBookTakesInTheRowsOfTheStatsPageShownNow) {
+  MakeScene(fmt::format(R"(
+      Book:
+        components: {{RunMenuUINavigation: {{_interactables: [Close], _isStartMenu: true}}}}
+        children:
+{}          Stats: {{components: {{HeroStatsUI: }}}}
+          Speed: {{active: false, components: {{UiRect: {{position: [-300, 0], size: 30}}, TooltipTrigger: }}}}
+)",
+                        ButtonYaml("Close", {-300, 300}, "          ")));
+  const auto& book = *At("Book")->GetComponent<RunMenuUINavigation>();
+  ASSERT_FALSE(book.Graph().contains(At("Book/Speed")));
+  // The other page shows a row that the first did not.
+  At("Book/Speed")->SetActive(true);
+  At("Book/Stats")->GetComponent<HeroStatsUI>()->ShowSecondaryStats();
+  RunFrames(2);
+  EXPECT_EQ(NameOf(book.Graph().at(At("Book/Close")).value_or(Direction::Down, nullptr)), "Speed");
+  EXPECT_EQ(SelectedName(), "Close") << "the selection stays";
 }
 
 TEST_F(ScreenNavigationsTest, ThePauseMenuFollowsItsPanelOfComingWaves) {
