@@ -77,12 +77,16 @@ void MobileMaster::Update() {
       return false;
     }
     // A finger that lifted without dragging tapped.
-    if (!isDragging) isPressingScreen = true;
+    if (!isDragging) {
+      isPressingScreen = true;
+      CustomDebug::Log("Touch {} lifted without dragging: a tap", id);
+    }
     isDragging = false;
     return true;
   });
 
   if (IsTouchOnJoystick() || CloseTooltips()) {
+    if (isPressingScreen) CustomDebug::Log("A tap went to a stick or a tooltip, not to the field");
     isPressingScreen = false;
     lastPinchDistance = -1;
     return;
@@ -94,6 +98,10 @@ void MobileMaster::Update() {
     if (lastPinchDistance > 0) {
       isZoomingIn = distance < lastPinchDistance;
       isZoomingOut = distance > lastPinchDistance;
+      if (isZoomingIn || isZoomingOut) {
+        CustomDebug::Log("Touches {} and {} pinch from {} to {} pixels apart", active[0].id,
+                         active[1].id, lastPinchDistance, distance);
+      }
     }
     lastPinchDistance = distance;
     return;
@@ -102,6 +110,7 @@ void MobileMaster::Update() {
   if (active.empty()) return;
   const Touch& touch = active.front();
   if (touch.phase == TouchPhase::Began) {
+    CustomDebug::Log("Touch {} came down on the field", touch.id);
     lastTouchPosition = touch.position;
     isDragging = false;
     trackedActiveSingleTouches.insert(touch.id);
