@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "input/navigation/MenuUINavigation.h"
 #include "run/DifficultyManager.h"
 
 namespace keepward {
@@ -106,6 +107,7 @@ void ChooseUI::ShowPanel() {
 
 void ChooseUI::FinishOpening() {
   StartRoutine(ShowButtons());
+  StartRoutine(RelinkNavigationOnceCardsStand());
   OnOpenChooseUI.Raise();
   if (UIManager::Instance) Time::SetScale(UIManager::Instance->GetRightTimeScale());
 }
@@ -279,6 +281,17 @@ void ChooseUI::ShowButtonAffordable() {
     picture->SetColor(affordable ? Color::White()
                                  : UtilsClass::GetColorFromString(UtilsClass::ColorDisabled));
   }
+}
+
+float ChooseUI::CardsSlideSeconds() const { return kCardSlideSeconds; }
+
+// The menu keys and the gamepad walk the cards by where they stand, which is known only once they
+// have slid there.
+Routine ChooseUI::RelinkNavigationOnceCardsStand() {
+  co_await RealSeconds(CardsSlideSeconds());
+  co_await NextFrame();
+  const auto navigation = panel ? panel->GetComponent<MenuUINavigation>() : nullptr;
+  if (navigation && isUIOpen) navigation->BuildNavigationGraph();
 }
 
 void ChooseUI::PlayLuckyFeedback(const Ref<SceneObject>& card) {

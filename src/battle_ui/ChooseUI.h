@@ -91,6 +91,8 @@ class ChooseUI : public Component, public IModalPanel {
   void ShowPanel();
   /// Raises the open event and pauses, as the last step of every opening.
   void FinishOpening();
+  /// How long the cards of an opening take to slide to their places, in seconds of real time.
+  virtual float CardsSlideSeconds() const;
 
   Ref<SceneObject> panel;
   Ref<SceneObject> optionTemplate;
@@ -106,6 +108,7 @@ class ChooseUI : public Component, public IModalPanel {
   void LayOutCards(const Offers& drawn);
   void SetUpReroll();
   Routine PlayLuckyNextFrame(Ref<SceneObject> card);
+  Routine RelinkNavigationOnceCardsStand();
 
   bool subscribedToCurrencies = false;
 

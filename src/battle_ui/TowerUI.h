@@ -46,6 +46,7 @@ class TowerUI final : public ChooseUI {
 
  protected:
   void Awake() override;
+  float CardsSlideSeconds() const override { return _optionsTransitionDuration; }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

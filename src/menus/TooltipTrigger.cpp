@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
+#include "input/GameInput.h"
 
 namespace keepward {
 
@@ -227,8 +228,12 @@ void TooltipTrigger::OnSelect() { ShowForSelection(false); }
 
 void TooltipTrigger::OnSelectChild() { ShowForSelection(true); }
 
+// A player on a gamepad reads tooltips by selecting their elements, as on a touch screen: there is
+// no pointer to hover with.
 void TooltipTrigger::ShowForSelection(bool asChild) {
-  if (!TouchSupport() || isRemotelyActivated || !Tooltip || IsShownHere()) return;
+  const bool onGamepad =
+      GameInput::Instance && GameInput::Instance->GetActiveGameDevice() == GameDevice::Gamepad;
+  if (!(TouchSupport() || onGamepad) || isRemotelyActivated || !Tooltip || IsShownHere()) return;
   if (asChild) {
     if (lastOpenedTriggerChild == this) return;
     lastOpenedTriggerChild = this;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
+#include "input/GameInput.h"
 #include "menus/TooltipTrigger.h"
 #include "support/InterfaceTest.h"
 
@@ -148,6 +149,19 @@ TEST_F(TooltipTriggerTest, WithTouchASelectionShowsItAtOnceAndTheNextHidesIt) {
   TooltipTrigger::HideAllTooltips();
   EXPECT_EQ(Showing(), "");
   EXPECT_FALSE(TooltipTrigger::IsTooltipActive());
+}
+
+TEST_F(TooltipTriggerTest, OnAGamepadASelectionShowsItAsOnATouchScreen) {
+  OpenHud(false);
+  Make("components: {GameInput: }");
+  RunFrames();
+  hand.Press(GamepadButton::South);
+  RunFrames(2);
+  ASSERT_EQ(GameInput::Instance->GetActiveGameDevice(), GameDevice::Gamepad);
+  World::Get<EventSystem>().SetSelected(At("Hud/Gold"));
+  EXPECT_EQ(Showing(), "Gold");
+  World::Get<EventSystem>().SetSelected(nullptr);
+  EXPECT_EQ(Showing(), "") << "deselecting hides it";
 }
 
 TEST_F(TooltipTriggerTest, AWindowThatWouldLeaveTheScreenIsBroughtBack) {

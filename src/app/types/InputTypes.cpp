@@ -21,9 +21,16 @@
 #include "input/gamepad/CustomVirtualMouseInput.h"
 #include "input/gamepad/GamepadCursorManager.h"
 #include "input/gamepad/VirtualMouseUI.h"
+#include "input/navigation/CharacterSelectUINavigation.h"
+#include "input/navigation/ChooseMapUINavigation.h"
+#include "input/navigation/CollectionUINavigation.h"
+#include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/MenuUINavigation.h"
+#include "input/navigation/PauseUINavigation.h"
+#include "input/navigation/RunMenuUINavigation.h"
 #include "input/navigation/SettingsUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 #include "input/screen/AspectRatioEnforcer.h"
 #include "input/screen/FixedAspectRatio.h"
 #include "input/screen/SafeAreaPillarbox.h"
@@ -37,6 +44,8 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom>();
   types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
+  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
+            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
   types.Add<TouchOnly>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();

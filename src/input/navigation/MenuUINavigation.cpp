@@ -152,12 +152,14 @@ void MenuUINavigation::BuildNavigationGraph() {
     Candidate right;
     for (const Ref<SceneObject>& other : _allInteractables) {
       if (!IsShown(other) || other == element) continue;
-      const Vec2 offset = PositionOf(*other) - from;
+      const Vec2 to = PositionOf(*other);
+      const Vec2 offset = to - from;
       const float distance = Length(offset);
       const bool alignedVertically = std::abs(offset.x) < kAlignedTolerance;
       const bool alignedHorizontally = std::abs(offset.y) < kAlignedTolerance;
-      if (offset.y > 0) up.Offer(other, alignedVertically, distance);
-      if (offset.y < 0) down.Offer(other, alignedVertically, distance);
+      const bool vertical = MayMoveVertically(from, to);
+      if (vertical && offset.y > 0) up.Offer(other, alignedVertically, distance);
+      if (vertical && offset.y < 0) down.Offer(other, alignedVertically, distance);
       if (offset.x < 0) left.Offer(other, alignedHorizontally, distance);
       if (offset.x > 0) right.Offer(other, alignedHorizontally, distance);
     }

@@ -60,6 +60,9 @@ class MenuUINavigation : public Component {
   /// It exists, and it and its ancestors are active.
   static bool IsShown(const Ref<SceneObject>& element);
   static bool IsTouchDevice();
+  /// Whether an element may be the Up or Down neighbour of another, by their places on the
+  /// screen. Every one may, unless a screen keeps its vertical moves apart.
+  virtual bool MayMoveVertically(Vec2 /*from*/, Vec2 /*to*/) const { return true; }
   /// Whether a control found below the object is to join `_allInteractables`.
   bool IsTakenAsExtra(const SceneObject& element) const;
 

@@ -1,0 +1,45 @@
+#include "input/navigation/RunMenuUINavigation.h"
+
+#include "battle_ui/book/HeroStatsUI.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipFiller.h"
+
+namespace keepward {
+
+void RunMenuUINavigation::Awake() {
+  MenuUINavigation::Awake();
+  heroStats = FindOfType<HeroStatsUI>(Inactive::Include);
+  if (heroStats) {
+    heroStats->OnSwitchMainSecondaryStats.Subscribe(this,
+                                                    &RunMenuUINavigation::HandleStatsPageSwitched);
+  }
+}
+
+void RunMenuUINavigation::OnDestroy() {
+  if (heroStats) heroStats->OnSwitchMainSecondaryStats.Unsubscribe(this);
+}
+
+void RunMenuUINavigation::RegisterExtraButtonsHierarchy() {
+  // The controls as the base takes them in, but the listed first element is selected first.
+  MenuUINavigation::RegisterExtraButtonsHierarchy();
+  _firstExtra = nullptr;
+  // A control's own tooltip is read when the control is selected, and a filler of several
+  // tooltips stands for the triggers below it.
+  std::vector<Ref<TooltipTrigger>> triggers;
+  for (const Ref<TooltipTrigger>& trigger : GetComponentsInChildren<TooltipTrigger>()) {
+    const SceneObject& element = *trigger->GetObject();
+    if (element.GetComponent<Selectable>() || element.GetComponent<MultiTooltipsFiller>()) continue;
+    triggers.push_back(trigger);
+  }
+  RegisterTooltipTriggers(triggers);
+}
+
+bool RunMenuUINavigation::MayMoveVertically(Vec2 from, Vec2 to) const {
+  const float middle = float(Screen::Width() / 2);
+  return (from.x < middle) == (to.x < middle);
+}
+
+}  // namespace keepward
