@@ -31,11 +31,18 @@ void MobileMaster::Awake() {
   allJoysticks = FindAllOfType<OnScreenJoystick>(Inactive::Include);
 }
 
-void MobileMaster::Start() {
-  if (!isMobile) return;
+void MobileMaster::LayOutForTouch() {
   for (const Ref<TouchOnly>& marked : FindAllOfType<TouchOnly>(Inactive::Include)) {
     marked->GetObject()->SetActive(true);
   }
+  for (const Ref<NotOnTouch>& marked : FindAllOfType<NotOnTouch>(Inactive::Include)) {
+    marked->GetObject()->SetActive(false);
+  }
+}
+
+void MobileMaster::Start() {
+  if (!isMobile) return;
+  LayOutForTouch();
   if (UIManager::Instance) {
     UIManager::Instance->OnUIStateChanged.Subscribe(this, &MobileMaster::HandleUIStateChanged);
     subscribed = true;

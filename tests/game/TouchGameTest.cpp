@@ -45,6 +45,9 @@ class TouchGameTest : public GameSceneTest {
   static Ref<SceneObject> Sticks() {
     return FindByName("BattleUI/SafeArea/Touch", Inactive::Include);
   }
+  static Ref<SceneObject> SettingsTabs() {
+    return FindByName("Settings/Screen/Panel/Tabs", Inactive::Include);
+  }
   static Vec2 Middle(const Ref<SceneObject>& object) { return Hand::Spot(object).point; }
   /// A finger that comes down, slides by `offset` and, unless told otherwise, lifts.
   void Slide(Vec2 from, Vec2 offset, int finger, bool lift = true) {
@@ -70,6 +73,7 @@ TEST_F(TouchGameTest, WithoutTheFlagTheHudHasNoSticksNorPads) {
   EXPECT_FALSE(Pad(1)->IsActiveInHierarchy());
   EXPECT_TRUE(Pad(1)->Parent()->Find("Key")->IsActiveInHierarchy()) << "the key of the skill";
   EXPECT_FALSE(TooltipService::Instance->touchSupport);
+  EXPECT_TRUE(SettingsTabs()->IsActiveSelf()) << "keys to rebind";
 }
 
 TEST_F(TouchGameTest, FingersAloneWalkTheHeroAimHisSkillsAndOpenTheMenus) {
@@ -78,6 +82,7 @@ TEST_F(TouchGameTest, FingersAloneWalkTheHeroAimHisSkillsAndOpenTheMenus) {
   ASSERT_TRUE(MobileMaster::Instance && MobileMaster::Instance->IsMobile());
   EXPECT_TRUE(TooltipService::Instance->touchSupport);
   ASSERT_TRUE(Sticks()->IsActiveInHierarchy());
+  EXPECT_FALSE(SettingsTabs()->IsActiveSelf()) << "no keys to rebind";
 
   // A tap on a plot opens its tower menu, which hides the sticks; a tap beside it closes it.
   const auto plots = BuildingsMaster::Instance->GetAllBuildingNodes();
