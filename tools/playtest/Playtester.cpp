@@ -152,7 +152,9 @@ bool IsWayBack(const Ref<SceneObject>& object) {
 }  // namespace
 
 Playtester::Playtester(PlayOptions options)
-    : options(std::move(options)), chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
+    : options(std::move(options)),
+      hands(InputDriver::Make(this->options.input)),
+      chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
   Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
     if (entry.IsFailure()) ++outcome.errors;
   });
@@ -167,6 +169,7 @@ Playtester::~Playtester() = default;
 PlayResult Playtester::Play() {
   const auto began = std::chrono::steady_clock::now();
   const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
+  hands->Begin();
   Scenes().Load("MainMenu");
   // A play cut short, or one whose end screens hold it up, says so whatever was decided before.
   std::string cutShort;
@@ -188,6 +191,7 @@ PlayResult Playtester::Play() {
     }
   }
   outcome.scene = SceneName();
+  outcome.inputSummary = hands->Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -220,20 +224,18 @@ bool Playtester::AnswerCastleFallen() {
   const Ref<Button> answer = retry ? panel->retryButton : panel->surrenderButton;
   // The panel stops the play until one of its buttons takes a click.
   if (!answer || !std::ranges::count(PressableButtons(), answer->GetObject())) return true;
+  if (!Click(answer->GetObject())) return true;
   if (retry) {
     ++outcome.retried;
   } else {
     Decide("lost");
   }
-  Click(answer->GetObject());
   return true;
 }
 
 void Playtester::Frame() {
-  if (!pending.empty()) {
-    World::Get<Devices>().Feed(pending.front());
-    pending.pop_front();
-  } else if (frame >= nextThought) {
+  // The hands finish what they do before the next thought.
+  if (!hands->Step() && frame >= nextThought) {
     nextThought = frame + kThinkingFrames;
     Act();
   }
@@ -351,51 +353,69 @@ void Playtester::ActIdle() {
   if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
       story && story->IsDialogueActive()) {
     const Ref<TypewriterText> line = story->GetComponentInChildren<TypewriterText>();
-    if (!line || !line->IsTyping()) Press(Key::Enter);
+    if (!line || !line->IsTyping()) hands->Accept();
     return;
   }
   // A shop that is open is left as it is: nothing there stands in the way.
   if (const Ref<ShopUI> shop = ShopUI::Instance; shop && shop->IsOpen() && shop->finishShopButton) {
-    return Click(shop->finishShopButton->GetObject());
+    if (shopVisitedOnMap != MapNumber()) {
+      shopVisitedOnMap = MapNumber();
+      ++outcome.shopsVisited;
+    }
+    Click(shop->finishShopButton->GetObject());
+    return;
   }
   if (const Ref<ChooseUI> cards = OpenCardScreen(); cards && ChooseCard(*cards)) return;
-  if (const Ref<SceneObject> answer = EndlessAnswer()) return Click(answer);
-  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) return Click(weakest);
+  if (const Ref<SceneObject> answer = EndlessAnswer()) {
+    Click(answer);
+    return;
+  }
+  if (const Ref<SceneObject> weakest = WeakestWeaponCard()) {
+    Click(weakest);
+    return;
+  }
   // A question asked of a player who chose a step is answered yes.
   if (const Ref<ConfirmUI> confirm = FindOfType<ConfirmUI>(); confirm && confirm->IsShown()) {
     const std::vector<Ref<SceneObject>> buttons = PressableButtons();
     if (confirm->confirmButton &&
         std::ranges::count(buttons, confirm->confirmButton->GetObject())) {
-      return Click(confirm->confirmButton->GetObject());
+      Click(confirm->confirmButton->GetObject());
+      return;
     }
   }
   const std::vector<Ref<SceneObject>> buttons = PressableButtons();
   // The map choice goes on with the option it shows; its other buttons only pick or turn back.
   const auto commit = std::ranges::find_if(
       buttons, [](const Ref<SceneObject>& button) { return button->Name() == "Commit"; });
-  if (commit != buttons.end()) return Click(*commit);
+  if (commit != buttons.end()) {
+    Click(*commit);
+    return;
+  }
   // The setup's tab of the hero asked for, unless it is open already; its page chooses his build.
   if (inMenu) {
     const auto tab = std::ranges::find_if(buttons, [this](const Ref<SceneObject>& button) {
       return button->Name() == options.hero + "Tab";
     });
-    if (tab != buttons.end()) return Click(*tab);
+    if (tab != buttons.end()) {
+      Click(*tab);
+      return;
+    }
   }
   for (const Ref<SceneObject>& button : buttons) {
     if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button) || IsTab(button)) {
       continue;
     }
     if (inMenu && !IsMenuStep(button)) continue;
-    if (inMenu && options.resume) {
+    if (Click(button) && inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
       if (button->Name() == "NewGame" && !outcome.resumed) {
         fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
       }
     }
-    return Click(button);
+    return;
   }
   // A notice without buttons, such as the item just obtained, waits for any key.
-  if (!inMenu) Press(Key::Enter);
+  if (!inMenu) hands->Accept();
 }
 
 void Playtester::ActCareful() {
@@ -413,10 +433,17 @@ void Playtester::ActCareful() {
   if (const Ref<RunManager> run = RunManager::Instance;
       run && run->Phase == PhaseType::Transition) {
     if (PhaseTransitionsManager::Instance && PhaseTransitionsManager::Instance->IsFading()) return;
-    // The merchant's stall stands on the way too; the careful style walks past it.
-    for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
-      if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == CursorType::Map) {
-        return Click(trigger->GetObject());
+    // The merchant's stall stands on the way too. With the mouse the careful style walks past it;
+    // with another device it opens his shop once on the way, and leaves it (see ActIdle), to show
+    // that the shop can be worked with that device.
+    const bool visit = options.input != "mouse" && shopVisitedOnMap != MapNumber();
+    for (const CursorType wanted : {CursorType::Shop, CursorType::Map}) {
+      if (wanted == CursorType::Shop && !visit) continue;
+      for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {
+        if (trigger->IsActiveAndEnabled() && trigger->GetCursorType() == wanted) {
+          Click(trigger->GetObject());
+          return;
+        }
       }
     }
   }
@@ -425,10 +452,18 @@ void Playtester::ActCareful() {
     if (const Ref<SceneObject> target = Foremost();
         target && IsOnScreen(ScreenCentre(target)) && !IsUnderInterface(ScreenCentre(target))) {
       ++outcome.aimsConfirmed;
-      return Click(ScreenCentre(target));
+      hands->ClickAt(ScreenCentre(target));
+      return;
     }
   }
-  if (const Ref<SceneObject> node = NodeWorthOpening()) return Click(node);
+  if (const Ref<SceneObject> node = NodeWorthOpening(true)) {
+    Click(node);
+    return;
+  }
+  if (const Ref<SceneObject> node = NodeWorthOpening(false);
+      node && hands->BringIntoView(ScreenCentre(node))) {
+    return;
+  }
   SendHero();
 }
 
@@ -493,8 +528,7 @@ bool Playtester::ChooseCard(ChooseUI& screen) {
   for (const Ref<SceneObject>& card : screen.GetCards()) {
     const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-    Click(button->GetObject());
-    ++outcome.cardsTaken;
+    if (Click(button->GetObject())) ++outcome.cardsTaken;
     return true;
   }
   return false;
@@ -520,13 +554,13 @@ Ref<SceneObject> Playtester::Foremost() {
 }
 
 bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
-  // The skills' keys, with the pointer on the foe: a skill that aims waits for the click that
-  // the next thought gives it, the others go off at once.
+  // Towards the foe: a skill that aims waits for the click that the next thought gives it, the
+  // others go off at once.
   const Ref<SkillsStore> skills = hero->GetComponent<SkillsStore>();
   const Ref<SkillCooldownStore> cooldowns = hero->GetComponent<SkillCooldownStore>();
   if (!skills || !cooldowns) return false;
-  constexpr std::array kSkillKeys{Key::Q, Key::E};
-  for (int slot = 1; slot <= static_cast<int>(kSkillKeys.size()); ++slot) {
+  constexpr int kSlots = 2;
+  for (int slot = 1; slot <= kSlots; ++slot) {
     const Ref<SkillSO> skill = skills->GetSkill(slot);
     const Ref<SkillManager> manager = skills->GetSkillManager(slot);
     // A skill whose effects still run is not ready: pressing its key again would call them off.
@@ -534,9 +568,7 @@ bool Playtester::CastAt(const Ref<SceneObject>& hero, Vec2 point) {
         manager->GetPendingEffectsToFinish() > 0 || manager->IsCasting()) {
       continue;
     }
-    pending.emplace_back(MouseMoveEvent{point});
-    Press(kSkillKeys[slot - 1]);
-    return true;
+    return hands->Cast(slot, point);
   }
   return false;
 }
@@ -571,12 +603,12 @@ std::vector<Ref<IDisplayable>> Playtester::OptionsOf(const BuildingNode& node) {
   return options;
 }
 
-Ref<SceneObject> Playtester::NodeWorthOpening() const {
+Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
   const int resources = Resources();
   // A plot behind the interface, or one that the camera has scrolled away from, cannot be clicked.
   const auto affordable = [&](const Ref<BuildingNode>& node) {
     const Vec2 point = ScreenCentre(node->GetObject());
-    if (!IsOnScreen(point) || IsUnderInterface(point)) return false;
+    if (IsUnderInterface(point) || (inReach && !hands->Reaches(point))) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });
@@ -614,9 +646,14 @@ void Playtester::ChooseTower(TowerUI& menu) {
     }
     if (!chosen || option->GetId() == wanted) chosen = button;
   }
-  if (chosen) return Click(chosen);
+  if (chosen) {
+    Click(chosen);
+    return;
+  }
   if (waiting) return;
-  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) Click(close);
+  if (const Ref<SceneObject> close = menu.GetObject()->Find("Panel/CloseButtonOut")) {
+    hands->Close(close);
+  }
 }
 
 void Playtester::SendHero() {
@@ -625,9 +662,12 @@ void Playtester::SendHero() {
   if (!hero || !foremost || HitPoints(hero) <= 0) return;
   const Vec2 target = foremost->Position();
   Vec2 point = ScreenCentre(foremost);
-  // A foe beyond the view is brought into it first, as a player scrolls to see what holds the
-  // wave up: one that stood there, out of the towers' reach, would hold it up for ever.
-  if (!IsOnScreen(point)) return ScrollToward(point);
+  const Rect screen(Vec2(0), Vec2(Screen::Size()));
+  // A foe out of sight is waited for; hands that cannot reach past the screen bring it into view.
+  if (!screen.Contains(point) || !hands->Reaches(point)) {
+    hands->BringIntoView(point);
+    return;
+  }
   const bool inSight = !IsUnderInterface(point);
   // Near enough, the hero's skills go at it.
   constexpr float kSkillReach = 3.5f;
@@ -641,20 +681,8 @@ void Playtester::SendHero() {
     if (!open) return;
     point = *open;
   }
-  // A right click orders the hero to walk there; he fights what he meets.
-  pending.emplace_back(MouseMoveEvent{point});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Right, true});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Right, false});
-}
-
-void Playtester::ScrollToward(Vec2 point) {
-  // The camera scrolls while the pointer is within a few pixels of an edge; it stays there until
-  // the next move, and the next thought sees whether the foe has come into view.
-  constexpr float kEdgePixels = 2;
-  const Vec2 size(Screen::Size());
-  pending.emplace_back(
-      MouseMoveEvent{Vec2(std::clamp(point.x, kEdgePixels, size.x - kEdgePixels),
-                          std::clamp(point.y, kEdgePixels, size.y - kEdgePixels))});
+  // He walks there and fights what he meets.
+  hands->SendHeroTo(point);
 }
 
 std::optional<Vec2> Playtester::OpenSpotToward(Vec2 from, Vec2 to) {
@@ -674,34 +702,23 @@ void Playtester::ActRandom() {
     return input->CancelRebinding();
   }
   // The run book only shows; left open it would hold the game up for the rest of the run.
-  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return Press(Key::Escape);
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return hands->Cancel();
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);
   const int choice = chooser.Range(0, 4);
   if (choice == 0 || buttons.empty()) {
     const Vec2 size(Screen::Size());
-    return Click(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
+    return hands->ClickAt(Vec2(chooser.Range(0.0f, size.x), chooser.Range(0.0f, size.y)));
   }
-  if (choice == 1) {
-    constexpr std::array kKeys{Key::Space, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-                               Key::Enter, Key::Tab,    Key::Escape, Key::Q,      Key::E};
-    return Press(kKeys[chooser.Range(0, static_cast<int>(kKeys.size()))]);
-  }
+  if (choice == 1) return hands->Fidget(chooser);
   Click(buttons[chooser.Range(0, static_cast<int>(buttons.size()))]);
 }
 
-void Playtester::Click(Vec2 point) {
-  pending.emplace_back(MouseMoveEvent{point});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Left, true});
-  pending.emplace_back(MouseButtonEvent{MouseButton::Left, false});
-}
-
-void Playtester::Click(Ref<SceneObject> object) { Click(ScreenCentre(object)); }
-
-void Playtester::Press(Key key) {
-  pending.emplace_back(KeyEvent{key, true});
-  pending.emplace_back(KeyEvent{key, false});
+bool Playtester::Click(const Ref<SceneObject>& object) {
+  if (object->GetComponent<UiRect>()) return hands->Press(object);
+  hands->ClickAt(ScreenCentre(object));
+  return true;
 }
 
 int Playtester::MapNumber() const { return RunManager::Instance ? RunManager::Instance->MapN : 0; }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "engine/devices/DeviceEvent.h"
+#include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +55,8 @@ struct PlayResult {
   int cardsTaken = 0;
   int skillsCast = 0;
   int aimsConfirmed = 0;
+  /// The times the merchant's shop was open, at most once between two maps.
+  int shopsVisited = 0;
   /// Endless play: how long it lasted in game time, and the enemies killed in the level.
   bool endless = false;
   double endlessSeconds = 0;
@@ -64,13 +65,15 @@ struct PlayResult {
   /// castle fell.
   int castleFalls = 0;
   int retried = 0;
+  /// How the device was used, if its driver tells.
+  std::string inputSummary;
   /// The scene the play ended in: the main menu once the run's end has been walked through.
   std::string scene;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
-/// clock at a time. It reads the game's state to decide, but it acts only as a player does: by
-/// moving the pointer, clicking and pressing keys.
+/// clock at a time. It reads the game's state to decide, but it acts only as a player does, through
+/// the one device that `--input` names (see InputDriver).
 class Playtester {
  public:
   explicit Playtester(PlayOptions options);
@@ -86,10 +89,10 @@ class Playtester {
   void ActRandom();
   /// The careful player's parts.
   void ChooseTower(TowerUI& menu);
-  Ref<SceneObject> NodeWorthOpening() const;
+  /// A plot whose menu offers what can be paid for; `inReach` only those that the hands reach.
+  Ref<SceneObject> NodeWorthOpening(bool inReach) const;
   void SendHero();
   /// Rests the pointer on the edge of the screen towards `point`, which scrolls the camera there.
-  void ScrollToward(Vec2 point);
   /// The first spot from `from` towards `to` that the interface does not cover, if any.
   static std::optional<Vec2> OpenSpotToward(Vec2 from, Vec2 to);
   /// The open card screen that shows cards; the tower menu is not one.
@@ -99,7 +102,7 @@ class Playtester {
   static Ref<SkillsStore> HeroSkills();
   /// The living enemy nearest to the castle.
   static Ref<SceneObject> Foremost();
-  /// Presses the key of the first skill that is ready, with the pointer there; false if none is.
+  /// Casts the first skill that is ready towards the point; false if none is.
   bool CastAt(const Ref<SceneObject>& hero, Vec2 point);
   static int Resources();
   static std::vector<Ref<BuildingNode>> Nodes();
@@ -126,9 +129,9 @@ class Playtester {
 
   /// The buttons that a player can press now, topmost panel last.
   static std::vector<Ref<SceneObject>> PressableButtons();
-  void Click(Vec2 point);
-  void Click(Ref<SceneObject> object);
-  void Press(Key key);
+  /// A control of the interface is pressed, anything else clicked where it is on the screen. False
+  /// while the hands are only on their way to the control.
+  bool Click(const Ref<SceneObject>& object);
 
   int MapNumber() const;
   int WaveNumber() const;
@@ -140,11 +143,13 @@ class Playtester {
   bool finished = false;
   /// The result is known and the screens that close the run are being passed.
   bool decided = false;
-  /// Sent one a frame, as a hand cannot do two things at once.
-  std::deque<DeviceEvent> pending;
+  /// The device played with.
+  std::unique_ptr<InputDriver> hands;
   int64_t frame = 0;
   int64_t nextThought = 0;
   int mapsWon = 0;
+  /// The map between whose end and the next one the merchant's shop was last open.
+  int shopVisitedOnMap = -1;
   bool prepared = false;
   Ref<LevelManager> followed;
   bool followedFell = false;

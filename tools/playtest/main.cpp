@@ -7,6 +7,7 @@
 
 #include "Playtester.h"
 #include "app/GamePlatform.h"
+#include "app/TouchMode.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -25,10 +26,6 @@ void SayWhatIsNotYet(PlayOptions& options) {
   if (options.mode == "tutorial") {
     fmt::print(stderr, "--mode tutorial: not yet; playing the campaign\n");
     options.mode = "campaign";
-  }
-  if (options.input != "mouse") {
-    fmt::print(stderr, "--input {}: not yet; playing with the mouse\n", options.input);
-    options.input = "mouse";
   }
 }
 
@@ -50,6 +47,8 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
   {
     World world(std::move(platform));
     Screen::SetSize({options.size.first, options.size.second});
+    // As on a phone, the way `keepward --touch` plays.
+    if (options.input == "touch") TouchMode::Enable();
     if (safeArea.size() == 4) {
       const Vec2 corner(safeArea[0], safeArea[1]);
       Screen::SetSafeArea({corner, corner + Vec2(safeArea[2], safeArea[3])});
@@ -63,8 +62,9 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
     std::filesystem::remove_all(options.dataDir, ignored);
   }
 
-  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}\n", result.cardsTaken,
-             result.skillsCast, result.aimsConfirmed);
+  if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
+  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
+             result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
   fmt::print(
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "

@@ -43,6 +43,7 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
   wantedSelection = object;
   if (changingSelection) return;
   changingSelection = true;
+  const Ref<SceneObject> before = selected;
   for (int i = 0; i < kMaxChainedSelections && wantedSelection.Get() != selected.Get(); ++i) {
     const Ref<SceneObject> previous = std::exchange(selected, wantedSelection);
     Notify(previous, &IDeselectHandler::OnDeselect);
@@ -50,6 +51,12 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
     OnSelectionChanged.Raise(selected);
   }
   changingSelection = false;
+  // A screen that selects a control while the virtual cursor rests gives the south button to the
+  // selection, as a move of the selection does.
+  if (selected && selected.Get() != before.Get() && mouseInUse && !mouseInUse->IsNative() &&
+      !mouse.IsDown() && mouseInUse->Delta() == Vec2(0)) {
+    mouseInUse = {};
+  }
 }
 
 void EventSystem::Run(Phase) {

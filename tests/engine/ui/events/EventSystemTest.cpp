@@ -188,6 +188,23 @@ TEST_F(EventSystemTest, AnIdleVirtualMouseNeitherStealsThePointerNorSpoilsASubmi
   EXPECT_THAT(Heard(), ElementsAre("Card enter"));
 }
 
+// A screen that opens over a resting cursor and selects its first control gets the south button;
+// the cursor clicks again once it moves.
+TEST_F(EventSystemTest, ASelectionMadeOverARestingCursorTakesTheSouthButton) {
+  const Ref<Device> cursor = AddVirtualMouse();
+  Steer(cursor, icon);
+  hand.Press(GamepadButton::South);
+  Events().SetSelected(buy);
+  Heard();
+  hand.Press(GamepadButton::South);
+  EXPECT_THAT(Heard(), ElementsAre("Card exit", "Buy submit"));
+
+  Steer(cursor, Hand::Spot(icon).point + Vec2(1, 0));
+  hand.Press(GamepadButton::South);
+  EXPECT_THAT(Heard(),
+              ElementsAre("Card enter", "Buy deselect", "Card down", "Card up", "Card click"));
+}
+
 TEST_F(EventSystemTest, SelectionChangesInOrderEvenFromInsideANotice) {
   card->GetComponent<NoticeProbe>()->OnNotice.Subscribe(&listener, [&](const auto& notice) {
     if (notice == "Card select") Events().SetSelected(buy);
