@@ -88,12 +88,29 @@ TEST_F(WindowTest, TheCursorFollowsTheGameAndALockedMouseIsStillHeard) {
   for (const auto mode : {CursorLockMode::Locked, CursorLockMode::None, CursorLockMode::Locked}) {
     cursor.SetLockMode(mode);
     Settle();
-    EXPECT_EQ(SDL_GetRelativeMouseMode(), mode == CursorLockMode::Locked);
+    EXPECT_EQ(SDL_GetGrabbedWindow() != nullptr, mode == CursorLockMode::Locked);
     EXPECT_EQ(Hardware().PointerPosition(), resting);
   }
+  cursor.SetVisible(true);
+  Settle();
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
   EXPECT_TRUE(PlayUntil([&] {
     desktop.Do({"mousemove_relative", "20", "0"});
     return Hardware().PointerPosition().x > resting.x;
+  }));
+
+  // A tablet or a remote desktop places the pointer instead of nudging it, and must be heard too.
+  // Let go, the pointer stays where the player put it, which is where the next click lands.
+  desktop.Do({"search", "--name", "^Test$", "mousemove", "--window", "%1", "500", "100"});
+  const Vec2 placed(500.5f, Screen::Height() - 100.5f);
+  EXPECT_TRUE(PlayUntil([&] { return Distance(Hardware().PointerPosition(), placed) < 1; }));
+  cursor.SetLockMode(CursorLockMode::None);
+  Settle();
+  EXPECT_NE(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  desktop.Do({"click", "1"});
+  EXPECT_TRUE(PlayUntil([&] {
+    return Hardware().Mouse().WasPressedThisFrame(MouseButton::Left) &&
+           Distance(Hardware().PointerPosition(), placed) < 1;
   }));
 }
 

@@ -20,12 +20,15 @@ WindowCursor::~WindowCursor() { SDL_FreeCursor(shape); }
 void WindowCursor::Follow() {
   const auto& cursor = World::Get<HardwareCursor>();
   if (std::exchange(pictureChanged, false)) ShowPicture();
-  if (std::exchange(visible, cursor.IsVisible()) != cursor.IsVisible()) {
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-  }
-  if (std::exchange(lockMode, cursor.LockMode()) != cursor.LockMode()) {
-    SDL_SetRelativeMouseMode(lockMode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowMouseGrab(window, lockMode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+  // A locked pointer is only hidden and held in the window, so that it still reports where it is.
+  // SDL's relative mode would hear nothing from a pointer that is placed rather than nudged (a
+  // tablet, a remote desktop, a virtual machine's mouse), and would put the pointer back where it
+  // was locked when let go, far from where the player then clicks.
+  const bool shown = cursor.IsVisible() && cursor.LockMode() != CursorLockMode::Locked;
+  if (std::exchange(visible, shown) != shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  const bool held = cursor.LockMode() != CursorLockMode::None;
+  if (std::exchange(grabbed, held) != held) {
+    SDL_SetWindowMouseGrab(window, held ? SDL_TRUE : SDL_FALSE);
   }
 }
 

@@ -26,7 +26,7 @@ class WindowCursor final : public Object {
   SDL_Cursor* shape = nullptr;
   bool pictureChanged = true;
   bool visible = true;
-  CursorLockMode lockMode = CursorLockMode::None;
+  bool grabbed = false;
 };
 
 }  // namespace keepward
