@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Selectable.h"
 #include "input/GameInput.h"
 
 namespace keepward {
@@ -229,11 +230,17 @@ void TooltipTrigger::OnSelect() { ShowForSelection(false); }
 void TooltipTrigger::OnSelectChild() { ShowForSelection(true); }
 
 // A player on a gamepad reads tooltips by selecting their elements, as on a touch screen: there is
-// no pointer to hover with.
+// no pointer to hover with. An element that is only a tooltip has no other look of its own when
+// selected, so it shows its tooltip whatever the device: the pointer never selects one, so this is
+// the menu keys' selection.
 void TooltipTrigger::ShowForSelection(bool asChild) {
   const bool onGamepad =
       GameInput::Instance && GameInput::Instance->GetActiveGameDevice() == GameDevice::Gamepad;
-  if (!(TouchSupport() || onGamepad) || isRemotelyActivated || !Tooltip || IsShownHere()) return;
+  const bool onlyATooltip = !asChild && !GetComponent<Selectable>();
+  if (!(TouchSupport() || onGamepad || onlyATooltip) || isRemotelyActivated || !Tooltip ||
+      IsShownHere()) {
+    return;
+  }
   if (asChild) {
     if (lastOpenedTriggerChild == this) return;
     lastOpenedTriggerChild = this;

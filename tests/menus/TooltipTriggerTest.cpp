@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
 #include "menus/TooltipTrigger.h"
 #include "support/InterfaceTest.h"
@@ -83,11 +84,14 @@ TEST_F(TooltipTriggerTest, WithAMouseItOpensAfterTheDelayOverItsElementAndCloses
   RunFrames();
   EXPECT_EQ(Showing(), "");
 
-  // A selection alone shows nothing without touch support; deselecting hides.
-  World::Get<EventSystem>().SetSelected(At("Hud/Gold"));
+  // The menu keys' selection of a control shows nothing without touch support, for the control
+  // has a look of its own; an element that is only a tooltip shows it at once. Deselecting hides.
+  At("Hud/Crystals")->AddComponent<Button>();
+  World::Get<EventSystem>().SetSelected(At("Hud/Crystals"));
   RunSeconds(0.5f);
   EXPECT_EQ(Showing(), "");
-  gold->StartHover();
+  World::Get<EventSystem>().SetSelected(At("Hud/Gold"));
+  EXPECT_EQ(Showing(), "Gold");
   World::Get<EventSystem>().SetSelected(nullptr);
   EXPECT_EQ(Showing(), "");
 }

@@ -1,7 +1,10 @@
 #include "input/navigation/ShopUINavigation.h"
 
+#include <algorithm>
+
 #include "battle_ui/ShopUI.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/widgets/Selectable.h"
 #include "menus/switchers/UISwitcher.h"
 
 namespace keepward {
@@ -14,6 +17,18 @@ void ShopUINavigation::Awake() {
   shop->OnSaleItemsUpdated.Subscribe(this, &ShopUINavigation::HandleShopChanged);
   pages = shop->GetComponentInChildren<UISwitcher>(Inactive::Include);
   if (pages) pages->OnSwitchTab.Subscribe(this, &ShopUINavigation::HandleShopChanged);
+}
+
+Ref<SceneObject> ShopUINavigation::GetFirstActiveInteractable() const {
+  // A sold card, or one the wallet cannot pay, is greyed and takes no press: the selection passes
+  // on to the next control that does.
+  const auto first = std::ranges::find(_allInteractables, _firstExtra);
+  for (auto each = first; each != _allInteractables.end(); ++each) {
+    const Ref<Selectable> selectable =
+        IsShown(*each) ? (*each)->GetComponent<Selectable>() : nullptr;
+    if (selectable && selectable->IsInteractable()) return *each;
+  }
+  return MenuUINavigation::GetFirstActiveInteractable();
 }
 
 void ShopUINavigation::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "input/navigation/LoadCampaignUINavigation.h"
 #include "input/navigation/MenuUIMaster.h"
 #include "input/navigation/RunMenuUINavigation.h"
+#include "input/navigation/ShopUINavigation.h"
 #include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/switchers/UISwitcher.h"
 
@@ -308,6 +309,38 @@ TEST_F(ScreenNavigationsTest, TheSetupFollowsItsTabs) {
   EXPECT_EQ(SelectedName(), "Begin");
   Step(Key::UpArrow);
   EXPECT_EQ(SelectedName(), "Hunter") << "the page shown now";
+}
+
+TEST_F(ScreenNavigationsTest, TheShopSelectsTheFirstCardThatCanStillBeBought) {
+  MakeScene(fmt::format(R"(
+      Shop:
+        components:
+          ShopUINavigation: {{_interactables: [Leave], _isStartMenu: true,
+            _firstElementIsFirstExtra: true, _updateNavitationGraphOnEnable: true}}
+        children:
+{}          Cards:
+            children:
+{}{}              Dear: {{components: {{UiRect: {{position: [300, 0], size: 30}}, Button: {{interactable: false}}}}}}
+          Tabs:
+            children:
+{})",
+                        ButtonYaml("Leave", {0, -400}, "          "),
+                        ButtonYaml("Sword", {-300, 0}, "              "),
+                        ButtonYaml("Bow", {0, 0}, "              "),
+                        ButtonYaml("Relics", {0, 400}, "              ")));
+  auto& shop = *At("Shop")->GetComponent<ShopUINavigation>();
+  EXPECT_EQ(SelectedName(), "Sword");
+
+  // Each purchase greys its card and has the shop walked anew.
+  const auto buy = [&](std::string_view card) {
+    At(fmt::format("Shop/Cards/{}", card))->GetComponent<Selectable>()->SetInteractable(false);
+    shop.ActivateMenuUINavigation(true);
+    RunFrames(2);
+  };
+  buy("Sword");
+  EXPECT_EQ(SelectedName(), "Bow") << "not the sold card";
+  buy("Bow");
+  EXPECT_EQ(SelectedName(), "Relics") << "past the card too dear, to the next control";
 }
 
 }  // namespace
