@@ -31,11 +31,18 @@ void MobileMaster::Awake() {
   allJoysticks = FindAllOfType<OnScreenJoystick>(Inactive::Include);
 }
 
-void MobileMaster::Start() {
-  if (!isMobile) return;
+void MobileMaster::LayOutForTouch() {
   for (const Ref<TouchOnly>& marked : FindAllOfType<TouchOnly>(Inactive::Include)) {
     marked->GetObject()->SetActive(true);
   }
+  for (const Ref<NotOnTouch>& marked : FindAllOfType<NotOnTouch>(Inactive::Include)) {
+    marked->GetObject()->SetActive(false);
+  }
+}
+
+void MobileMaster::Start() {
+  if (!isMobile) return;
+  LayOutForTouch();
   if (UIManager::Instance) {
     UIManager::Instance->OnUIStateChanged.Subscribe(this, &MobileMaster::HandleUIStateChanged);
     subscribed = true;
@@ -77,12 +84,16 @@ void MobileMaster::Update() {
       return false;
     }
     // A finger that lifted without dragging tapped.
-    if (!isDragging) isPressingScreen = true;
+    if (!isDragging) {
+      isPressingScreen = true;
+      CustomDebug::Log("Touch {} lifted without dragging: a tap", id);
+    }
     isDragging = false;
     return true;
   });
 
   if (IsTouchOnJoystick() || CloseTooltips()) {
+    if (isPressingScreen) CustomDebug::Log("A tap went to a stick or a tooltip, not to the field");
     isPressingScreen = false;
     lastPinchDistance = -1;
     return;
@@ -94,6 +105,10 @@ void MobileMaster::Update() {
     if (lastPinchDistance > 0) {
       isZoomingIn = distance < lastPinchDistance;
       isZoomingOut = distance > lastPinchDistance;
+      if (isZoomingIn || isZoomingOut) {
+        CustomDebug::Log("Touches {} and {} pinch from {} to {} pixels apart", active[0].id,
+                         active[1].id, lastPinchDistance, distance);
+      }
     }
     lastPinchDistance = distance;
     return;
@@ -102,6 +117,7 @@ void MobileMaster::Update() {
   if (active.empty()) return;
   const Touch& touch = active.front();
   if (touch.phase == TouchPhase::Began) {
+    CustomDebug::Log("Touch {} came down on the field", touch.id);
     lastTouchPosition = touch.position;
     isDragging = false;
     trackedActiveSingleTouches.insert(touch.id);

@@ -51,6 +51,10 @@ class MobileMaster final : public Component {
 
   bool isMobile = false;
 
+  /// Shows the scene's `TouchOnly` objects and hides its `NotOnTouch` ones. Both touch layers,
+  /// the battle's and the main menu's, do so when they start on a touch screen.
+  static void LayOutForTouch();
+
  private:
   /// A step of a finger shorter than this, in pixels, is no drag.
   static constexpr float kDragThreshold = 5;
@@ -90,5 +94,9 @@ class MobileMaster final : public Component {
 /// Marks an object that only a touch screen needs, such as the close button of a panel that the
 /// keys cancel: it is authored hidden, and the touch layer shows it.
 class TouchOnly final : public Component {};
+
+/// Marks an object that a touch screen has no use for, such as the keys of the controls page or
+/// the cursor's settings: the touch layer hides it.
+class NotOnTouch final : public Component {};
 
 }  // namespace keepward

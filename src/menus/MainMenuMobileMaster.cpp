@@ -3,6 +3,7 @@
 #include "core/util/CustomDebug.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/events/EventSystem.h"
+#include "input/MobileMaster.h"
 #include "menus/TooltipTrigger.h"
 
 namespace keepward {
@@ -10,6 +11,10 @@ namespace keepward {
 void MainMenuMobileMaster::Awake() {
   // A desktop build has no way of telling a phone; the scene's flag decides.
   CustomDebug::Log("Touch in the main menu is {}", isMobile ? "on" : "off");
+}
+
+void MainMenuMobileMaster::Start() {
+  if (isMobile) MobileMaster::LayOutForTouch();
 }
 
 void MainMenuMobileMaster::Update() {

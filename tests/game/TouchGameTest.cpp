@@ -45,6 +45,14 @@ class TouchGameTest : public GameSceneTest {
   static Ref<SceneObject> Sticks() {
     return FindByName("BattleUI/SafeArea/Touch", Inactive::Include);
   }
+  static Ref<SceneObject> SettingsTabs() {
+    return FindByName("Settings/Screen/Panel/Tabs", Inactive::Include);
+  }
+  /// The line that tells how to go on from the popup of an item received.
+  static Ref<SceneObject> ContinueHint(std::string_view line) {
+    return FindByName(fmt::format("ItemObtained/Screen/Panel/Continue/{}", line),
+                      Inactive::Include);
+  }
   static Vec2 Middle(const Ref<SceneObject>& object) { return Hand::Spot(object).point; }
   /// A finger that comes down, slides by `offset` and, unless told otherwise, lifts.
   void Slide(Vec2 from, Vec2 offset, int finger, bool lift = true) {
@@ -70,6 +78,9 @@ TEST_F(TouchGameTest, WithoutTheFlagTheHudHasNoSticksNorPads) {
   EXPECT_FALSE(Pad(1)->IsActiveInHierarchy());
   EXPECT_TRUE(Pad(1)->Parent()->Find("Key")->IsActiveInHierarchy()) << "the key of the skill";
   EXPECT_FALSE(TooltipService::Instance->touchSupport);
+  EXPECT_TRUE(SettingsTabs()->IsActiveSelf()) << "keys to rebind";
+  EXPECT_TRUE(ContinueHint("Text")->IsActiveSelf());
+  EXPECT_FALSE(ContinueHint("TapText")->IsActiveSelf());
 }
 
 TEST_F(TouchGameTest, FingersAloneWalkTheHeroAimHisSkillsAndOpenTheMenus) {
@@ -78,6 +89,9 @@ TEST_F(TouchGameTest, FingersAloneWalkTheHeroAimHisSkillsAndOpenTheMenus) {
   ASSERT_TRUE(MobileMaster::Instance && MobileMaster::Instance->IsMobile());
   EXPECT_TRUE(TooltipService::Instance->touchSupport);
   ASSERT_TRUE(Sticks()->IsActiveInHierarchy());
+  EXPECT_FALSE(SettingsTabs()->IsActiveSelf()) << "no keys to rebind";
+  EXPECT_FALSE(ContinueHint("Text")->IsActiveSelf()) << "no key to press";
+  EXPECT_TRUE(ContinueHint("TapText")->IsActiveSelf());
 
   // A tap on a plot opens its tower menu, which hides the sticks; a tap beside it closes it.
   const auto plots = BuildingsMaster::Instance->GetAllBuildingNodes();

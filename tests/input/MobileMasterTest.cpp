@@ -140,6 +140,28 @@ TEST_F(MobileMasterTest, WithoutTheFlagNothingAnswers) {
   EXPECT_EQ(mobile->MovingCameraDirection(), Vec2(0));
 }
 
+TEST_F(MobileMasterTest, EitherLayerShowsWhatOnlyFingersNeedAndHidesWhatTheyCannotUse) {
+  struct Case {
+    std::string_view layer;
+    bool touch;
+  };
+  for (const Case& each : {Case{"MobileMaster", true}, Case{"MainMenuMobileMaster", true},
+                           Case{"MobileMaster", false}, Case{"MainMenuMobileMaster", false}}) {
+    Open(fmt::format(R"(
+      children:
+        Touch: {{components: {{{}: {{isMobile: {}}}}}}}
+        Close: {{active: false, components: {{TouchOnly: }}}}
+        Keys: {{components: {{NotOnTouch: }}}}
+    )",
+                     each.layer, each.touch));
+    RunFrames();
+    EXPECT_EQ(At("Close")->IsActiveSelf(), each.touch) << each.layer;
+    EXPECT_EQ(At("Keys")->IsActiveSelf(), !each.touch) << each.layer;
+    Destroy(screen);
+    RunFrames();
+  }
+}
+
 // The main menu's touch.
 
 TEST_F(MobileMasterTest, InTheMainMenuALiftedFingerClosesTheTooltipUnlessItLiftsOnItsTrigger) {

@@ -49,6 +49,7 @@ void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
   types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
+  types.Add<TouchOnly, NotOnTouch>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
