@@ -19,17 +19,8 @@
 namespace keepward {
 namespace {
 
-class SkillGameTest : public GameSceneTest {
+class SkillGameTest : public HeroSceneTest {
  protected:
-  void EnterRun() {
-    EnterScene();
-    // The hero walks into the first map while the screen fades in, and nobody steers him then.
-    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
-    hero = FindWithTag("Player");
-    ASSERT_TRUE(hero);
-    store = hero->GetComponent<SkillsStore>();
-  }
-  static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
   /// The pointer over a point of the battlefield.
   void PointAt(Vec2 world) { hand.MoveTo(Camera::Main()->WorldToScreen(world)); }
   static Ref<SkillSlotUI> HudSlot(int n) {
@@ -39,8 +30,6 @@ class SkillGameTest : public GameSceneTest {
     return nullptr;
   }
 
-  Ref<SceneObject> hero;
-  Ref<SkillsStore> store;
   Hand hand;
 };
 

@@ -24,18 +24,10 @@
 namespace keepward {
 namespace {
 
-class TouchGameTest : public GameSceneTest {
+class TouchGameTest : public HeroSceneTest {
  protected:
   TouchGameTest() { Screen::SetSize({1280, 720}); }
 
-  void EnterRun() {
-    EnterScene();
-    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
-    hero = FindWithTag("Player");
-    ASSERT_TRUE(hero);
-    store = hero->GetComponent<SkillsStore>();
-  }
-  static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
   static Ref<SceneObject> Pad(int slot) {
     for (const auto& each : FindAllOfType<SkillSlotUI>(Inactive::Include)) {
       if (each->GetSlotSkillIdx() == slot) return each->GetObject()->Find("Pad");
@@ -62,8 +54,6 @@ class TouchGameTest : public GameSceneTest {
     if (lift) hand.Touch(TouchPhase::Ended, from + offset, finger);
   }
 
-  Ref<SceneObject> hero;
-  Ref<SkillsStore> store;
   Hand hand;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "abilities/SkillsStore.h"
+#include "abilities/data/SkillSO.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
+#include "run/PhaseTransitionsManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -27,6 +31,23 @@ class GameSceneTest : public WorldTest {
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
   }
+};
+
+/// A run entered from the start, with its hero and his skills at hand.
+class HeroSceneTest : public GameSceneTest {
+ protected:
+  void EnterRun() {
+    EnterScene();
+    // The hero walks into the first map while the screen fades in, and nobody steers him then.
+    ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
+    hero = FindWithTag("Player");
+    ASSERT_TRUE(hero);
+    store = hero->GetComponent<SkillsStore>();
+  }
+  static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
+
+  Ref<SceneObject> hero;
+  Ref<SkillsStore> store;
 };
 
 }  // namespace keepward

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "menus/settings/VolumeSlider.h"
 
 namespace keepward {
 
-class Slider;
-
-/// A slider of its own for the music's loudness, away from the settings panel: it shows and sets
-/// the music volume straight away, stores it, and keeps up when the volume changes elsewhere.
-class UIMusicVolumeSlider final : public Component {
+/// The music's loudness on a slider of its own.
+class UIMusicVolumeSlider final : public VolumeSlider {
  private:
-  void Awake() override;
-  void Start() override;
-  void CheckContent() const override;
-  void Show();
-
-  /// The first slider among its children.
-  Ref<Slider> slider;
-  bool showing = false;
+  float& Volume(GameOptions& options) const override;
+  std::string_view Name() const override { return "UIMusicVolumeSlider"; }
 };
 
 }  // namespace keepward

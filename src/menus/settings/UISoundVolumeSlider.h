@@ -1,24 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "menus/settings/VolumeSlider.h"
 
 namespace keepward {
 
-class Slider;
-
-/// A slider of its own for the loudness of the sounds and of the interface's feedbacks, away from
-/// the settings panel: it sets both straight away, stores them, and keeps up when the volume
-/// changes elsewhere.
-class UISoundVolumeSlider final : public Component {
+/// The loudness of the sounds and of the interface's feedbacks on a slider of its own.
+class UISoundVolumeSlider final : public VolumeSlider {
  private:
-  void Awake() override;
-  void Start() override;
-  void CheckContent() const override;
-  void Show();
-
-  /// The first slider among its children.
-  Ref<Slider> slider;
-  bool showing = false;
+  float& Volume(GameOptions& options) const override;
+  void Apply(float volume) const override;
+  std::string_view Name() const override { return "UISoundVolumeSlider"; }
 };
 
 }  // namespace keepward
