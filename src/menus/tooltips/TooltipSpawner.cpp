@@ -54,17 +54,21 @@ void TooltipSpawner::PlaceTooltip() {
   tooltip->SetPosition(tooltip->Position() + offset);
 }
 
+bool TooltipSpawner::KeepsTooltipOnExit(const PointerEvent& event) {
+  const Ref<UiRect> element = UiRect::Of(GetObject());
+  if (!element) return false;
+  const std::array<Vec2, 4> corners = element->WorldCorners();
+  const Vec2 at = event.position;
+  const bool inside =
+      at.x >= corners[0].x && at.x < corners[2].x && at.y >= corners[0].y && at.y < corners[2].y;
+  // Something laid over the element, such as a panel that opens, takes the pointer from it even
+  // though the pointer has not moved; the tooltip would then never be told to go.
+  return inside && (!event.hit || event.hit->IsUnder(Owner()));
+}
+
 void TooltipSpawner::OnPointerExit(const PointerEvent& event) {
   // An exit that a child reports while the pointer is still on the element keeps the tooltip.
-  if (const Ref<UiRect> element = UiRect::Of(GetObject())) {
-    const std::array<Vec2, 4> corners = element->WorldCorners();
-    const Vec2 at = event.position;
-    if (at.x >= corners[0].x && at.x < corners[2].x && at.y >= corners[0].y &&
-        at.y < corners[2].y) {
-      return;
-    }
-  }
-  ClearTooltip();
+  if (!KeepsTooltipOnExit(event)) ClearTooltip();
 }
 
 void TooltipSpawner::ClearTooltip() {

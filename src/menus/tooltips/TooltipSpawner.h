@@ -28,6 +28,10 @@ class TooltipSpawner : public Component, public IPointerEnterHandler, public IPo
                               const std::array<Vec2, 4>& tooltipCorners, Vec2Int screenSize);
 
   Ref<SceneObject> GetTooltip() const { return tooltip; }
+  /// Whether a pointer exit leaves the tooltip: the pointer is still on the element's rectangle
+  /// (its left and bottom edges in, its right and top edges out), and nothing else has come over
+  /// the element there.
+  bool KeepsTooltipOnExit(const PointerEvent& event);
 
   Template tooltipPrefab;
 
