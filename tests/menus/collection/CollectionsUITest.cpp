@@ -34,7 +34,7 @@ class CollectionsUITest : public InterfaceTest {
         Hub: {components: {MenuUIMaster: }}
         Keep: {components: {MasteryManager: , TrackCollectionables: }}
         Tooltips: {extends: ui/Tooltips}
-        Collection: {extends: menus/CollectionBook}
+        Collection: {extends: menus/CollectionBook, children: {Book: {active: false}}}
     )");
     seen = At<TrackCollectionables>("Keep");
     mastery = At<MasteryManager>("Keep");
@@ -277,6 +277,9 @@ TEST_F(CollectionsUITest, KeysAndAPadWalkTheTabsAndTheGridOfTheRealBook) {
   EXPECT_TRUE(World::Get<EventSystem>().Selected() == items[1]);
   Step(GamepadButton::DpadDown);
   EXPECT_TRUE(World::Get<EventSystem>().Selected() == items[7]);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(items[7]->GetComponent<TooltipTrigger>()->IsShownHere())
+      << "a gamepad's selection reads the tooltip";
   Step(Key::LeftArrow);
   Step(Key::LeftArrow);
   const std::string tab = SelectedName();
