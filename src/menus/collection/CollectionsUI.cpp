@@ -130,6 +130,9 @@ void CollectionsUI::Start() {
   }
   for (const CollectionablesType type : kShownTypes) PrepareCollection(type);
   SelectFilter(currentCollectionType);
+  // The count line and the unlock texts are written in the language of the moment.
+  LocalizationTables::OnLocaleChanged().Subscribe(this,
+                                                  [this] { SelectFilter(currentCollectionType); });
   if (const Ref<GameInput> input = GameInput::Instance) {
     input->OnUINextTabAction.Subscribe(this, &CollectionsUI::HandleNextTab);
     input->OnUIPrevTabAction.Subscribe(this, &CollectionsUI::HandlePreviousTab);
