@@ -1,7 +1,6 @@
-#include <fstream>
-
 #include "engine/platform/AnalyticsEvents.h"
 #include "engine/storage/Files.h"
+#include "support/RecordedEvents.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -10,26 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::Pair;
-
-/// Each line of a file, read as JSON.
-std::vector<Json> JsonLines(const fs::path& file) {
-  std::vector<Json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const auto parsed = Json::Parse(line);
-    EXPECT_TRUE(parsed) << "not JSON: " << line;
-    if (parsed) lines.push_back(*parsed);
-  }
-  return lines;
-}
-
-const Json& Member(const Json& object, std::string_view name) {
-  static const Json missing;
-  for (const auto& [key, value] : object.AsMembers()) {
-    if (key == name) return value;
-  }
-  return missing;
-}
 
 class AnalyticsEventsTest : public WorldTest {
  protected:
