@@ -102,6 +102,8 @@ void DataTracker::Awake() {
   nSkillsPlayed = {};
   nWeaponsSwapped = 0;
   nTowersBuilt = 0;
+  // Until the start-up says when tracking began; a save made without one holds a sane time.
+  startGameTime = Now();
 }
 
 void DataTracker::Start() {
