@@ -115,6 +115,7 @@ void DataTracker::Start() {
   service.StartDataCollection();
   InitializeTracking();
   TrackGameStart();
+  isCounting = true;
   SubscribeToEaseOfUnderstandingEvents();
 }
 
@@ -160,7 +161,6 @@ void DataTracker::TrackGameStart() {
 void DataTracker::SubscribeToEaseOfUnderstandingEvents() {
   const Ref<SceneObject> hero = FindWithTag("Player");
   if (!hero) return;
-  isCounting = true;
   // Each source is hooked once, however often a scene asks: the old hook is let go first.
   if (const auto store = hero->GetComponent<SkillsStore>()) {
     const auto hook = [&]<int slot>() {

@@ -71,7 +71,7 @@ class DataTracker final : public Component, public ISaveable {
   void CountTowerBuilt() { ++nTowersBuilt; }
   void CountWeaponsSwapped() { ++nWeaponsSwapped; }
 
-  /// Set once the start-up has hooked the counters, after which every level scene is hooked too.
+  /// Set by the start-up, after which the objects of every level scene loaded are hooked too.
   bool isCounting = false;
   /// A restore set the start time back; the start-up must not move it again.
   bool startTimeRestored = false;
