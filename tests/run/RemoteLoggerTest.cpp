@@ -204,7 +204,7 @@ TEST_F(RemoteLoggerTest, WithoutAFormNothingIsKeptOrSent) {
   }
 }
 
-TEST_F(RemoteLoggerTest, ADuplicateInALaterSceneDestroysItselfAndSendsNothing) {
+TEST_F(RemoteLoggerTest, ADuplicateDestroysItsObjectAndSendsNothing) {
   LoopbackHttpServer server;
   UseForm(server.Url("/form"));
   const auto first = Make("components: {RemoteLogger: {}}");
