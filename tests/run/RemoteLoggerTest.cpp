@@ -227,6 +227,8 @@ struct Unreachable {
   bool answers;
   bool listens;
   const char* warning;
+
+  friend void PrintTo(const Unreachable& form, std::ostream* out) { *out << form.name; }
 };
 
 class RemoteLoggerUnreachableTest : public RemoteLoggerTest,
