@@ -29,8 +29,8 @@ constexpr int64_t kMostLatency = 256;
 /// A track as it was baked, to be looked for in the mix.
 struct Score {
   std::string name;
-  /// Left and right interleaved, in full scale.
-  std::vector<float> samples;
+  /// Left and right interleaved.
+  std::vector<int16_t> samples;
 
   int64_t Frames() const { return static_cast<int64_t>(samples.size() / 2); }
 };
@@ -48,10 +48,7 @@ class MusicGameTest : public GameSceneTest {
       SoundFile file(AudioClip::Named(name).File());
       EXPECT_EQ(file.SampleRate(), Mixer::kLoopbackSampleRate) << name;
       EXPECT_EQ(file.Channels(), 2) << name;
-      Score& score = scores.emplace_back(Score{name, {}});
-      for (const int16_t sample : file.Read(file.Frames(), false)) {
-        score.samples.push_back(static_cast<float>(sample) / 32768);
-      }
+      scores.push_back({name, file.Read(file.Frames(), false)});
     }
     Listen();
   }
@@ -112,8 +109,8 @@ class MusicGameTest : public GameSceneTest {
     for (size_t i = begin; i < end; ++i) {
       // Music loops, so a track may be heard past its end.
       const auto at = static_cast<size_t>((start + static_cast<int64_t>(i)) % score.Frames());
-      const double left = score.samples[2 * at];
-      const double right = score.samples[2 * at + 1];
+      const double left = score.samples[2 * at] / 32768.0;
+      const double right = score.samples[2 * at + 1] / 32768.0;
       both += mix.left[i] * left + mix.right[i] * right;
       heard += mix.left[i] * mix.left[i] + mix.right[i] * mix.right[i];
       baked += left * left + right * right;
@@ -156,7 +153,7 @@ class MusicGameTest : public GameSceneTest {
   int64_t latency = 0;
 };
 
-TEST_F(MusicGameTest, EachPartOfTheRunHasItsTrackAndTheBossMusicHoldsUntilTheNextLevel) {
+TEST_F(MusicGameTest, EachPartOfTheRunHasItsTrackAndTheBossMusicHoldsUntilTheRoad) {
   LoadScene("MainMenu");
   RunFrames(2);
   EXPECT_EQ(HeardFromStart().track, "music/main_menu");
