@@ -8,6 +8,7 @@
 #include "defenders/Castle.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/storage/PreferenceStore.h"
 #include "input/UIManager.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
@@ -20,6 +21,9 @@ namespace {
 class TransitionGameTest : public WorldTest {
  protected:
   TransitionGameTest() {
+    // A player who has been through the tutorial, whose pages would hold the walk up.
+    PreferenceStore::Set("TutorialPassed", 1);
+    PreferenceStore::Set("TutorialPassedCurses", 1);
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
     Loader::Load("Run");

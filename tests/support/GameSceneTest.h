@@ -9,6 +9,7 @@
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
+#include "engine/storage/PreferenceStore.h"
 #include "run/PhaseTransitionsManager.h"
 #include "support/WorldTest.h"
 
@@ -19,11 +20,17 @@ class GameSceneTest : public WorldTest {
  protected:
   GameSceneTest() { Launch(); }
 
-  /// A new launch that continues slot 1, as its button in the main menu would.
+  /// A new launch that continues slot 1, as its button in the main menu would, by a player who
+  /// has been through the tutorial, whose pages would hold the game up.
   void Launch() {
     Restart();
+    PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
+  }
+  static void PassTutorial() {
+    PreferenceStore::Set("TutorialPassed", 1);
+    PreferenceStore::Set("TutorialPassedCurses", 1);
   }
   /// Loads the scene and waits until the loading screen has gone.
   void EnterScene(std::string scene = "Run") {

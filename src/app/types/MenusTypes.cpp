@@ -48,6 +48,8 @@
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tutorial/ShowControlsCheatSheet.h"
+#include "menus/tutorial/TutorialManager.h"
 
 namespace keepward {
 
@@ -61,6 +63,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, DialogueManager>();
+  types.Add<TutorialManager, ShowControlsCheatSheet>();
   types.Add<MainMenuMobileMaster, SmartUIButton>();
   types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
