@@ -8,12 +8,11 @@
 #include "defenders/Castle.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/storage/PreferenceStore.h"
 #include "input/UIManager.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/maps/GenerateTransitionScreen.h"
-#include "support/WorldTest.h"
+#include "support/GameSceneTest.h"
 
 namespace keepward {
 namespace {
@@ -21,9 +20,7 @@ namespace {
 class TransitionGameTest : public WorldTest {
  protected:
   TransitionGameTest() {
-    // A player who has been through the tutorial, whose pages would hold the walk up.
-    PreferenceStore::Set("TutorialPassed", 1);
-    PreferenceStore::Set("TutorialPassedCurses", 1);
+    PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
     Loader::Load("Run");

@@ -15,6 +15,13 @@
 
 namespace keepward {
 
+/// Stores that the player has been through the tutorial, cursed runs too, so that a level scene
+/// shows none of its pages, which would hold the game up.
+inline void PassTutorial() {
+  PreferenceStore::Set("TutorialPassed", 1);
+  PreferenceStore::Set("TutorialPassedCurses", 1);
+}
+
 /// A test of the game's own scenes, entered through the loading screen as the menu enters them.
 class GameSceneTest : public WorldTest {
  protected:
@@ -27,10 +34,6 @@ class GameSceneTest : public WorldTest {
     PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
-  }
-  static void PassTutorial() {
-    PreferenceStore::Set("TutorialPassed", 1);
-    PreferenceStore::Set("TutorialPassedCurses", 1);
   }
   /// Loads the scene and waits until the loading screen has gone.
   void EnterScene(std::string scene = "Run") {
