@@ -1,7 +1,12 @@
+#include "abilities/data/RelicSO.h"
+#include "abilities/data/SkillSO.h"
 #include "app/ContentTypes.h"
+#include "core/stats/StatsSystem.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "defenders/data/TraitSO.h"
 #include "devtools/CardScreenPreview.h"
+#include "devtools/DeveloperSceneGuard.h"
 #include "devtools/DialoguePreview.h"
 #include "devtools/MapChoicePreview.h"
 #include "devtools/MapPreview.h"
@@ -12,6 +17,17 @@
 #include "devtools/TowerMenuPreview.h"
 #include "devtools/TowersPreview.h"
 #include "devtools/TransitionPreview.h"
+#include "devtools/cheats/BuildCheat.h"
+#include "devtools/cheats/ChooseCheat.h"
+#include "devtools/cheats/GoToMapWaveCheat.h"
+#include "devtools/cheats/ShortCutTowerUpgrades.h"
+#include "devtools/cheats/TestEventShortcuts.h"
+#include "devtools/testing/EmptyTestComponents.h"
+#include "devtools/testing/SaveManagerTests.h"
+#include "devtools/testing/ScrollDebug.h"
+#include "devtools/testing/StatsCheat.h"
+#include "devtools/testing/TestMeasures.h"
+#include "devtools/testing/TestShuffle.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/TypeRegistry.h"
 #include "run/maps/ProceduralMapsGenerator.h"
@@ -25,6 +41,13 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
   types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
   types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
   types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
+  types.Add<BuildCheat, ChooseCheat, GoToMapWaveCheat, ShortCutTowerUpgrades, TestEventShortcuts>();
+  types.Add<SaveManagerTests, TestMeasures, TestShuffle, ScrollDebug, StatsCheat, test2>();
+  types.Add<ScaledCircleCollider, DebugStats, SaveSlotTest, DeveloperSceneGuard>();
+  types.AddAction("OpenUI", &SaveManagerTests::OpenUI);
+  types.AddAction("SetUpSaveUI", &SaveManagerTests::SetUpSaveUI);
+  types.AddAction("SetUpLoadUI", &SaveManagerTests::SetUpLoadUI);
+  types.AddAction("CloseUI", &SaveManagerTests::CloseUI);
 }
 
 }  // namespace keepward
