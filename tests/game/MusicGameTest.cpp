@@ -9,10 +9,14 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/widgets/Slider.h"
 #include "menus/audio/MusicPlayer.h"
 #include "menus/pause/ButtonsFunctions.h"
+#include "menus/pause/PauseUI.h"
 #include "menus/settings/GameOptions.h"
+#include "menus/settings/UIMusicVolumeSlider.h"
 #include "run/RunManager.h"
 #include "support/Ear.h"
 #include "support/GameSceneTest.h"
@@ -218,6 +222,31 @@ TEST_F(MusicGameTest, ARetryPlaysOnAndARestoreBetweenTwoMapsGoesBackToTheRoadsMu
   ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
   EXPECT_EQ(HeardOn().track, "music/battle_prep") << "the same music goes on through a retry";
 
+  // The pause menu's own slider is heard while the game stands still.
+  const auto pause = FindOfType<PauseUI>();
+  pause->TogglePause();
+  RunFrames();
+  ASSERT_TRUE(pause->IsOpen());
+  const float setting = GameOptions::Get().MusicVolume;
+  const Heard paused = HeardOn();
+  ASSERT_EQ(paused.track, "music/battle_prep") << "the pause menu lets the music play";
+  const auto slider = FindOfType<UIMusicVolumeSlider>()->GetComponentInChildren<Slider>();
+  const auto slide = [&](float value) {
+    slider->SetValue(value);
+    Skip(0.1f);
+    return HeardOn();
+  };
+  EXPECT_EQ(slide(0).track, "silence");
+  const Heard half = slide(0.5f);
+  EXPECT_EQ(half.track, "music/battle_prep");
+  EXPECT_NEAR(
+      half.gain / paused.gain,
+      GameOptions::ConvertToLinearVolume(0.5f) / GameOptions::ConvertToLinearVolume(setting),
+      0.005f);
+  slide(setting);
+  pause->TogglePause();
+  RunFrames();
+
   bool between = false;
   bool saved = false;
   RunManager::Instance->OnStartTransitionPhase.Subscribe(&listener, [&] { between = true; });
@@ -234,6 +263,16 @@ TEST_F(MusicGameTest, ARetryPlaysOnAndARestoreBetweenTwoMapsGoesBackToTheRoadsMu
   EnterScene();
   ASSERT_EQ(RunManager::Instance->Phase, PhaseType::Transition);
   EXPECT_EQ(HeardFromStart().track, "music/transition");
+}
+
+TEST_F(MusicGameTest, TheTutorialHasItsOwnPlayerAndPlaysOnUnderItsPages) {
+  // Entered straight, with its own player. The first page stops the game, not the music.
+  EnterScene("Tutorial");
+  ASSERT_TRUE(MusicPlayer::Instance);
+  ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
+  EXPECT_EQ(HeardFromStart().track, "music/battle_prep");
+  ASSERT_TRUE(StartWave());
+  EXPECT_EQ(HeardFromStart().track, "music/battle");
 }
 
 TEST_F(MusicGameTest, TheMusicLoopsAndFollowsTheVolumeSettingAtOnceEvenWhenSilent) {
