@@ -1,6 +1,7 @@
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
+#include "abilities/data/RelicsListSO.h"
 #include "app/BuildInfo.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
@@ -24,6 +25,7 @@
 #include "devtools/cheats/ShortCutTowerUpgrades.h"
 #include "enemies/WaveManager.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Text.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "support/GameSceneTest.h"
@@ -155,6 +157,27 @@ TEST_F(CheatsTest, GoToMapWaveSetsTheMapTheWaveAndGivesBuildAndGold) {
   EXPECT_GE(added, 30);
   EXPECT_LE(added, 90);
   EXPECT_EQ(added % 10, 0);
+}
+
+// With its own lists, the relic choice offers the listed relics and nothing else.
+TEST_F(CheatsTest, ChooseOffersItsListedItemsInPlaceOfTheScreensDraw) {
+  EnterRun(true);
+  FindByName("Cheats/Choose")->SetActive(false);
+  Make(
+      "components: {ChooseCheat: {_overrideDisplayablesList: true, "
+      "_listRelics: [relics/HeroIronHeart, relics/HeroGoldPurse]}}");
+  const auto screen = FindOfType<ChooseRelicUI>(Inactive::Include);
+  hand.Press(Key::J);
+  RunFrames(5);
+  ASSERT_TRUE(screen->IsOpen());
+  std::vector<std::string> names;
+  for (const auto& card : screen->GetCards()) {
+    names.push_back(card->Find("Name")->GetComponent<Text>()->GetText());
+  }
+  const auto relics = Content().Catalogue<RelicsListSO>();
+  EXPECT_THAT(names,
+              testing::UnorderedElementsAre(relics->GetRelicSOById("HeroIronHeart")->GetTitle(),
+                                            relics->GetRelicSOById("HeroGoldPurse")->GetTitle()));
 }
 
 TEST_F(CheatsTest, TowerShortcutsBuildAndUpgradeTheirPlot) {

@@ -98,6 +98,8 @@ TEST_F(TestComponentsTest, SavePanelListsSavesIntoAndLoadsNamedFiles) {
   RunFrames();
   ASSERT_THAT(Names(saveList), ElementsAre(StartsWith("SaveFile")));
   const std::string first = Names(saveList).front();
+  EXPECT_EQ(saveList->Children().back()->Find("Date")->GetComponent<Text>()->GetText(),
+            "A new file");
   EXPECT_TRUE(first.ends_with(".json"));
   counter->value = 1;
   Pick(saveList, first);
