@@ -1,18 +1,14 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <string>
 #include <vector>
 
 #include "core/contracts/ISaveable.h"
+#include "core/types/CollectionablesType.h"
 #include "engine/math/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
-
-/// The categories of the collection book.
-BOOST_DEFINE_ENUM_CLASS(CollectionablesType, Weapons, Traits, TraitRarities, Skills, SkillUpgrades,
-                        Relics, Enemies)
 
 /// The memory of the items that the player has met in any run: weapons, traits, skills and relics
 /// obtained, enemies killed. It lives in the preferences, and reaches them when the run is saved

@@ -1,6 +1,7 @@
 // Whole-game tests of a run's end: a fallen castle, tried again or given up, and a won act, each
 // through its screens and back to the main menu.
 
+#include "abilities/SkillsStore.h"
 #include "battle_ui/AfterGameUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -8,7 +9,10 @@
 #include "core/health/HealthSystem.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
+#include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
+#include "defenders/WeaponManager.h"
+#include "defenders/data/WeaponSO.h"
 #include "enemies/WaveManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
@@ -19,9 +23,20 @@
 #include "run/RunManager.h"
 #include "support/GameSceneTest.h"
 #include "support/Hand.h"
+#include "support/RecordedEvents.h"
 
 namespace keepward {
 namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// The names of an object's members, in order.
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.AsMembers()) keys.push_back(key);
+  return keys;
+}
 
 class RunEndGameTest : public GameSceneTest {
  protected:
@@ -122,12 +137,80 @@ TEST_F(RunEndGameTest, ARetryGoesOnFromTheLastSaveAsIfTheCastleHadNotFallen) {
   EXPECT_EQ(PreferenceStore::Get("GamesPlayed", 0), 0) << "the run goes on";
 }
 
+TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatistics) {
+  EnterFirstWave();
+  CastleFalls();
+  Press(RetryLastWaveManager::Instance->retryButton);
+  ASSERT_TRUE(
+      RunUntil([] { return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>(); }, 30));
+  RunFrames(5);
+  // The retry brought a new hero and new buildings; each is counted once.
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  ASSERT_TRUE(hero);
+  hero->GetComponent<SkillsStore>()->GetSkillManager(2)->OnSkillUsed.Raise();
+  BuildingsMaster::Instance->OnNewBuildingPlaced.Raise({});
+  hero->GetComponent<WeaponManager>()->OnWeaponsSwapped.Raise();
+
+  CastleFalls();
+  Press(RetryLastWaveManager::Instance->surrenderButton);
+  ASSERT_TRUE(GameOverScoreUI::Instance->IsOpen());
+  EXPECT_THAT(RecordedEventNames(), ElementsAre("GameStart", "Map1", "GameEnd", "DamageSources",
+                                                "Build", "MechanicsUsed"));
+  const std::string playerId = PreferenceStore::Get<std::string>("PlayerId");
+  ASSERT_FALSE(playerId.empty());
+  for (const Json& event : RecordedEvents()) {
+    EXPECT_EQ(Member(Member(event, "parameters"), "playerId"), Json::From(playerId));
+  }
+  EXPECT_EQ(RecordedParameters("Map1").Dump(),
+            fmt::format(R"({{"playerId":"{}","win":false}})", playerId));
+
+  const Json end = RecordedParameters("GameEnd");
+  EXPECT_THAT(Keys(end), ElementsAre("playerId", "endGameTime", "gameDuration", "mapN", "waveN",
+                                     "win", "difficulty", "startingRelicId", "nGamesPlayed",
+                                     "pctGamesWon", "level", "gold", "resources"));
+  EXPECT_EQ(Member(end, "mapN"), Json::From(1));
+  EXPECT_EQ(Member(end, "waveN"), Json::From(WaveManager::Instance->WaveNumber));
+  EXPECT_EQ(Member(end, "win"), Json::From(false));
+  EXPECT_EQ(Member(end, "difficulty"), Json::From(2));
+  EXPECT_EQ(Member(end, "nGamesPlayed"), Json::From(1));
+  EXPECT_EQ(Member(end, "pctGamesWon"), Json::From(0.0f));
+  EXPECT_GE(Member(end, "level").To<int>(), 1);
+
+  const Json damage = RecordedParameters("DamageSources");
+  std::vector<std::string> damageKeys = {"playerId",   "mapN",         "win",
+                                         "difficulty", "nGamesPlayed", "pctGamesWon"};
+  for (const char* source :
+       {"DS_HeroBaseAttack", "DS_HeroCriticalAttack", "DS_HeroDamageReflection", "DS_ArcherTowers",
+        "DS_Mortars", "DS_Skill1", "DS_Skill2", "DS_Skill3", "DS_Skill4", "DS_Summons", "DS_Poison",
+        "DS_Burn", "DS_Other"}) {
+    damageKeys.push_back(source);
+    EXPECT_GE(Member(damage, source).To<int>(), 0) << source;
+  }
+  EXPECT_THAT(Keys(damage), ElementsAreArray(damageKeys));
+
+  const Json build = RecordedParameters("Build");
+  EXPECT_THAT(Keys(build), ElementsAre("playerId", "win", "relics", "traits", "mainWeaponId",
+                                       "secondaryWeaponId"));
+  const auto weapons = hero->GetComponent<WeaponManager>();
+  EXPECT_EQ(Member(build, "mainWeaponId"), Json::From(weapons->GetMainWeapon()->weaponId));
+  EXPECT_EQ(Member(build, "secondaryWeaponId"), Json::From("None"));
+
+  EXPECT_EQ(RecordedParameters("MechanicsUsed").Dump(),
+            fmt::format(R"({{"playerId":"{}","win":false,"towers_built":1,"skill1Used":0,)"
+                        R"("skill2Used":1,"skill3Used":0,"skill4Used":0,"weapons_swapped":1}})",
+                        playerId));
+}
+
 TEST_F(RunEndGameTest, AWonActOffersEndlessPlayAndDecliningItEndsTheRunAsWon) {
   EnterFirstWave();
   RunManager::Instance->MapN = 5;
   FindOfType<LevelManager>()->ShowGameOverScreen(true, false);
   ASSERT_TRUE(GameOverScoreUI::Instance->IsOpen());
   EXPECT_EQ(PreferenceStore::Get("GamesWonFull", 0), 1);
+  const Json end = RecordedParameters("GameEnd");
+  EXPECT_EQ(Member(end, "win"), Json::From(true));
+  EXPECT_EQ(Member(end, "mapN"), Json::From(5));
+  EXPECT_EQ(Member(end, "pctGamesWon"), Json::From(1.0f)) << "the first game, won";
   ContinueFromTheScore();
   const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
   ASSERT_TRUE(endless->IsOfferShown());

@@ -12,6 +12,7 @@
 #include "menus/SmartUIButton.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/audio/SoundManager.h"
+#include "menus/collection/CollectionsUI.h"
 #include "menus/dialogues/DialogueManager.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultySlotUI.h"
@@ -48,6 +49,7 @@
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipSpawner.h"
 
 namespace keepward {
 
@@ -59,6 +61,8 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<UIMusicVolumeSlider, UISoundVolumeSlider>();
   types.Add<TooltipTrigger, TooltipChildTrigger, TooltipFiller, MultiTooltipsFiller,
             SimpleTooltipLocalize, TooltipFillerTowerStatsSystem>();
+  types.Add<SlotTooltipSpawner>();
+  types.Add<CollectionsUI, FilterButtonUI>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, DialogueManager>();
   types.Add<MainMenuMobileMaster, SmartUIButton>();

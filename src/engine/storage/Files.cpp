@@ -122,6 +122,17 @@ bool Files::WriteText(const fs::path& path, std::string_view text) {
   return true;
 }
 
+bool Files::AppendText(const fs::path& path, std::string_view text) {
+  Descriptor file;
+  const bool written = Allowed(WriteStep::MakeFolders) &&
+                       MakeFolders(path.has_parent_path() ? path.parent_path() : ".") &&
+                       Allowed(WriteStep::Open) && file.Open(path, O_WRONLY | O_CREAT | O_APPEND) &&
+                       Allowed(WriteStep::Write) && file.WriteAll(text) &&
+                       Allowed(WriteStep::Close) && file.Close();
+  if (!written) Log::Error("Could not add to {}: {}", path.string(), std::strerror(errno));
+  return written;
+}
+
 bool Files::SetAside(const fs::path& path) {
   fs::path aside = fs::path(path) += ".damaged";
   for (int i = 2; Exists(aside); ++i) aside = fs::path(path) += fmt::format(".damaged.{}", i);

@@ -27,6 +27,10 @@ class Files {
   /// old text or the new. On failure the old file stays, and an error is logged.
   [[nodiscard]] static bool WriteText(const std::filesystem::path& path, std::string_view text);
 
+  /// Adds the text at the end of the file, making it and any missing folder. A crash may leave a
+  /// part of the text at the end. On failure an error is logged.
+  [[nodiscard]] static bool AppendText(const std::filesystem::path& path, std::string_view text);
+
   /// Renames a damaged file to "NAME.damaged", or "NAME.damaged.2" and so on if that is taken.
   static bool SetAside(const std::filesystem::path& path);
 

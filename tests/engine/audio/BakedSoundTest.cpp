@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "app/BuildInfo.h"
 #include "engine/audio/SoundFile.h"
 
@@ -23,6 +26,30 @@ TEST(BakedSoundTest, EverySoundIsAudibleUnclippedAndEndsWhereItBegins) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// A track that is short repeats too plainly; one that is quieter than the others, often because its
+// peaks held back its levelling, makes the player reach for the volume when the music changes.
+TEST(BakedSoundTest, EveryTrackLastsAMinuteAndIsAsLoudAsTheOthers) {
+  std::map<std::string, double> decibels;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(BuildInfo::BakedDir()) / "audio" / "music")) {
+    SCOPED_TRACE(entry.path());
+    SoundFile sound(entry.path());
+    EXPECT_EQ(sound.Channels(), 2);
+    EXPECT_GE(sound.Frames(), 60 * sound.SampleRate());
+    double energy = 0;
+    const std::vector<int16_t> samples = sound.Read(sound.Frames(), false);
+    for (const int16_t sample : samples) energy += double(sample) * sample;
+    decibels[entry.path().stem()] =
+        10 * std::log10(energy / double(samples.size()) / (32768.0 * 32768));
+  }
+  ASSERT_FALSE(decibels.empty());
+  const auto [quietest, loudest] = std::minmax_element(
+      decibels.begin(), decibels.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  EXPECT_LE(loudest->second - quietest->second, 2)
+      << quietest->first << " is " << quietest->second << " dBFS, " << loudest->first << " "
+      << loudest->second;
 }
 
 }  // namespace

@@ -86,6 +86,20 @@ void CollectParts(const fs::path& file, xmlNode* parent, bool insidePart,
   }
 }
 
+/// The drawing library quietly leaves out a reference to a file outside this file's folder, so
+/// such a part would go missing from the sprite without a word.
+void CheckReferences(const fs::path& file, xmlNode* parent) {
+  for (xmlNode* node = xmlFirstElementChild(parent); node != nullptr;
+       node = xmlNextElementSibling(node)) {
+    const std::optional<std::string> href = Attribute(node, "href");
+    if (href && (href->starts_with("../") || href->starts_with('/'))) {
+      Fail(file, xmlGetLineNo(node),
+           fmt::format("'{}' lies outside this folder and would not be drawn", *href));
+    }
+    CheckReferences(file, node);
+  }
+}
+
 Owned<xmlDoc, xmlFreeDoc> ReadXml(const fs::path& file) {
   const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
   Owned<xmlDoc, xmlFreeDoc> document(
@@ -137,6 +151,7 @@ SvgDrawing::SvgDrawing(const fs::path& file) : file(file), handles(std::make_uni
   // The viewBox alone gives a sprite its size.
   xmlUnsetProp(svg, Xml("width"));
   xmlUnsetProp(svg, Xml("height"));
+  CheckReferences(file, svg);
   handles->asDrawn = Load(file, document.get());
   CollectParts(file, svg, false, parts);
   if (!parts.empty()) handles->everyPartShown = Load(file, document.get());
