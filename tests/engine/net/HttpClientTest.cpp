@@ -140,6 +140,15 @@ TEST_F(HttpClientTest, AServerWhoseCertificateCannotBeTrustedIsRefused) {
   EXPECT_THAT(response.error, HasSubstr("certificate")) << response.error;
 }
 
+TEST_F(HttpClientTest, AnAddressWithoutASchemeIsNotSentInTheClear) {
+  LoopbackHttpServer server;
+  Client().SetTimeout(0.5f);
+  const std::string address = server.Url("/form").substr(std::string_view("http://").size());
+  const HttpResponse response = Await(Client().PostForm(address, {{"a", "secret"}}));
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_THAT(server.Requests(), testing::IsEmpty()) << "the form went out as plain http";
+}
+
 TEST_F(HttpClientTest, QuittingAbandonsWhatIsUnderWay) {
   LoopbackHttpServer silent(200, false);
   Client().SetTimeout(5);
