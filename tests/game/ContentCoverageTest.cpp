@@ -109,7 +109,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"ProjectileHolder", "only names a projectile; nothing reads it"},
       {"RKXPBar", "the HUD shows the hero's level with LevelProgressUI, the other style"},
       {"Selectable", "the base of every control; scenes name the controls"},
-      {"ShortCutTowerUpgrades", "a developer adds it to the plot template while he needs it"},
       {"SkillsSelectionUI", "has no behaviour"},
       {"TooltipFillerTowerStatsSystem", "nothing in the game calls its InitializeTooltip"},
       {"WaveSpawnAllSquads", "put by hand in place of the wave manager to test all squads at once"},
