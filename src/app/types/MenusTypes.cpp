@@ -51,6 +51,8 @@
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
 #include "menus/tooltips/TooltipSpawner.h"
+#include "menus/tutorial/ShowControlsCheatSheet.h"
+#include "menus/tutorial/TutorialManager.h"
 
 namespace keepward {
 
@@ -67,6 +69,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<CollectionsUI, FilterButtonUI>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, DialogueManager>();
+  types.Add<TutorialManager, ShowControlsCheatSheet>();
   types.Add<MainMenuMobileMaster, SmartUIButton>();
   types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);
