@@ -14,6 +14,7 @@
 #include "defenders/data/WeaponListSO.h"
 #include "engine/animation/SkeletonView.h"
 #include "run/PhaseTransitionsManager.h"
+#include "support/GameSceneTest.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -45,9 +46,11 @@ void PrintTo(const HeroState& state, std::ostream* out) {
 
 class HeroSaveTest : public WorldTest {
  protected:
-  /// A new launch that continues slot 1, with that hero chosen for a new run.
+  /// A new launch that continues slot 1, with that hero chosen for a new run, by a player who has
+  /// been through the tutorial, whose pages would hold the game up.
   void Launch(Hero hero = Hero::Warrior) {
     Restart();
+    PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     Make(fmt::format("components: {{StartRunDecisions: {{_hero: {}}}}}", EnumName(hero)));
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));

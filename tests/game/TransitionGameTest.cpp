@@ -12,7 +12,7 @@
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/maps/GenerateTransitionScreen.h"
-#include "support/WorldTest.h"
+#include "support/GameSceneTest.h"
 
 namespace keepward {
 namespace {
@@ -20,6 +20,7 @@ namespace {
 class TransitionGameTest : public WorldTest {
  protected:
   TransitionGameTest() {
+    PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
     Loader::Load("Run");

@@ -9,19 +9,29 @@
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
+#include "engine/storage/PreferenceStore.h"
 #include "run/PhaseTransitionsManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
+
+/// Stores that the player has been through the tutorial, cursed runs too, so that a level scene
+/// shows none of its pages, which would hold the game up.
+inline void PassTutorial() {
+  PreferenceStore::Set("TutorialPassed", 1);
+  PreferenceStore::Set("TutorialPassedCurses", 1);
+}
 
 /// A test of the game's own scenes, entered through the loading screen as the menu enters them.
 class GameSceneTest : public WorldTest {
  protected:
   GameSceneTest() { Launch(); }
 
-  /// A new launch that continues slot 1, as its button in the main menu would.
+  /// A new launch that continues slot 1, as its button in the main menu would, by a player who
+  /// has been through the tutorial, whose pages would hold the game up.
   void Launch() {
     Restart();
+    PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
   }

@@ -50,6 +50,7 @@
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
 #include "menus/switchers/UISwitcher.h"
+#include "menus/tutorial/TutorialManager.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
@@ -243,6 +244,7 @@ void Playtester::Frame() {
   ++frame;
   FollowLevel();
   WatchSkills();
+  WatchTutorial();
   if (const std::string scene = SceneName(); scene != sceneMetAt) {
     sceneMetAt = scene;
     sceneMetFrame = frame;
@@ -302,6 +304,25 @@ void Playtester::WatchSkills() {
   }
 }
 
+void Playtester::WatchTutorial() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance;
+  if (!tutorial || !tutorial->IsScreenOpen()) return;
+  const std::string page(EnumName(tutorial->GetCurrentScreen()));
+  if (std::ranges::find(outcome.tutorialScreens, page) == outcome.tutorialScreens.end()) {
+    outcome.tutorialScreens.push_back(page);
+  }
+}
+
+bool Playtester::ContinueTutorial() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance;
+  if (!tutorial || !tutorial->IsScreenOpen() || !tutorial->continueButton) return false;
+  // A page is read before it is passed; a screen above it (the story) is dealt with first.
+  const Ref<SceneObject> button = tutorial->continueButton->GetObject();
+  if (!std::ranges::count(PressableButtons(), button)) return false;
+  Click(button);
+  return true;
+}
+
 void Playtester::Act() {
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
   // Every style walks the menu straight into the run that it was asked to play: a random click
@@ -348,6 +369,8 @@ void Playtester::ActIdle() {
   const bool inMenu = SceneName() == "MainMenu";
   if (AnswerCastleFallen()) return;
   if (!inMenu && !(ui && ui->IsInUI())) return;
+  // A page of the tutorial stands over whatever opened beneath it, such as the cards it explains.
+  if (ContinueTutorial()) return;
   // A story dialogue passes line by line with the accept key, once the line has been read; the
   // dialogue heeds it only after a line has stood a second.
   if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>();
@@ -469,6 +492,8 @@ void Playtester::ActCareful() {
 
 bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
   const std::string& name = button->Name();
+  // The tutorial has a button of its own on the main menu, and no slot nor setup.
+  if (options.mode == "tutorial") return name == "Tutorial";
   if (name == "Start" || name == "Begin") return true;
   // A slot that holds a run shows its Continue in place of its New game.
   if (options.resume && name == "Continue") return true;

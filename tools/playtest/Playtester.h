@@ -69,6 +69,8 @@ struct PlayResult {
   std::string inputSummary;
   /// The scene the play ended in: the main menu once the run's end has been walked through.
   std::string scene;
+  /// The tutorial's pages, in the order they were first seen.
+  std::vector<std::string> tutorialScreens;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -124,6 +126,10 @@ class Playtester {
   bool AnswerCastleFallen();
   /// Counts the casts of the hero's skills, whoever started them.
   void WatchSkills();
+  /// Notes the tutorial's page that is up, if one is.
+  void WatchTutorial();
+  /// Presses the tutorial's continue button while a page is up; false when none is.
+  bool ContinueTutorial();
   void TakeShots();
   void Shoot(const std::string& name);
 

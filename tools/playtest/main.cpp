@@ -21,16 +21,14 @@ std::filesystem::path FreshFolder() {
   return folder;
 }
 
-/// What is not possible yet is said, and played as the nearest thing that is.
-void SayWhatIsNotYet(PlayOptions& options) {
-  if (options.mode == "tutorial") {
-    fmt::print(stderr, "--mode tutorial: not yet; playing the campaign\n");
-    options.mode = "campaign";
-  }
+std::string JsonList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names)
+    list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
+  return "[" + list + "]";
 }
 
 int Run(PlayOptions options, const std::vector<int>& safeArea) {
-  SayWhatIsNotYet(options);
   const bool temporary = options.dataDir.empty();
   if (temporary) options.dataDir = FreshFolder();
 
@@ -69,11 +67,11 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
       "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
-      "\"state_hash\": "
+      "\"tutorial_screens\": {}, \"state_hash\": "
       "\"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
       result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
-      result.scene, result.stateHash);
+      result.scene, JsonList(result.tutorialScreens), result.stateHash);
   return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -11,6 +11,7 @@
 #include "menus/MainMenuMobileMaster.h"
 #include "menus/SmartUIButton.h"
 #include "menus/TooltipTrigger.h"
+#include "menus/audio/MusicPlayer.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/collection/CollectionsUI.h"
 #include "menus/dialogues/DialogueManager.h"
@@ -50,11 +51,14 @@
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
 #include "menus/tooltips/TooltipSpawner.h"
+#include "menus/tutorial/ShowControlsCheatSheet.h"
+#include "menus/tutorial/TutorialManager.h"
 
 namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
+  types.Add<MusicPlayer>();
   types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenSettings);
   types.AddAction("CloseSettings", &SettingsManager::CloseSettings);
@@ -65,6 +69,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<CollectionsUI, FilterButtonUI>();
   types.Add<UnitEventsFeedbacks, GlobalEventsFeedbacks, LevelFeedbacks>();
   types.Add<DialogueMaster, DialogueManager>();
+  types.Add<TutorialManager, ShowControlsCheatSheet>();
   types.Add<MainMenuMobileMaster, SmartUIButton>();
   types.Add<HighlightOutline2, HighlightOutlineMat, InteractableUITrigger, GenericIndicator>();
   types.AddAction("ShowIndicatorPosition", &GenericIndicator::ShowIndicatorPosition);

@@ -15,6 +15,8 @@
 #include "run/MapCursesUI.h"
 #include "run/MasteryManager.h"
 #include "run/PhaseTransitionsManager.h"
+#include "run/RemoteLogger.h"
+#include "run/RemoteLoggerPeriodic.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/RunScoreTracker.h"
@@ -40,6 +42,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
   types.Add<DataTracker, EndlessModeManager, EndlessModeEnemyBuffs, PhaseTransitionsManager>();
   types.Add<MapCursesUI, GenerateTransitionScreen, PreviewMapCamera>();
+  types.Add<RemoteLogger, RemoteLoggerPeriodic>();
 }
 
 }  // namespace keepward

@@ -4,9 +4,9 @@
 
 #include <cctype>
 #include <ctime>
-#include <random>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
 
@@ -14,23 +14,6 @@ namespace keepward {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A random identifier in the usual 8-4-4-4-12 form. It is drawn from the machine, not from the
-/// game's random source, so that it changes no run.
-std::string NewUserId() {
-  std::random_device device;
-  std::uniform_int_distribution<unsigned> byte(0, 255);
-  unsigned char bits[16];
-  for (unsigned char& bit : bits) bit = static_cast<unsigned char>(byte(device));
-  bits[6] = static_cast<unsigned char>((bits[6] & 0x0f) | 0x40);  // version 4: random
-  bits[8] = static_cast<unsigned char>((bits[8] & 0x3f) | 0x80);  // the standard variant
-  std::string id;
-  for (int i = 0; i < 16; ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) id += '-';
-    id += fmt::format("{:02x}", bits[i]);
-  }
-  return id;
-}
 
 bool IsUserId(std::string_view text) {
   return !text.empty() && text.size() <= 64 &&
@@ -64,7 +47,7 @@ bool AnalyticsEvents::Initialize() {
     userId = std::move(stored);
   } else {
     if (!stored.empty()) Log::Warning("{} holds no user id; making a new one", idFile.string());
-    userId = NewUserId();
+    userId = Random::NewUuid();
     // Unkept, the id merely changes at the next launch.
     std::ignore = Files::WriteText(idFile, userId + "\n");
   }

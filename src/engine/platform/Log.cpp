@@ -41,6 +41,22 @@ void Publish(const LogEntry& entry) {
 
 }  // namespace
 
+std::string_view LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
+  }
+  return "Log";
+}
+
 void Log::Write(LogType type, std::string text) {
   LogEntry entry{type, std::move(text)};
   if (entry.IsFailure()) entry.stackTrace = StackTrace().ToString();

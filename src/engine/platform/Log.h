@@ -10,6 +10,9 @@ namespace keepward {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
+/// "Error", "Assert", "Warning", "Log" or "Exception".
+std::string_view LogTypeName(LogType type);
+
 /// One line of the log.
 struct LogEntry {
   LogType type = LogType::Log;

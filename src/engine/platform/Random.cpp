@@ -1,5 +1,9 @@
 #include "engine/platform/Random.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "engine/scene/World.h"
 
 namespace keepward {
@@ -38,5 +42,16 @@ Vec2 RandomGenerator::InsideUnitCircle() {
 
 RandomGenerator& Random::Source() { return World::Get<RandomSources>().game; }
 RandomGenerator& Random::Cosmetic() { return World::Get<RandomSources>().cosmetic; }
+
+std::string Random::NewUuid() {
+  std::random_device entropy;
+  const auto draw = [&] { return uint64_t{entropy()} << 32 | entropy(); };
+  uint64_t high = draw();
+  uint64_t low = draw();
+  high = (high & ~uint64_t{0xf000}) | 0x4000;                  // version 4
+  low = (low & ~(uint64_t{0xc} << 60)) | uint64_t{0x8} << 60;  // the standard variant
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff,
+                     high & 0xffff, low >> 48, low & 0xffffffffffff);
+}
 
 }  // namespace keepward

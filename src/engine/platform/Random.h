@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/math/Math.h"
 
@@ -42,6 +43,11 @@ class Random {
 
   static RandomGenerator& Source();
   static RandomGenerator& Cosmetic();
+
+  /// A new random identifier (a version 4 UUID, 36 lower-case characters with hyphens), drawn
+  /// from the system's entropy rather than from either source, so that it neither repeats across
+  /// launches nor changes a run.
+  static std::string NewUuid();
 };
 
 }  // namespace keepward
