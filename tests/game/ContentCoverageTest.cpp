@@ -1,8 +1,9 @@
-// The game's own content, without the fixtures: every kind of skill part, relic and visual upgrade
-// that the code offers is used by something, every row value that does something is in a row, and
-// every item that a card or a tooltip shows has its picture, its name, its description and a play
-// archetype that it belongs to.
+// The game's own content, without the fixtures: every component is in a scene or a template, every
+// kind of skill part, relic and visual upgrade that the code offers is used by something, every row
+// value that does something is in a row, and every item that a card or a tooltip shows has its
+// picture, its name, its description and a play archetype that it belongs to.
 
+#include <map>
 #include <set>
 
 #include "abilities/data/RelicSO.h"
@@ -74,6 +75,106 @@ std::set<Value> Missing(const std::set<Value>& used, const std::set<Value>& idle
   return missing;
 }
 
+/// The components that some object of a scene or a template names, at any depth.
+void CollectComponentNames(const ContentNode& node, std::set<std::string>& names) {
+  if (!node.IsMap() && !node.IsList()) return;
+  for (const ContentNode& entry : node.items) {
+    if (entry.key == "components" && entry.IsMap()) {
+      for (const ContentNode& component : entry.items) {
+        // "Name#2" is a second one; "Name: remove" takes away what a base had.
+        if (component.text != "remove")
+          names.insert(component.key.substr(0, component.key.find('#')));
+      }
+    }
+    CollectComponentNames(entry, names);
+  }
+}
+
+TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
+  // Those that nothing places, and why.
+  const std::map<std::string, std::string_view> unplaced = {
+      {"AchievementsManager",
+       "the game has no achievements; without one, a friendly kill logs nothing"},
+      {"BaseSingleton", "the bare kept-once component; each kept object has its own kind"},
+      {"DifficultySlotUI", "the difficulty's items have no pickers; nothing reads them"},
+      {"DialogueManager",
+       "nothing in the game starts a plain-text dialogue; the story has DialogueMaster"},
+      {"GamepadCursorManager", "the gamepad's cursor is CustomVirtualMouseInput"},
+      {"HideRandomSelectionPanel", "the random setup's panel starts hidden in the main menu"},
+      {"HighlightOutlineMat", "units, plots and world objects are outlined by HighlightOutline2"},
+      {"Mover_old", "walking as it was before the path graph; no unit carries it"},
+      {"PathAgent", "the engine's path follower; units carry AIPathfinding, built on it"},
+      {"PathFinding", "the old walker's path search; no unit carries it"},
+      {"PhysicsBody", "the engine's contact gatherer for colliders below it; no unit needs one"},
+      {"ProjectileHolder", "only names a projectile; nothing reads it"},
+      {"RKXPBar", "the HUD shows the hero's level with LevelProgressUI, the other style"},
+      {"Selectable", "the base of every control; scenes name the controls"},
+      {"SkillsSelectionUI", "has no behaviour"},
+      {"TooltipFillerTowerStatsSystem", "nothing in the game calls its InitializeTooltip"},
+      {"WaveSpawnAllSquads", "put by hand in place of the wave manager to test all squads at once"},
+      {"WaveTimerUI_old", "the older countdown; the HUD counts down with WaveTimerUI"},
+      {"WeaponHolder", "only names a weapon; nothing reads it"},
+      // Developer previews: each sits in the fixture scenes that keepward-shot -f renders.
+      {"CardScreenPreview", "a developer preview"},
+      {"DialoguePreview", "a developer preview"},
+      {"MapChoicePreview", "a developer preview"},
+      {"MapPreview", "a developer preview"},
+      {"PausePreview", "a developer preview"},
+      {"ShopPreview", "a developer preview"},
+      {"SkillAimPreview", "a developer preview"},
+      {"StatusEffectsPreview", "a developer preview"},
+      {"TowerMenuPreview", "a developer preview"},
+      {"TowersPreview", "a developer preview"},
+      {"TransitionPreview", "a developer preview"},
+  };
+  // Those that a scene should hold but none does yet.
+  const std::set<std::string> unplacedYet = {"CenteredSpaceLayoutGroup",
+                                             "CustomGridLayoutGroup",
+                                             "DestroyAfterEffect",
+                                             "DestroyParentAfterEffect",
+                                             "GenericIndicator",
+                                             "HorizontalFitLayout",
+                                             "PathVisibilityController",
+                                             "ProvideSpecialStat",
+                                             "RandomAnimationController",
+                                             "ResetPositionUI",
+                                             "ReturnParentAfterEffect",
+                                             "RotateShineOverTime",
+                                             "SFXSOHolder",
+                                             "SkillTooltip",
+                                             "SortingGroupOrderer",
+                                             "StaticCurveText",
+                                             "TooltipChildTrigger",
+                                             "TurnOnDuringTransition",
+                                             "TweakMaterialProperty",
+                                             "VerticalLayoutPanelManager"};
+  std::set<std::string> named;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& file : Content().Files().List(folder, ".yaml")) {
+      CollectComponentNames(Content().Files().Parse(file), named);
+    }
+  }
+  ASSERT_TRUE(named.contains("HealthSystem")) << "the walk finds the components";
+
+  std::set<std::string> components;
+  for (const TypeRegistry::Type* type : Content().Types().All()) {
+    if (!type->createComponent) continue;
+    components.insert(type->name);
+    if (unplaced.contains(type->name) || unplacedYet.contains(type->name)) {
+      EXPECT_FALSE(named.contains(type->name)) << type->name << " is placed after all";
+    } else {
+      EXPECT_TRUE(named.contains(type->name)) << "no scene or template has a " << type->name;
+    }
+  }
+  for (const auto& [name, why] : unplaced) {
+    EXPECT_TRUE(components.contains(name)) << name << " is no component";
+  }
+  for (const std::string& name : unplacedYet) {
+    EXPECT_TRUE(components.contains(name)) << name << " is no component";
+    EXPECT_FALSE(unplaced.contains(name)) << name << " is on both lists";
+  }
+}
+
 TEST_F(ContentCoverageTest, EveryKindOfSkillPartRelicAndVisualUpgradeIsUsed) {
   ASSERT_THAT(Content().LoadEverything(), IsEmpty());
   const auto expectAllUsed = [](const auto& kinds, std::string_view what) {
@@ -119,8 +220,8 @@ TEST_F(ContentCoverageTest, EveryRowValueThatDoesSomethingIsInARowThatReadsIt) {
   }
   EXPECT_THAT(Missing<SkillMod>(skillMods, {}), IsEmpty());
   EXPECT_THAT(Missing<SkillStat>(skillStats, {}), IsEmpty());
-  // Several sources of one status effect on a target are declared but read by nothing. The shop's
-  // discounts, extra offers and the forge's price come with the shop between maps.
+  // Several sources of one status effect on a target are declared but read by nothing. The shop
+  // and the forge read their discounts, extra offers and price cut, but no relic grants them.
   using enum SpecialStat;
   EXPECT_THAT(
       Missing<SpecialStat>(specialStats, {PoisonMultiSource, BreakMultiSource, FreezeMultiSource,

@@ -2,6 +2,7 @@
 // through its screens and back to the main menu.
 
 #include "abilities/SkillsStore.h"
+#include "abilities/data/SkillsListSO.h"
 #include "battle_ui/AfterGameUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
@@ -11,15 +12,18 @@
 #include "core/saving/SaveSlotFile.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
+#include "defenders/HeroAttack.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
 #include "enemies/WaveManager.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/widgets/Button.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
+#include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "support/GameSceneTest.h"
 #include "support/Hand.h"
@@ -150,6 +154,10 @@ TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatist
   hero->GetComponent<SkillsStore>()->GetSkillManager(2)->OnSkillUsed.Raise();
   BuildingsMaster::Instance->OnNewBuildingPlaced.Raise({});
   hero->GetComponent<WeaponManager>()->OnWeaponsSwapped.Raise();
+  // A sword beam's blow, which the statistics name after the first skill.
+  RunDamageTracker::Instance->LogDamageSkill(
+      *hero->GetComponent<HeroAttack>(), 30,
+      Content().Catalogue<SkillsListSO>()->GetSkillSOFromId("SwordBeam"));
 
   CastleFalls();
   Press(RetryLastWaveManager::Instance->surrenderButton);
@@ -179,14 +187,28 @@ TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatist
   const Json damage = RecordedParameters("DamageSources");
   std::vector<std::string> damageKeys = {"playerId",   "mapN",         "win",
                                          "difficulty", "nGamesPlayed", "pctGamesWon"};
-  for (const char* source :
-       {"DS_HeroBaseAttack", "DS_HeroCriticalAttack", "DS_HeroDamageReflection", "DS_ArcherTowers",
-        "DS_Mortars", "DS_Skill1", "DS_Skill2", "DS_Skill3", "DS_Skill4", "DS_Summons", "DS_Poison",
-        "DS_Burn", "DS_Other"}) {
-    damageKeys.push_back(source);
-    EXPECT_GE(Member(damage, source).To<int>(), 0) << source;
+  const std::pair<const char*, DamageSource> sources[] = {
+      {"DS_HeroBaseAttack", DamageSource::HeroBaseAttack},
+      {"DS_HeroCriticalAttack", DamageSource::HeroCriticalAttack},
+      {"DS_HeroDamageReflection", DamageSource::DamageReflection},
+      {"DS_ArcherTowers", DamageSource::ArcherTowers},
+      {"DS_Mortars", DamageSource::Mortars},
+      {"DS_Skill1", DamageSource::SwordBeam},
+      {"DS_Skill2", DamageSource::Taunt},
+      {"DS_Skill3", DamageSource::Ghost},
+      {"DS_Skill4", DamageSource::SpawnBarbarian},
+      {"DS_Summons", DamageSource::SummonBarbs},
+      {"DS_Poison", DamageSource::Poison},
+      {"DS_Burn", DamageSource::Burn},
+      {"DS_Other", DamageSource::Other}};
+  for (const auto& [name, source] : sources) {
+    damageKeys.push_back(name);
+    EXPECT_EQ(Member(damage, name),
+              Json::From(RunDamageTracker::Instance->GetDamageBySource(source)))
+        << name;
   }
   EXPECT_THAT(Keys(damage), ElementsAreArray(damageKeys));
+  EXPECT_EQ(Member(damage, "DS_Skill1"), Json::From(30));
 
   const Json build = RecordedParameters("Build");
   EXPECT_THAT(Keys(build), ElementsAre("playerId", "win", "relics", "traits", "mainWeaponId",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
@@ -79,9 +80,10 @@ std::vector<Ref<IDisplayable>> CollectionsUI::GetCollection(CollectionablesType 
       return AsDisplayables(content.Catalogue<TraitsListSO>()->GetTraitRarityList());
     case CollectionablesType::Skills:
       items = AsDisplayables(content.Catalogue<SkillsListSO>()->GetHeroSkills());
-      // Ids are unique, so the order by id settles everything.
-      std::ranges::stable_sort(items, {},
-                               [](const Ref<IDisplayable>& item) { return item->GetId(); });
+      // By id; two skills of one id, met first.
+      std::ranges::stable_sort(items, {}, [](const Ref<IDisplayable>& item) {
+        return std::pair{item->GetId(), !item->HasBeenEncountered()};
+      });
       return items;
     case CollectionablesType::SkillUpgrades:
       items =

@@ -114,6 +114,12 @@ TEST_F(CollectionsUITest, MetItemsAreCountedUnveiledAndOrderedByTheirCategorysRu
   }
   ASSERT_TRUE(lateRelic);
   seen->MarkAsSeen(CollectionablesType::Relics, lateRelic->GetId());
+  // The skill last by id, which meeting does not bring forward.
+  const auto& skills = Content().Catalogue<SkillsListSO>()->GetHeroSkills();
+  ASSERT_GE(skills.size(), 2u);
+  const Ref<SkillSO> lastSkill = *std::ranges::max_element(
+      skills, {}, [](const Ref<SkillSO>& skill) { return skill->GetId(); });
+  seen->MarkAsSeen(CollectionablesType::Skills, lastSkill->GetId());
   OpenBook();
 
   // Weapons keep their kind-and-level order, met or not.
@@ -138,6 +144,8 @@ TEST_F(CollectionsUITest, MetItemsAreCountedUnveiledAndOrderedByTheirCategorysRu
     skillIds.push_back(skill->GetId());
   }
   EXPECT_TRUE(std::ranges::is_sorted(skillIds));
+  EXPECT_EQ(skillIds.back(), lastSkill->GetId());
+  EXPECT_EQ(book->Counts(CollectionablesType::Skills).first, 1);
   EXPECT_EQ(skillIds.size(), Content().Catalogue<SkillsListSO>()->GetHeroSkills().size());
 
   // Relics: unlocked before locked, met first among the unlocked, then by unlock level.
