@@ -143,7 +143,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "SFXSOHolder",
                                              "SkillTooltip",
                                              "SortingGroupOrderer",
-                                             "StaticCurveText",
                                              "TooltipChildTrigger",
                                              "TurnOnDuringTransition",
                                              "TweakMaterialProperty",
