@@ -141,7 +141,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "ReturnParentAfterEffect",
                                              "RotateShineOverTime",
                                              "SFXSOHolder",
-                                             "SkillTooltip",
                                              "SortingGroupOrderer",
                                              "TooltipChildTrigger",
                                              "TurnOnDuringTransition",
