@@ -142,7 +142,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "RotateShineOverTime",
                                              "SFXSOHolder",
                                              "SortingGroupOrderer",
-                                             "TooltipChildTrigger",
                                              "TurnOnDuringTransition",
                                              "TweakMaterialProperty",
                                              "VerticalLayoutPanelManager"};
