@@ -128,8 +128,7 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"TransitionPreview", "a developer preview"},
   };
   // Those that a scene should hold but none does yet.
-  const std::set<std::string> unplacedYet = {"CustomGridLayoutGroup",
-                                             "DestroyAfterEffect",
+  const std::set<std::string> unplacedYet = {"DestroyAfterEffect",
                                              "DestroyParentAfterEffect",
                                              "GenericIndicator",
                                              "HorizontalFitLayout",
