@@ -131,7 +131,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
   const std::set<std::string> unplacedYet = {"DestroyAfterEffect",
                                              "DestroyParentAfterEffect",
                                              "GenericIndicator",
-                                             "HorizontalFitLayout",
                                              "PathVisibilityController",
                                              "ProvideSpecialStat",
                                              "RandomAnimationController",
