@@ -143,8 +143,7 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "StaticCurveText",
                                              "TooltipChildTrigger",
                                              "TurnOnDuringTransition",
-                                             "TweakMaterialProperty",
-                                             "VerticalLayoutPanelManager"};
+                                             "TweakMaterialProperty"};
   std::set<std::string> named;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& file : Content().Files().List(folder, ".yaml")) {
