@@ -142,8 +142,7 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "SortingGroupOrderer",
                                              "StaticCurveText",
                                              "TooltipChildTrigger",
-                                             "TurnOnDuringTransition",
-                                             "TweakMaterialProperty"};
+                                             "TurnOnDuringTransition"};
   std::set<std::string> named;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& file : Content().Files().List(folder, ".yaml")) {
