@@ -110,6 +110,9 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"RKXPBar", "the HUD shows the hero's level with LevelProgressUI, the other style"},
       {"Selectable", "the base of every control; scenes name the controls"},
       {"SkillsSelectionUI", "has no behaviour"},
+      {"SortingGroupOrderer",
+       "the stage already draws what stands lower in front; an order from height would set a "
+       "group apart from the units beside it, which have none"},
       {"TooltipFillerTowerStatsSystem", "nothing in the game calls its InitializeTooltip"},
       {"WaveSpawnAllSquads", "put by hand in place of the wave manager to test all squads at once"},
       {"WaveTimerUI_old", "the older countdown; the HUD counts down with WaveTimerUI"},
@@ -139,7 +142,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "RotateShineOverTime",
                                              "SFXSOHolder",
                                              "SkillTooltip",
-                                             "SortingGroupOrderer",
                                              "StaticCurveText",
                                              "TooltipChildTrigger",
                                              "TurnOnDuringTransition"};
