@@ -237,13 +237,30 @@ TEST_F(RunBookTest, SkillRowsWaitForTheirSkillAndListOnlyItsUpgrades) {
   }
   RunFrames();
   for (int n : {1, 2}) {
-    const auto upgrades = row(n)->Find("Upgrades");
+    const auto upgrades = row(n)->Find("Shelf/Upgrades");
     ASSERT_EQ(upgrades->ChildCount(), 1) << n;
     const auto shown = upgrades->Child(0)->Find("Icon")->GetComponent<Image>()->GetSprite();
     EXPECT_EQ(shown, relics->GetObtainedSkillUpgradesList(heroSkills[n - 1]->skillId)[0]->sprite);
   }
   EXPECT_EQ(Book()->Find("Collection/RelicsArea/Relics")->ChildCount(), 0)
       << "skill upgrades are not relics";
+
+  // Every upgrade of the first skill: too many for the page, so that row shrinks to stay on it.
+  int count = 0;
+  for (const auto& upgrade :
+       Content().Catalogue<SkillUpgradesListSO>()->GetAllSkillUpgradesList()) {
+    if (upgrade->GetRequiredSkill() != heroSkills[0]->skillId) continue;
+    ++count;
+    if (relics->CanAddToCollection(upgrade)) relics->AddToCollection(upgrade);
+  }
+  Open();
+  RunFrames();  // The shelf measures the row laid out in the frame before.
+  const auto full = row(1)->Find("Shelf/Upgrades");
+  ASSERT_EQ(full->ChildCount(), count);
+  EXPECT_LT(full->LocalScale().x, 1);
+  EXPECT_LE(UiRect::Of(full->Child(count - 1))->WorldBounds().max.x,
+            UiRect::Of(Book()->Find("Collection"))->WorldBounds().max.x + 0.01f);
+  EXPECT_EQ(row(2)->Find("Shelf/Upgrades")->LocalScale(), Vec2(1));
 }
 
 TEST_F(RunBookTest, TraitsShowTheirLevelInRomanNumeralsUpToTenAndDigitsBeyond) {

@@ -261,6 +261,7 @@ TEST_F(TowerUITest, AStatusEffectRowShowsItsPowerAndTauntWhichHasNoneShowsItEmpt
   EXPECT_EQ(row->Find("StatValue")->GetComponent<Text>()->GetText(),
             UtilsStats::GetStatValueUnitString(Stat::PoisonPower, StatAt(kLeft, Stat::PoisonPower),
                                                0, 1));
+  const float withRow = UiRect::Of(row->Parent())->Height();
   menu->CloseUI();
   RunFrames();
 
@@ -282,6 +283,8 @@ TEST_F(TowerUITest, AStatusEffectRowShowsItsPowerAndTauntWhichHasNoneShowsItEmpt
   const auto preview = card->Find("Stats/StatusEffect");
   EXPECT_TRUE(preview->IsActiveSelf()) << "the option's own row";
   EXPECT_EQ(preview->Find("StatValue")->GetComponent<Text>()->GetText(), "");
+  ASSERT_FALSE(row->IsActiveSelf());
+  EXPECT_EQ(UiRect::Of(row->Parent())->Height(), withRow) << "the plaque keeps its size";
 }
 
 // The circle

@@ -112,6 +112,9 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"RKXPBar", "the HUD shows the hero's level with LevelProgressUI, the other style"},
       {"Selectable", "the base of every control; scenes name the controls"},
       {"SkillsSelectionUI", "has no behaviour"},
+      {"SortingGroupOrderer",
+       "the stage already draws what stands lower in front; an order from height would set a "
+       "group apart from the units beside it, which have none"},
       {"TooltipFillerTowerStatsSystem", "nothing in the game calls its InitializeTooltip"},
       {"WaveSpawnAllSquads", "put by hand in place of the wave manager to test all squads at once"},
       {"WaveTimerUI_old", "the older countdown; the HUD counts down with WaveTimerUI"},
@@ -130,22 +133,16 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"TransitionPreview", "a developer preview"},
   };
   // Those that a scene should hold but none does yet.
-  const std::set<std::string> unplacedYet = {"CenteredSpaceLayoutGroup",
-                                             "CustomGridLayoutGroup",
-                                             "DestroyAfterEffect",
+  const std::set<std::string> unplacedYet = {"DestroyAfterEffect",
                                              "DestroyParentAfterEffect",
                                              "GenericIndicator",
-                                             "HorizontalFitLayout",
                                              "ProvideSpecialStat",
                                              "RandomAnimationController",
                                              "ResetPositionUI",
                                              "ReturnParentAfterEffect",
                                              "RotateShineOverTime",
                                              "SFXSOHolder",
-                                             "SortingGroupOrderer",
-                                             "TurnOnDuringTransition",
-                                             "TweakMaterialProperty",
-                                             "VerticalLayoutPanelManager"};
+                                             "TurnOnDuringTransition"};
   std::set<std::string> named;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& file : Content().Files().List(folder, ".yaml")) {
