@@ -1,6 +1,8 @@
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
+#include "abilities/data/RelicsListSO.h"
+#include "app/BuildInfo.h"
 #include "battle_ui/ChooseRelicUI.h"
 #include "battle_ui/ChooseSkillUI.h"
 #include "battle_ui/ChooseSkillUpgradeUI.h"
@@ -22,6 +24,8 @@
 #include "devtools/cheats/GoToMapWaveCheat.h"
 #include "devtools/cheats/ShortCutTowerUpgrades.h"
 #include "enemies/WaveManager.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Text.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "support/GameSceneTest.h"
@@ -37,8 +41,11 @@ using testing::IsSupersetOf;
 /// places them.
 class CheatsTest : public GameSceneTest {
  protected:
-  void EnterRun(bool developer) {
+  /// `content` is laid over the game's: files by name, each with its text.
+  void EnterRun(bool developer,
+                const std::vector<std::pair<std::string, std::string>>& content = {}) {
     Restart([developer](Platform& platform) { platform.developer = developer; });
+    for (const auto& [file, text] : content) Content().AddFile(file, text);
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
     EnterScene();
@@ -152,9 +159,34 @@ TEST_F(CheatsTest, GoToMapWaveSetsTheMapTheWaveAndGivesBuildAndGold) {
   EXPECT_EQ(added % 10, 0);
 }
 
+// With its own lists, the relic choice offers the listed relics and nothing else.
+TEST_F(CheatsTest, ChooseOffersItsListedItemsInPlaceOfTheScreensDraw) {
+  EnterRun(true);
+  FindByName("Cheats/Choose")->SetActive(false);
+  Make(
+      "components: {ChooseCheat: {_overrideDisplayablesList: true, "
+      "_listRelics: [relics/HeroIronHeart, relics/HeroGoldPurse]}}");
+  const auto screen = FindOfType<ChooseRelicUI>(Inactive::Include);
+  hand.Press(Key::J);
+  RunFrames(5);
+  ASSERT_TRUE(screen->IsOpen());
+  std::vector<std::string> names;
+  for (const auto& card : screen->GetCards()) {
+    names.push_back(card->Find("Name")->GetComponent<Text>()->GetText());
+  }
+  const auto relics = Content().Catalogue<RelicsListSO>();
+  EXPECT_THAT(names,
+              testing::UnorderedElementsAre(relics->GetRelicSOById("HeroIronHeart")->GetTitle(),
+                                            relics->GetRelicSOById("HeroGoldPurse")->GetTitle()));
+}
+
 TEST_F(CheatsTest, TowerShortcutsBuildAndUpgradeTheirPlot) {
   EnterRun(true);
-  const Ref<BuildingNode> node = BuildingsMaster::Instance->GetAllBuildingNodes().front();
+  const auto nodes = BuildingsMaster::Instance->GetAllBuildingNodes();
+  const Ref<BuildingNode> node = nodes.front();
+  const auto ofTemplate = node->GetObject()->Find("DevShortcuts");
+  ASSERT_TRUE(ofTemplate && ofTemplate->GetComponent<ShortCutTowerUpgrades>());
+  EXPECT_FALSE(ofTemplate->IsActiveSelf()) << "every plot has its keys, switched off";
   const auto shortcuts = node->GetObject()->AddComponent<ShortCutTowerUpgrades>();
   shortcuts->tower = Content().Find<BuildingTypeSO>("ArcherTower");
   ASSERT_TRUE(shortcuts->tower);
@@ -163,12 +195,31 @@ TEST_F(CheatsTest, TowerShortcutsBuildAndUpgradeTheirPlot) {
   hand.Press(Key::Digit0);
   ASSERT_TRUE(node->IsBuilt());
   EXPECT_EQ(node->GetLevel(), 1);
+  EXPECT_FALSE(nodes.back()->IsBuilt()) << "only the plot that has them switched on";
   hand.Press(Key::Digit2);
   EXPECT_EQ(node->GetLevel(), 1) << "no upgrade set on 2";
   shortcuts->upgrade_Buton1 = Content().Find<TowerUpgradeSO>("ArcherTower2");
   ASSERT_TRUE(shortcuts->upgrade_Buton1);
   hand.Press(Key::Digit1);
   EXPECT_EQ(node->GetLevel(), 2);
+}
+
+// The plot template's own keys, switched on: they wake as the map makes its plots, before it lays
+// each where it belongs, and still build and upgrade on every plot.
+TEST_F(CheatsTest, ThePlotTemplatesTowerKeysActOnEveryPlotOfTheMap) {
+  const char* file = "templates/buildings/BuildingNode.yaml";
+  std::string plot = Files::ReadText(BuildInfo::ContentDir() / file).value_or("");
+  const std::string off = "DevShortcuts:\n        active: false";
+  const size_t at = plot.find(off);
+  ASSERT_NE(at, std::string::npos);
+  plot.replace(at, off.size(), "DevShortcuts:\n        active: true");
+  EnterRun(true, {{file, plot}});
+  const auto nodes = BuildingsMaster::Instance->GetAllBuildingNodes();
+  ASSERT_GT(nodes.size(), 1u);
+  hand.Press(Key::Digit0);
+  for (const auto& node : nodes) EXPECT_TRUE(node->IsBuilt()) << node->GetObject()->Name();
+  hand.Press(Key::Digit1);
+  for (const auto& node : nodes) EXPECT_EQ(node->GetLevel(), 2) << node->GetObject()->Name();
 }
 
 // Every developer key of the game, in the level with its cheats: under `--developer` each acts,

@@ -12,6 +12,8 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "run/DataTracker.h"
+#include "support/RecordedEvents.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"
 
@@ -98,6 +100,8 @@ TEST_F(TestComponentsTest, SavePanelListsSavesIntoAndLoadsNamedFiles) {
   RunFrames();
   ASSERT_THAT(Names(saveList), ElementsAre(StartsWith("SaveFile")));
   const std::string first = Names(saveList).front();
+  EXPECT_EQ(saveList->Children().back()->Find("Date")->GetComponent<Text>()->GetText(),
+            "A new file");
   EXPECT_TRUE(first.ends_with(".json"));
   counter->value = 1;
   Pick(saveList, first);
@@ -167,7 +171,7 @@ TEST_F(TestComponentsTest, ShuffleWritesEveryOrderAndThePercentages) {
 }
 
 // The developer's scene is no place for a player: without --developer it gives way to the main
-// menu and its developer objects never wake.
+// menu, its developer objects never wake and the level beneath it never starts.
 TEST_F(TestComponentsTest, TheDeveloperSceneIsOnlyForDevelopers) {
   for (const bool developer : {false, true}) {
     SCOPED_TRACE(developer ? "--developer" : "a player's game");
@@ -180,6 +184,9 @@ TEST_F(TestComponentsTest, TheDeveloperSceneIsOnlyForDevelopers) {
       EXPECT_TRUE(FindOfType<TestMeasures>()) << "under the hero";
     } else {
       EXPECT_TRUE(Scenes().Find("MainMenu"));
+      // The level under the scene neither counts a game begun nor leaves its kept objects.
+      EXPECT_THAT(RecordedEventNames(), testing::Not(testing::Contains("GameStart")));
+      EXPECT_FALSE(FindOfType<DataTracker>(Inactive::Include));
     }
   }
 }

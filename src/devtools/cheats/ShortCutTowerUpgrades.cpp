@@ -9,15 +9,15 @@
 
 namespace keepward {
 
-void ShortCutTowerUpgrades::Awake() {
-  buildingNode = GetComponent<BuildingNode>();
-  nodePosition = buildingNode ? buildingNode->Position() : Position();
-}
+// The plot is this object or the one it stands under. A map lays its plot where it belongs only
+// after making it, so the plot's place is read at the press.
+void ShortCutTowerUpgrades::Awake() { buildingNode = GetComponentInParent<BuildingNode>(); }
 
 // Each key on its own: several may act in one frame.
 void ShortCutTowerUpgrades::Update() {
   const auto master = BuildingsMaster::Instance;
   if (!World::IsEditor() || !master) return;
+  const Vec2 nodePosition = buildingNode ? buildingNode->Position() : Position();
   const auto& devices = World::Get<Devices>();
   if (devices.WasKeyPressed(Key::Digit0) && tower) master->BuildNew(nodePosition, tower, false);
   const std::pair<Key, const Ref<TowerUpgradeSO>*> upgrades[] = {{Key::Digit1, &upgrade_Buton1},

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/saving/SaveManager.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -90,7 +91,9 @@ void SaveManagerTests::Fill(const Ref<SceneObject>& container,
     row->SetActive(true);
     SetTextOf(row, "Name", path.filename().string());
     const auto written = Files::LastWriteTime(path);
-    SetTextOf(row, "Date", written ? FormatLocal(*written, "%c") : "");
+    SetTextOf(row, "Date",
+              written ? FormatLocal(*written, "%c")
+                      : LocalizedString{"UIElements", "DevTests.NewFile"}.Get());
     if (const auto button = row->GetComponentInChildren<Button>()) {
       button->OnClick.Subscribe(this, [this, path, action] { Pick(path, action); });
     }

@@ -136,6 +136,10 @@ struct HttpClient::Worker {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // An address written without its scheme is not sent in the clear.
+    curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "https");
+    // A redirection is not followed: the text goes where the address says, or nowhere.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
 #else

@@ -38,7 +38,8 @@ class HttpClient final : public System {
   ~HttpClient() override;
 
   /// Posts the fields as a form ("application/x-www-form-urlencoded"). Only http and https are
-  /// spoken; over https the server's certificate and name are verified.
+  /// spoken, an address without a scheme is taken as https, and over https the server's
+  /// certificate and name are verified.
   AsyncResult<HttpResponse> PostForm(std::string url, const FormFields& fields);
 
   /// The longest that a later request may take from start to end, connecting included.

@@ -1,10 +1,44 @@
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/WorldTest.h"
+
+namespace {
+
+/// A name whose lookup hangs, as it does when the network's name server never answers: until the
+/// test lets it go, or for a few seconds at most.
+constexpr const char* kHangingName = "hanging-name.invalid";
+std::mutex lookupMutex;
+std::condition_variable lookupReleased;
+bool lookupLetGo = false;
+std::atomic<bool> lookupStarted = false;
+
+}  // namespace
+
+/// Takes the place of the C library's name lookup in this program; every other name is looked up
+/// as usual.
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints,
+                           addrinfo** found) {
+  if (node && std::strcmp(node, kHangingName) == 0) {
+    lookupStarted = true;
+    std::unique_lock lock(lookupMutex);
+    lookupReleased.wait_for(lock, std::chrono::seconds(4), [] { return lookupLetGo; });
+    return EAI_AGAIN;
+  }
+  using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+  static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+  return real(node, service, hints, found);
+}
 
 namespace keepward {
 namespace {
@@ -106,6 +140,15 @@ TEST_F(HttpClientTest, AServerWhoseCertificateCannotBeTrustedIsRefused) {
   EXPECT_THAT(response.error, HasSubstr("certificate")) << response.error;
 }
 
+TEST_F(HttpClientTest, AnAddressWithoutASchemeIsNotSentInTheClear) {
+  LoopbackHttpServer server;
+  Client().SetTimeout(0.5f);
+  const std::string address = server.Url("/form").substr(std::string_view("http://").size());
+  const HttpResponse response = Await(Client().PostForm(address, {{"a", "secret"}}));
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_THAT(server.Requests(), testing::IsEmpty()) << "the form went out as plain http";
+}
+
 TEST_F(HttpClientTest, QuittingAbandonsWhatIsUnderWay) {
   LoopbackHttpServer silent(200, false);
   Client().SetTimeout(5);
@@ -123,6 +166,26 @@ TEST_F(HttpClientTest, QuittingAbandonsWhatIsUnderWay) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
   EXPECT_FALSE(result.IsDone()) << "an abandoned answer never arrives";
   EXPECT_EQ(silent.Connections(), 1) << "nothing is sent after quitting";
+}
+
+TEST_F(HttpClientTest, QuittingDoesNotWaitForANameThatIsNotFound) {
+  Client().SetTimeout(10);
+  const auto result = Client().PostForm(fmt::format("http://{}/", kHangingName), {{"a", "b"}});
+  ASSERT_TRUE(Eventually([&] {
+    RunFrames();
+    return lookupStarted.load();
+  }));
+  const auto before = std::chrono::steady_clock::now();
+  world->NotifyQuit();
+  world.reset();
+  const auto took = std::chrono::steady_clock::now() - before;
+  {
+    std::lock_guard lock(lookupMutex);
+    lookupLetGo = true;
+  }
+  lookupReleased.notify_all();
+  EXPECT_LT(took, 1s);
+  EXPECT_FALSE(result.IsDone());
 }
 
 }  // namespace
