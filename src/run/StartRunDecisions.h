@@ -30,10 +30,12 @@ class StartRunDecisions final : public Component, public ISaveable {
   void SetDifficultyScore(int newDifficulty) { _totalDifficulty = newDifficulty; }
   int GetDifficultyScore() const { return _totalDifficulty; }
   Hero GetHero() const { return _hero; }
-  /// For the tutorial.
+  /// For the tutorial, which is never cursed: the menu's difficulty panel sets the level again
+  /// when the main menu opens.
   void ResetDecisions() {
     StartingRelic = nullptr;
     Act = 0;
+    _totalDifficulty = 0;
   }
 
   void SaveState() override;

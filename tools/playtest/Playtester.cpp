@@ -796,9 +796,12 @@ uint64_t Playtester::StateHash() const {
 void Playtester::TakeShots() {
   const std::string scene = SceneName();
   if (frame - sceneMetFrame == kSettlingFrames) Shoot(scene);
-  // The screens that stop the play, when first met; a card screen once its cards have come to
-  // rest and woken.
-  if (const Ref<ChooseUI> cards = OpenCardScreen()) {
+  // The screens that stop the play, when first met: each page of the tutorial, which stands over
+  // the others; a card screen once its cards have come to rest and woken.
+  if (const Ref<TutorialManager> tutorial = TutorialManager::Instance;
+      tutorial && tutorial->IsScreenOpen()) {
+    Shoot(fmt::format("{}-tutorial-{}", scene, EnumName(tutorial->GetCurrentScreen())));
+  } else if (const Ref<ChooseUI> cards = OpenCardScreen()) {
     const bool awake = std::ranges::any_of(cards->GetCards(), [](const Ref<SceneObject>& card) {
       const Ref<Button> button = card ? card->GetComponentInChildren<Button>() : nullptr;
       return button && button->IsInteractable();

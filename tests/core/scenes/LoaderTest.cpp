@@ -133,9 +133,12 @@ objects:
     EXPECT_EQ(Chore::story, " level");
   }
 
+  // The tutorial's map draws no curses, whatever level the difficulty panel last chose.
   const auto menu = Make("components: {MainMenuController: , StartRunDecisions: }");
+  menu->GetComponent<StartRunDecisions>()->SetDifficultyScore(2);
   menu->GetComponent<MainMenuController>()->LoadTutorial();
   EXPECT_EQ(menu->GetComponent<StartRunDecisions>()->Act, 0);
+  EXPECT_EQ(menu->GetComponent<StartRunDecisions>()->GetDifficultyScore(), 0);
   Arrive();
   EXPECT_EQ(Scenes().Active()->Name(), "Tutorial");
   EXPECT_TRUE(SaveManager::Instance->GetCurrentFilePath().empty());
