@@ -24,6 +24,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/settings/SettingsManager.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 
@@ -215,8 +216,13 @@ Routine TutorialManager::WaitedRequest(Ref<TutorialManager> self, TutorialScreen
                                        float delay) {
   CustomDebug::Log("Tutorial {} asked for in {} s", EnumName(screen), delay);
   if (delay > 0) co_await Helpers::GetWait(delay);
-  // One page at a time: the others wait until the panel is free.
-  while (self && self->isScreenOpen) co_await NextFrame();
+  // One page at a time: the others wait until the panel is free. Nor does a page open under the
+  // black of a walk between two scenes of the run, whose fade would dim it and run the game on.
+  const auto busy = [&self] {
+    const Ref<PhaseTransitionsManager> fades = PhaseTransitionsManager::Instance;
+    return self->isScreenOpen || (fades && fades->IsFading());
+  };
+  while (self && busy()) co_await NextFrame();
   if (self) self->ShowScreen(screen);
 }
 

@@ -20,6 +20,7 @@
 #include "input/UIManager.h"
 #include "menus/tutorial/ShowControlsCheatSheet.h"
 #include "menus/tutorial/TutorialManager.h"
+#include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 #include "support/WorldTest.h"
@@ -42,7 +43,7 @@ children:
   Settings: {extends: menus/SettingsPanel}
   Kept: {components: {DontDestroyOnLoadManager: }}
   Choices: {components: {StartRunDecisions: }}
-  Run: {components: {RunManager: {Act: 1}, LevelInitializer: }}
+  Run: {components: {RunManager: {Act: 1}, LevelInitializer: , PhaseTransitionsManager: }}
   Waves: {components: {WaveManager: }}
   LevelWon: {components: {BeatLevelUI: }}
   Hero: {tag: Player, components: {HealthSystem: , RelicsCollection: , WeaponManager: }}
@@ -262,6 +263,18 @@ TEST_F(TutorialManagerTest, AWaitedPageDoesNotCountDownWhileAnotherPanelPausesTh
   EXPECT_EQ(Shown(), Page::None);
   Play(0.2f);
   EXPECT_EQ(PassAll(), (std::vector<Page>{Page::Skills, Page::Camera}));
+}
+
+TEST_F(TutorialManagerTest, TheWalkBetweenMapsIsTaughtOnceTheScreenHasClearedOfItsFade) {
+  Build();
+  Time::SetScale(1);
+  RunManager::Instance->OnStartTransitionPhase.Raise();  // The screen clears over two seconds.
+  ASSERT_TRUE(PhaseTransitionsManager::Instance->IsFading());
+  Play(1);
+  EXPECT_EQ(Shown(), Page::None) << "no page under the black";
+  ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
+  RunFrames(2);
+  EXPECT_EQ(PassAll(), std::vector<Page>{Page::TransitionMap});
 }
 
 TEST_F(TutorialManagerTest, TheControlsSheetShowsTheKeysForFiveSecondsOnceTheLevelIsSetUp) {
