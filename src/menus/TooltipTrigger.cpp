@@ -230,14 +230,16 @@ void TooltipTrigger::OnSelect() { ShowForSelection(false); }
 void TooltipTrigger::OnSelectChild() { ShowForSelection(true); }
 
 // A player on a gamepad reads tooltips by selecting their elements, as on a touch screen: there is
-// no pointer to hover with. An element that is only a tooltip has no other look of its own when
-// selected, so it shows its tooltip whatever the device: the pointer never selects one, so this is
-// the menu keys' selection.
+// no pointer to hover with. So does one who walks a menu with the keys; a selection that a screen
+// makes as it opens shows nothing, or a mouse player would find a tooltip he never asked for. An
+// element that is only a tooltip has no other look of its own when selected, so it shows its
+// tooltip whatever the device: the pointer never selects one, so this is the menu keys' selection.
 void TooltipTrigger::ShowForSelection(bool asChild) {
   const bool onGamepad =
       GameInput::Instance && GameInput::Instance->GetActiveGameDevice() == GameDevice::Gamepad;
+  const bool byKeys = World::Get<EventSystem>().IsMovingByKeys();
   const bool onlyATooltip = !asChild && !GetComponent<Selectable>();
-  if (!(TouchSupport() || onGamepad || onlyATooltip) || isRemotelyActivated || !Tooltip ||
+  if (!(TouchSupport() || onGamepad || byKeys || onlyATooltip) || isRemotelyActivated || !Tooltip ||
       IsShownHere()) {
     return;
   }

@@ -39,13 +39,18 @@ void MenuUIMaster::SetSelectedButton(Ref<SceneObject> element) {
 void MenuUIMaster::SetSelectedGO(Ref<SceneObject> element) {
   if (!element || World::Get<EventSystem>().Selected() == element) return;
   StopAllRoutines();
-  StartRoutine(SetSelectedGONextFrame(std::move(element)));
+  StartRoutine(SetSelectedGONextFrame(std::move(element), movingByKeys));
 }
 
-Routine MenuUIMaster::SetSelectedGONextFrame(Ref<SceneObject> element) {
+Routine MenuUIMaster::SetSelectedGONextFrame(Ref<SceneObject> element, bool byKeys) {
   co_await NextFrame();
   if (!element) co_return;
-  World::Get<EventSystem>().SetSelected(element);
+  EventSystem& events = World::Get<EventSystem>();
+  if (byKeys) {
+    events.SelectByKeys(element);
+  } else {
+    events.SetSelected(element);
+  }
   _lastBtnSelected = element;
 }
 
@@ -110,7 +115,9 @@ void MenuUIMaster::MoveSelection(Direction direction) {
   const Ref<SceneObject> selected = World::Get<EventSystem>().Selected();
   if (!selected || !_currentMenu) return;
   if (const Ref<SceneObject> neighbour = _currentMenu->GetNeighbor(selected, direction)) {
+    movingByKeys = true;
     SetSelectedButton(neighbour);
+    movingByKeys = false;
   }
 }
 

@@ -46,13 +46,15 @@ class MenuUIMaster final : public Component {
   void OnDestroy() override;
 
   void HandleNavigation();
-  Routine SetSelectedGONextFrame(Ref<SceneObject> element);
+  Routine SetSelectedGONextFrame(Ref<SceneObject> element, bool byKeys);
 
   Ref<SceneObject> _lastBtnSelected;
   Ref<SceneObject> _previousMenuLastBtnSelected;
   Ref<SceneObject> _previousMenuLastBtnSelected2;
   Ref<MenuUINavigation> _currentMenu;
   Ref<MenuUINavigation> _previousMenu;
+  /// While a move of the menu keys asks for its selection: the select notices are told so.
+  bool movingByKeys = false;
   Ref<MenuUINavigation> _previousMenu2;
   bool _registerAsPreviousMenu = true;
   bool subscribedToInput = false;

@@ -281,8 +281,14 @@ TEST_F(CollectionsUITest, KeysAndAPadWalkTheTabsAndTheGridOfTheRealBook) {
   const std::vector<Ref<SceneObject>> items = Items();
   EXPECT_EQ(navigation.Grid().size(), items.size());
   EXPECT_TRUE(World::Get<EventSystem>().Selected() == items[0]) << "the first item first";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(items[0]->GetComponent<TooltipTrigger>()->IsShownHere())
+      << "the book's own first selection shows nothing to a mouse player";
   Step(Key::RightArrow);
   EXPECT_TRUE(World::Get<EventSystem>().Selected() == items[1]);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(items[1]->GetComponent<TooltipTrigger>()->IsShownHere())
+      << "the menu keys' selection reads the tooltip";
   Step(GamepadButton::DpadDown);
   EXPECT_TRUE(World::Get<EventSystem>().Selected() == items[7]);
   RunSeconds(0.5f);

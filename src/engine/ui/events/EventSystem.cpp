@@ -59,6 +59,12 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
   }
 }
 
+void EventSystem::SelectByKeys(Ref<SceneObject> object) {
+  const bool before = std::exchange(movingByKeys, true);
+  SetSelected(std::move(object));
+  movingByKeys = before;
+}
+
 void EventSystem::Run(Phase) {
   const Devices& devices = World::Get<Devices>();
   overInterface = false;
@@ -128,7 +134,9 @@ void EventSystem::FollowNavigation(const Devices& devices) {
   if (move && selected && selected->IsActiveInHierarchy()) {
     const bool cursorRests =
         mouseInUse && !mouseInUse->IsNative() && !mouse.IsDown() && mouseInUse->Delta() == Vec2(0);
+    movingByKeys = true;
     Notify(selected, &IMoveHandler::OnMove, *move);
+    movingByKeys = false;
     if (cursorRests) mouseInUse = {};
   }
   if (NavigationInput::WasSubmitPressed(devices) && !pressedThisFrame) {

@@ -37,6 +37,12 @@ class EventSystem final : public System {
   /// deselect notice takes effect once that change is through.
   void SetSelected(Ref<SceneObject> object);
 
+  /// Selects as a move of the menu keys does, for a menu that walks its own graph.
+  void SelectByKeys(Ref<SceneObject> object);
+  /// Whether the menu keys or a pad's directions are moving the selection at this moment, that is
+  /// inside the notices of such a move.
+  bool IsMovingByKeys() const { return movingByKeys; }
+
   /// Raised with the new selection, which may be nothing.
   Event<Ref<SceneObject>> OnSelectionChanged;
 
@@ -63,6 +69,7 @@ class EventSystem final : public System {
   Ref<SceneObject> selected;
   Ref<SceneObject> wantedSelection;
   bool changingSelection = false;
+  bool movingByKeys = false;
 };
 
 }  // namespace keepward
