@@ -136,7 +136,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "HorizontalFitLayout",
                                              "PathVisibilityController",
                                              "ProvideSpecialStat",
-                                             "RandomAnimationController",
                                              "ResetPositionUI",
                                              "ReturnParentAfterEffect",
                                              "RotateShineOverTime",
