@@ -138,7 +138,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "ProvideSpecialStat",
                                              "ResetPositionUI",
                                              "ReturnParentAfterEffect",
-                                             "RotateShineOverTime",
                                              "SFXSOHolder",
                                              "SkillTooltip",
                                              "SortingGroupOrderer",
