@@ -132,7 +132,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "CustomGridLayoutGroup",
                                              "DestroyAfterEffect",
                                              "DestroyParentAfterEffect",
-                                             "GenericIndicator",
                                              "HorizontalFitLayout",
                                              "PathVisibilityController",
                                              "ProvideSpecialStat",
