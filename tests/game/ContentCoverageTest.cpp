@@ -110,12 +110,16 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"PhysicsBody", "the engine's contact gatherer for colliders below it; no unit needs one"},
       {"ProjectileHolder", "only names a projectile; nothing reads it"},
       {"RKXPBar", "the HUD shows the hero's level with LevelProgressUI, the other style"},
+      {"ResetPositionUI",
+       "each rectangle is written where it belongs; none is left off its anchors to snap back"},
       {"Selectable", "the base of every control; scenes name the controls"},
       {"SkillsSelectionUI", "has no behaviour"},
       {"SortingGroupOrderer",
        "the stage already draws what stands lower in front; an order from height would set a "
        "group apart from the units beside it, which have none"},
       {"TooltipFillerTowerStatsSystem", "nothing in the game calls its InitializeTooltip"},
+      {"TurnOnDuringTransition",
+       "the level's own camera films the road between two maps; a second would draw it again"},
       {"WaveSpawnAllSquads", "put by hand in place of the wave manager to test all squads at once"},
       {"WaveTimerUI_old", "the older countdown; the HUD counts down with WaveTimerUI"},
       {"WeaponHolder", "only names a weapon; nothing reads it"},
@@ -135,14 +139,9 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
   // Those that a scene should hold but none does yet.
   const std::set<std::string> unplacedYet = {"DestroyAfterEffect",
                                              "DestroyParentAfterEffect",
-                                             "GenericIndicator",
                                              "ProvideSpecialStat",
-                                             "RandomAnimationController",
-                                             "ResetPositionUI",
                                              "ReturnParentAfterEffect",
-                                             "RotateShineOverTime",
-                                             "SFXSOHolder",
-                                             "TurnOnDuringTransition"};
+                                             "SFXSOHolder"};
   std::set<std::string> named;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& file : Content().Files().List(folder, ".yaml")) {

@@ -27,19 +27,28 @@ BoundActions::Call BoundActions::ReadCall(const ContentNode& node, const Content
   if (path.text.find(':') != std::string::npos) {
     candidates = {ReadAs<Ref<ComponentBase>>(path, reader)};
     if (name == "SetEnabled") {
-      return {candidates[0], [on = node.At("with").AsBool()](Object& target) {
+      return {candidates[0],
+              [on = node.At("with").AsBool()](Object& target, const Ref<SceneObject>&) {
                 static_cast<ComponentBase&>(target).SetEnabled(on);
               }};
     }
   }
   if (name == "SetActive") {
-    return {object, [on = node.At("with").AsBool()](Object& target) {
+    return {object, [on = node.At("with").AsBool()](Object& target, const Ref<SceneObject>&) {
               static_cast<SceneObject&>(target).SetActive(on);
             }};
   }
   for (const auto& component : candidates) {
     if (const NamedAction* action = Content().Types().FindAction(name, *component)) {
-      return {component, [call = action->bind(node.Find("with"), node)](Object& target) {
+      if (action->callWithObject && node.Find("with")) {
+        return {component,
+                [call = action->callWithObject](Object& target, const Ref<SceneObject>& argument) {
+                  call(static_cast<ComponentBase&>(target), argument);
+                },
+                reader.FindObject(node.At("with"))};
+      }
+      return {component, [call = action->bind(node.Find("with"), node)](Object& target,
+                                                                        const Ref<SceneObject>&) {
                 call(static_cast<ComponentBase&>(target));
               }};
     }
@@ -48,13 +57,16 @@ BoundActions::Call BoundActions::ReadCall(const ContentNode& node, const Content
 }
 
 void BoundActions::RemapRefs(const CloneMap& clones) {
-  for (Call& call : calls) call.target = clones.Remap(call.target);
+  for (Call& call : calls) {
+    call.target = clones.Remap(call.target);
+    call.argument = clones.Remap(call.argument);
+  }
 }
 
 void BoundActions::Invoke() const {
   // A copy, because a call may rebind the field that holds them.
   for (const Call& call : std::vector(calls)) {
-    if (call.target) Guarded([&] { call.make(*call.target); });
+    if (call.target) Guarded([&] { call.make(*call.target, call.argument); });
   }
 }
 

@@ -16,6 +16,9 @@ struct NamedAction {
   bool (*fits)(ComponentBase&);
   /// Reads the argument, which is null if none was given, and returns the call ready to be made.
   std::function<Call(const ContentNode* argument, const ContentNode& where)> bind;
+  /// Set for a method that takes an object of the scene, which the caller reads and keeps, so that
+  /// a copy of the scene calls it with the copy's own object.
+  std::function<void(ComponentBase&, const Ref<SceneObject>&)> callWithObject;
 };
 
 /// The components, definitions and actions that content may name, under their C++ names.
@@ -46,7 +49,14 @@ class TypeRegistry {
           [method, ... value = ReadAs<std::decay_t<Parameter>>(*argument)](
               ComponentBase& component) { (*component.Cast<T>().*method)(value...); });
     };
-    actions.emplace(std::move(name), NamedAction{fits, bind});
+    NamedAction action{fits, bind};
+    if constexpr ((std::same_as<std::decay_t<Parameter>, Ref<SceneObject>> && ... &&
+                   (sizeof...(Parameter) == 1))) {
+      action.callWithObject = [method](ComponentBase& component, const Ref<SceneObject>& object) {
+        (*component.Cast<T>().*method)(object);
+      };
+    }
+    actions.emplace(std::move(name), std::move(action));
   }
 
   /// A further check of the whole content. It throws a `ContentError` to object.

@@ -32,9 +32,11 @@ struct IRinger {
 
 struct Bell : Component, IRinger {
   void Ring(int times) { rings += times; }
+  void Hear(Ref<SceneObject> from) { heardFrom = from; }
   int Rings() const override { return rings; }
 
   int rings = 0;
+  Ref<SceneObject> heardFrom;
   Metal metal = Metal::Tin;
   DESIGNER_FIELDS(Bell, metal)
 };
@@ -74,6 +76,7 @@ class ContentTest : public WorldTest {
     });
     Register<Charm, FireCharm, Bell, LoudBell, Belfry>();
     Content().Types().AddAction("Ring", &Bell::Ring);
+    Content().Types().AddAction("Hear", &Bell::Hear);
     Content().AddFile("strings/locales.yaml", "[{code: en, name: English}, {code: de, name: D}]");
     Content().AddFile("templates/Tower.yaml", R"(
 components:
@@ -82,7 +85,10 @@ components:
     ringer: Roof/Small
     bells: [Roof/Small, "Roof/Small:Bell#2"]
     weights: {Gold: 2, Tin: 1}
-    onHour: [{target: Roof/Small, call: Ring, with: 3}, {target: Roof, call: SetActive, with: false}]
+    onHour:
+      - {target: Roof/Small, call: Ring, with: 3}
+      - {target: Roof/Small, call: Hear, with: /Roof}
+      - {target: Roof, call: SetActive, with: false}
 children:
   Roof:
     position: [0, 2]
@@ -125,8 +131,10 @@ TEST_F(ContentTest, CopyOfALiveSubtreeRemapsOnlyInnerReferences) {
   EXPECT_EQ(copy->roof->Position(), Vec2(5, 2));
   EXPECT_EQ(copy->bells[2], outside);
   EXPECT_EQ(copy->ringer->Rings(), 3);
+  EXPECT_EQ(copy->bells[0]->heardFrom, copy->roof);
   EXPECT_FALSE(copy->roof->IsActiveSelf());
   EXPECT_EQ(original->ringer->Rings(), 0);
+  EXPECT_FALSE(original->bells[0]->heardFrom);
   EXPECT_TRUE(original->roof->IsActiveSelf());
 }
 
@@ -165,6 +173,8 @@ TEST_F(ContentTest, EveryKindOfMistakeIsNamedWithFileAndLine) {
       {"templates/A.yaml", "components:\n  Belfry: {spare: X}", "A.yaml:2: no template 'X'"},
       {"templates/A.yaml", "components:\n  Belfry: {title: T/k}", "A.yaml:2: no string 'k'"},
       {"templates/A.yaml", "components:\n  Belfry: {onHour: {call: Ring}}", "needs an argument"},
+      {"templates/A.yaml", "components:\n  Belfry: {onHour: {call: Hear, with: Nave}}",
+       "A.yaml:2: no object 'Nave'"},
       {"templates/A.yaml", "children:\n  B:\n    extends: A", "A.yaml:3: inheritance cycle"},
       {"templates/A.yaml", "tag: a\ntag: b", "A.yaml:2: 'tag' appears twice"},
       {"scenes/A.yaml", "objects:\n  B: {extends: Z}", "A.yaml:2: there is no 'Z' to extend"},
