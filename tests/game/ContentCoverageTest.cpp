@@ -135,7 +135,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
                                              "GenericIndicator",
                                              "HorizontalFitLayout",
                                              "PathVisibilityController",
-                                             "ProvideSpecialStat",
                                              "RandomAnimationController",
                                              "ResetPositionUI",
                                              "RotateShineOverTime",
