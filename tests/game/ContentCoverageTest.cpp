@@ -96,6 +96,10 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"AchievementsManager",
        "the game has no achievements; without one, a friendly kill logs nothing"},
       {"BaseSingleton", "the bare kept-once component; each kept object has its own kind"},
+      {"DestroyAfterEffect",
+       "effects come from the pool or are kept to show again; none is made once"},
+      {"DestroyParentAfterEffect",
+       "effects come from the pool or are kept to show again; none is made once"},
       {"DifficultySlotUI", "the difficulty's items have no pickers; nothing reads them"},
       {"DialogueManager",
        "nothing in the game starts a plain-text dialogue; the story has DialogueMaster"},
@@ -136,12 +140,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
       {"TowersPreview", "a developer preview"},
       {"TransitionPreview", "a developer preview"},
   };
-  // Those that a scene should hold but none does yet.
-  const std::set<std::string> unplacedYet = {"DestroyAfterEffect",
-                                             "DestroyParentAfterEffect",
-                                             "ProvideSpecialStat",
-                                             "ReturnParentAfterEffect",
-                                             "SFXSOHolder"};
   std::set<std::string> named;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& file : Content().Files().List(folder, ".yaml")) {
@@ -154,7 +152,7 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
   for (const TypeRegistry::Type* type : Content().Types().All()) {
     if (!type->createComponent) continue;
     components.insert(type->name);
-    if (unplaced.contains(type->name) || unplacedYet.contains(type->name)) {
+    if (unplaced.contains(type->name)) {
       EXPECT_FALSE(named.contains(type->name)) << type->name << " is placed after all";
     } else {
       EXPECT_TRUE(named.contains(type->name)) << "no scene or template has a " << type->name;
@@ -162,10 +160,6 @@ TEST_F(ContentCoverageTest, EveryComponentIsInASceneOrTemplate) {
   }
   for (const auto& [name, why] : unplaced) {
     EXPECT_TRUE(components.contains(name)) << name << " is no component";
-  }
-  for (const std::string& name : unplacedYet) {
-    EXPECT_TRUE(components.contains(name)) << name << " is no component";
-    EXPECT_FALSE(unplaced.contains(name)) << name << " is on both lists";
   }
 }
 
