@@ -9,6 +9,7 @@
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/UtilsStats.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/platform/Random.h"
@@ -22,11 +23,6 @@ namespace {
 
 /// Past this a number reads as without end.
 constexpr float kEndless = 999;
-
-void SetText(const Ref<SceneObject>& parent, std::string_view path, const std::string& text) {
-  const auto found = parent->Find(path);
-  if (const auto label = found ? found->GetComponent<Text>() : nullptr) label->SetText(text);
-}
 
 void SetPicture(const Ref<SceneObject>& parent, std::string_view path, const Sprite& sprite) {
   const auto found = parent->Find(path);
@@ -111,9 +107,10 @@ void ChooseSkillUpgradeUI::AddStatsComparison(const Ref<SceneObject>& card,
   const float from = cooldownBonus + skill->GetSkillBaseStatValue(stat) + upgraded;
   const float to = from + modifier.AdditiveModifier;
   comparison->SetActive(true);
-  SetText(comparison, "From", UtilsStats::GetSkillStatValueClean(stat, from, false));
-  SetText(comparison, "To",
-          to > kEndless ? "Inf" : UtilsStats::GetSkillStatValueClean(stat, to, false));
+  Helpers::SetChildText(comparison, "From", UtilsStats::GetSkillStatValueClean(stat, from, false));
+  Helpers::SetChildText(
+      comparison, "To",
+      to > kEndless ? "Inf" : UtilsStats::GetSkillStatValueClean(stat, to, false));
 }
 
 }  // namespace keepward

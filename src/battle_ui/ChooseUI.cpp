@@ -4,6 +4,7 @@
 
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/CurrenciesManager.h"
 #include "engine/animation/FeedbackPlayer.h"
@@ -21,13 +22,6 @@ namespace keepward {
 namespace {
 
 constexpr float kCardSlideSeconds = 0.65f;
-
-void SetText(const Ref<SceneObject>& parent, std::string_view path, const std::string& text) {
-  if (!parent) return;
-  if (const auto found = parent->Find(path)) {
-    if (const auto label = found->GetComponent<Text>()) label->SetText(text);
-  }
-}
 
 int RerollBase(int rerollNumber) {
   switch (rerollNumber) {
@@ -143,9 +137,9 @@ void ChooseUI::LayOutCards(const Offers& drawn) {
       Tweener::Play(Tween::MoveLocal(card, place, kCardSlideSeconds, Ease::OutQuad),
                     TweenClock::Real);
     }
-    SetText(card, "Name", option->GetTitle());
-    SetText(card, "Description", option->GetDescription());
-    SetText(card, "Level", GetLevelText(option));
+    Helpers::SetChildText(card, "Name", option->GetTitle());
+    Helpers::SetChildText(card, "Description", option->GetDescription());
+    Helpers::SetChildText(card, "Level", GetLevelText(option));
     if (const auto image = FindCardImage(card)) {
       if (const auto picture = image->GetComponent<Image>()) picture->SetSprite(option->GetImage());
     }
@@ -186,7 +180,7 @@ void ChooseUI::SetUpReroll() {
   const auto costObject = buttonTransform->Find("Cost");
   if (freeText) freeText->SetActive(cost <= 0);
   if (costObject) costObject->SetActive(cost > 0);
-  if (cost > 0) SetText(costObject, "CostText", std::to_string(cost));
+  if (cost > 0) Helpers::SetChildText(costObject, "CostText", std::to_string(cost));
 }
 
 int ChooseUI::GetRerollCost() const {
@@ -233,7 +227,7 @@ void ChooseUI::SetCardPrice(const Ref<SceneObject>& costParent, const Ref<Button
                             int cost) {
   const auto costObject = costParent ? costParent->Find("Cost") : nullptr;
   if (!costObject || !button) return;
-  SetText(costObject, "CostText", std::to_string(cost));
+  Helpers::SetChildText(costObject, "CostText", std::to_string(cost));
   buttonsCostDict[button] = {Currency::Resources, cost};
 }
 

@@ -1,5 +1,6 @@
 #include "battle_ui/WeaponCardsPanel.h"
 
+#include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr Stat kComparedStats[] = {Stat::AttackPower, Stat::AttackSpeed,    Stat::AttackRangeRadius,
                                    Stat::Armor,       Stat::CriticalChance, Stat::MovementSpeed};
 constexpr float kLegendaryGlow = 1.8f;
-
-void SetText(const Ref<SceneObject>& parent, std::string_view path, const std::string& text) {
-  const auto found = parent ? parent->Find(path) : nullptr;
-  if (const auto label = found ? found->GetComponent<Text>() : nullptr) label->SetText(text);
-}
 
 void SetRarityLook(const Ref<Image>& image, Color colour, Rarity rarity) {
   if (!image) return;
@@ -73,8 +69,8 @@ void WeaponCardsPanel::SetUpWeaponCard(const Ref<SceneObject>& card, const Ref<W
   if (const auto image = card->Find("Image")) {
     if (const auto picture = image->GetComponent<Image>()) picture->SetSprite(weapon->sprite);
   }
-  SetText(card, "Title/Name", weapon->GetWeaponName());
-  SetText(card, "Cost/GoldAmount", GetPriceText(*weapon, part));
+  Helpers::SetChildText(card, "Title/Name", weapon->GetWeaponName());
+  Helpers::SetChildText(card, "Cost/GoldAmount", GetPriceText(*weapon, part));
   if (const auto filler = card->GetComponentInChildren<TooltipFiller>(Inactive::Include)) {
     filler->SetDisplayable(weapon, weapon->level, Rarity::None, true);
   }
@@ -83,7 +79,7 @@ void WeaponCardsPanel::SetUpWeaponCard(const Ref<SceneObject>& card, const Ref<W
   for (const Stat stat : kComparedStats) {
     const auto row = card->Find("Stats/" + std::string(EnumName(stat)));
     if (!row) continue;
-    SetText(row, "StatValue", weapon->GetStatValueString(stat));
+    Helpers::SetChildText(row, "StatValue", weapon->GetStatValueString(stat));
     if (!compareTo) continue;
     const float mine = weapon->GetAdditiveModifiers(stat);
     const float theirs = compareTo->GetAdditiveModifiers(stat);
@@ -91,8 +87,8 @@ void WeaponCardsPanel::SetUpWeaponCard(const Ref<SceneObject>& card, const Ref<W
                                     : theirs < mine ? UtilsClass::ColorStatsNegative
                                                     : UtilsClass::ColorStats;
     const std::string value = compareTo->GetStatValueString(stat);
-    SetText(row, "StatValueUpgrade",
-            fmt::format("<color={}>{}</color>", colour, value.empty() ? "0" : value));
+    Helpers::SetChildText(row, "StatValueUpgrade",
+                          fmt::format("<color={}>{}</color>", colour, value.empty() ? "0" : value));
   }
 
   const Rarity rarity = weapon->GetRarity();

@@ -1,7 +1,5 @@
 #include "run/DataTracker.h"
 
-#include <ctime>
-
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicSO.h"
@@ -16,6 +14,7 @@
 #include "defenders/traits/TraitsCollection.h"
 #include "enemies/WaveManager.h"
 #include "engine/platform/AnalyticsEvents.h"
+#include "engine/platform/Calendar.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -40,6 +39,8 @@ constexpr std::string_view kWeaponsSwapped = "nWeaponsSwapped";
 constexpr std::string_view kTowersBuilt = "nTowersBuilt";
 /// In seconds.
 constexpr std::string_view kGameTimePassed = "gameTimePassed";
+/// How "startTime" and "endGameTime" are written.
+constexpr const char* kDateAndTime = "%Y-%m-%d %H:%M:%S";
 
 /// The damage sources that the statistics tell apart, by parameter name.
 constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
@@ -57,15 +58,6 @@ constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
     {"DS_Burn", DamageSource::Burn},
     {"DS_Other", DamageSource::Other},
 };
-
-std::string FormatLocalTime(DataTracker::Clock::time_point when) {
-  const std::time_t seconds = DataTracker::Clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
 
 int Difficulty() {
   return StartRunDecisions::Instance ? StartRunDecisions::Instance->GetDifficultyScore() : 0;
@@ -153,7 +145,7 @@ void DataTracker::TrackGameStart() {
   if (!startTimeRestored) startGameTime = Now();
   TrackCustomEvent(AnalyticsEvent("GameStart")
                        .Add("playerId", playerId)
-                       .Add("startTime", FormatLocalTime(Now()))
+                       .Add("startTime", FormatLocalTime(Now(), kDateAndTime))
                        .Add("difficulty", Difficulty())
                        .Add("startingRelicId", StartingRelicId()));
 }
@@ -210,7 +202,7 @@ void DataTracker::TrackGameEndBasic(bool isWin) {
   const std::chrono::duration<double, std::ratio<60>> played = Now() - startGameTime;
   TrackCustomEvent(AnalyticsEvent("GameEnd")
                        .Add("playerId", playerId)
-                       .Add("endGameTime", FormatLocalTime(Now()))
+                       .Add("endGameTime", FormatLocalTime(Now(), kDateAndTime))
                        .Add("gameDuration", played.count())
                        .Add("mapN", MapN())
                        .Add("waveN", WaveManager::Instance ? WaveManager::Instance->WaveNumber : 0)

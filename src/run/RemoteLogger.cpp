@@ -1,9 +1,8 @@
 #include "run/RemoteLogger.h"
 
-#include <ctime>
-
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
@@ -46,12 +45,7 @@ void RemoteLogger::Start() { playerId = GetPlayerID(); }
 void RemoteLogger::OnDisable() { Log::OnAnyLine().Unsubscribe(this, &RemoteLogger::HandleLog); }
 
 std::string RemoteLogger::FormatLine(const LogEntry& entry) const {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(World::Current().GetPlatform().calendar());
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char time[16] = {};
-  std::strftime(time, sizeof time, "%H:%M:%S", &local);
+  const std::string time = FormatLocalTime(World::Current().GetPlatform().calendar(), "%H:%M:%S");
   return fmt::format("[{}] [{}] {}", time, LogTypeName(entry.type), entry.text);
 }
 

@@ -45,6 +45,12 @@ struct Heard {
   float gain = 0;
 };
 
+/// How much louder the music is at one setting of its slider than at another.
+float GainRatio(float setting, float reference) {
+  return GameOptions::ConvertToLinearVolume(setting) /
+         GameOptions::ConvertToLinearVolume(reference);
+}
+
 class MusicGameTest : public GameSceneTest {
  protected:
   MusicGameTest() {
@@ -239,10 +245,7 @@ TEST_F(MusicGameTest, ARetryPlaysOnAndARestoreBetweenTwoMapsGoesBackToTheRoadsMu
   EXPECT_EQ(slide(0).track, "silence");
   const Heard half = slide(0.5f);
   EXPECT_EQ(half.track, "music/battle_prep");
-  EXPECT_NEAR(
-      half.gain / paused.gain,
-      GameOptions::ConvertToLinearVolume(0.5f) / GameOptions::ConvertToLinearVolume(setting),
-      0.005f);
+  EXPECT_NEAR(half.gain / paused.gain, GainRatio(0.5f, setting), 0.005f);
   slide(setting);
   pause->TogglePause();
   RunFrames();
@@ -290,14 +293,11 @@ TEST_F(MusicGameTest, TheMusicLoopsAndFollowsTheVolumeSettingAtOnceEvenWhenSilen
   };
   const Heard half = change(0.5f);
   EXPECT_EQ(half.track, "music/main_menu");
-  EXPECT_NEAR(
-      half.gain / before.gain,
-      GameOptions::ConvertToLinearVolume(0.5f) / GameOptions::ConvertToLinearVolume(setting),
-      0.005f);
+  EXPECT_NEAR(half.gain / before.gain, GainRatio(0.5f, setting), 0.005f);
   EXPECT_EQ(change(0).track, "silence");
   const Heard full = change(1);
   EXPECT_EQ(full.track, "music/main_menu") << "it played on, unheard, and did not start over";
-  EXPECT_NEAR(full.gain / before.gain, 1 / GameOptions::ConvertToLinearVolume(setting), 0.005f);
+  EXPECT_NEAR(full.gain / before.gain, GainRatio(1, setting), 0.005f);
 
   // Across the end of the track, which starts again at once.
   Skip(AudioClip::Named("music/main_menu").Length() -

@@ -62,6 +62,13 @@ class RunEndGameTest : public GameSceneTest {
     CastleHealth()->Damage(1'000'000);
     RunFrames();
   }
+  /// The castle-fallen panel's retry, and the level's scene loaded again from the last save.
+  void RetryTheLevel() {
+    Press(RetryLastWaveManager::Instance->retryButton);
+    ASSERT_TRUE(RunUntil(
+        [] { return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>(); }, 30));
+    RunFrames(5);
+  }
   /// Presses a button as the player does, once it has been shown for a moment.
   void Press(const Ref<Button>& button) {
     RunSeconds(0.5f);
@@ -128,10 +135,7 @@ TEST_F(RunEndGameTest, ASurrenderAfterTheCastleFallsIsScoredAndKeptAndTheSlotIsF
 TEST_F(RunEndGameTest, ARetryGoesOnFromTheLastSaveAsIfTheCastleHadNotFallen) {
   EnterFirstWave();
   CastleFalls();
-  Press(RetryLastWaveManager::Instance->retryButton);
-  ASSERT_TRUE(
-      RunUntil([] { return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>(); }, 30));
-  RunFrames(5);
+  RetryTheLevel();
   EXPECT_EQ(RunManager::Instance->MapN, 1);
   ASSERT_TRUE(CastleHealth());
   EXPECT_EQ(CastleHealth()->GetHealthAmount(), CastleHealth()->GetHealthAmountMax());
@@ -144,10 +148,7 @@ TEST_F(RunEndGameTest, ARetryGoesOnFromTheLastSaveAsIfTheCastleHadNotFallen) {
 TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatistics) {
   EnterFirstWave();
   CastleFalls();
-  Press(RetryLastWaveManager::Instance->retryButton);
-  ASSERT_TRUE(
-      RunUntil([] { return !FindOfType<LoadingProgressBar>() && FindOfType<LevelManager>(); }, 30));
-  RunFrames(5);
+  RetryTheLevel();
   // The retry brought a new hero and new buildings; each is counted once.
   const Ref<SceneObject> hero = FindWithTag("Player");
   ASSERT_TRUE(hero);

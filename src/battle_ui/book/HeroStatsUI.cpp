@@ -23,11 +23,6 @@ bool IsIn(const Stat (&group)[N], Stat stat) {
   return std::ranges::find(group, stat) != std::end(group);
 }
 
-void SetText(const Ref<SceneObject>& row, std::string_view child, const std::string& text) {
-  const auto found = row->Find(child);
-  if (const auto label = found ? found->GetComponent<Text>() : nullptr) label->SetText(text);
-}
-
 }  // namespace
 
 void HeroStatsUI::Awake() {
@@ -91,9 +86,10 @@ void HeroStatsUI::Setup(const Ref<SceneObject>& row, Stat stat) {
   float base = heroStats->GetBaseStat(stat);
   // On the main page the weapon counts as part of what the hero is, not as a bonus.
   if (isMain) base += heroStats->GetAdditiveWeaponStats(stat);
-  SetText(row, "Base", UtilsStats::GetValueStatRoundedString(stat, base));
-  SetText(row, "Total", UtilsStats::GetValueStatRoundedString(stat, heroStats->GetStat(stat)));
-  SetText(row, "StatName", UtilsClass::LocalizeStat(stat));
+  Helpers::SetChildText(row, "Base", UtilsStats::GetValueStatRoundedString(stat, base));
+  Helpers::SetChildText(row, "Total",
+                        UtilsStats::GetValueStatRoundedString(stat, heroStats->GetStat(stat)));
+  Helpers::SetChildText(row, "StatName", UtilsClass::LocalizeStat(stat));
   if (const auto icon = row->Find("Icon")) {
     if (const auto image = icon->GetComponent<Image>()) image->SetSprite(statIconDict[stat]);
   }

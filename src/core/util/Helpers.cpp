@@ -2,6 +2,7 @@
 
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
 
@@ -9,6 +10,12 @@ namespace keepward {
 
 void Helpers::DeleteChildren(Ref<SceneObject> parent) {
   for (const auto& child : parent->Children()) Destroy(child);
+}
+
+void Helpers::SetChildText(const Ref<SceneObject>& parent, std::string_view path,
+                           const std::string& text) {
+  const Ref<SceneObject> found = parent ? parent->Find(path) : nullptr;
+  if (const auto label = found ? found->GetComponent<Text>() : nullptr) label->SetText(text);
 }
 
 Ref<Camera> Helpers::Camera() { return keepward::Camera::Main(); }

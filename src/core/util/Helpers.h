@@ -16,6 +16,10 @@ class Helpers {
 
   /// They go at the end of the frame.
   static void DeleteChildren(Ref<SceneObject> parent);
+  /// Writes the text of the element at the path below the parent; nothing when either is missing
+  /// or the element has no text.
+  static void SetChildText(const Ref<SceneObject>& parent, std::string_view path,
+                           const std::string& text);
   template <class T>
   static bool IsDestroyed(const Ref<T>& object) {
     return !object;

@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "core/saving/SaveManager.h"
+#include "core/util/Helpers.h"
 #include "engine/content/LocalizedString.h"
 #include "engine/content/Template.h"
+#include "engine/platform/Calendar.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
@@ -18,22 +20,6 @@ namespace {
 
 /// What the save store names its files with.
 constexpr const char* kSaveExtension = ".json";
-
-std::string FormatLocal(std::chrono::system_clock::time_point when, const char* format) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[64] = {};
-  std::strftime(text, sizeof text, format, &local);
-  return text;
-}
-
-void SetTextOf(const Ref<SceneObject>& row, std::string_view child, std::string text) {
-  const Ref<SceneObject> object = row->Find(child);
-  if (const auto label = object ? object->GetComponent<Text>() : nullptr) {
-    label->SetText(std::move(text));
-  }
-}
 
 }  // namespace
 
@@ -69,7 +55,7 @@ void SaveManagerTests::SetUpSaveUI() {
   std::vector<std::filesystem::path> files = GetAllSortedSaveFiles();
   const auto now = World::Current().GetPlatform().calendar();
   files.push_back(saveFolderPath /
-                  (FormatLocal(now, "SaveFile%Y-%m-%d-%H-%M-%S") + kSaveExtension));
+                  (FormatLocalTime(now, "SaveFile%Y-%m-%d-%H-%M-%S") + kSaveExtension));
   Fill(saveContentPanel, files, Action::Save);
 }
 
@@ -89,11 +75,11 @@ void SaveManagerTests::Fill(const Ref<SceneObject>& container,
   for (const std::filesystem::path& path : files) {
     const Ref<SceneObject> row = Instantiate(rowTemplate, container);
     row->SetActive(true);
-    SetTextOf(row, "Name", path.filename().string());
+    Helpers::SetChildText(row, "Name", path.filename().string());
     const auto written = Files::LastWriteTime(path);
-    SetTextOf(row, "Date",
-              written ? FormatLocal(*written, "%c")
-                      : LocalizedString{"UIElements", "DevTests.NewFile"}.Get());
+    Helpers::SetChildText(row, "Date",
+                          written ? FormatLocalTime(*written, "%c")
+                                  : LocalizedString{"UIElements", "DevTests.NewFile"}.Get());
     if (const auto button = row->GetComponentInChildren<Button>()) {
       button->OnClick.Subscribe(this, [this, path, action] { Pick(path, action); });
     }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <ctime>
 
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
@@ -18,16 +18,6 @@ namespace fs = std::filesystem;
 bool IsUserId(std::string_view text) {
   return !text.empty() && text.size() <= 64 &&
          text.find_first_not_of("0123456789abcdef-") == std::string_view::npos;
-}
-
-std::string UtcTimestamp() {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(World::Current().GetPlatform().calendar());
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 }  // namespace
@@ -69,7 +59,8 @@ bool AnalyticsEvents::RecordEvent(const AnalyticsEvent& event) {
     return false;
   }
   const Json line{Json::Members{
-      {"time", Json::From(UtcTimestamp())},
+      {"time",
+       Json::From(FormatUtcTime(World::Current().GetPlatform().calendar(), "%Y-%m-%dT%H:%M:%SZ"))},
       {"userId", Json::From(externalUserId.empty() ? userId : externalUserId)},
       {"event", Json::From(event.Name())},
       {"parameters", Json{event.Parameters()}},

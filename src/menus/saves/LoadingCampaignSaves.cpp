@@ -1,7 +1,6 @@
 #include "menus/saves/LoadingCampaignSaves.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "battle_ui/GrantXPDeleteFire.h"
 #include "core/saving/SaveManager.h"
@@ -13,6 +12,7 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LocalizationTables.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/Files.h"
@@ -28,15 +28,6 @@ namespace {
 
 /// The number of maps of an act, as the slot's map line counts them.
 constexpr int kMapsPerAct = 5;
-
-std::string FormatLocalTime(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M", &local);
-  return text;
-}
 
 void SetTextOf(const Ref<SceneObject>& object, std::string text) {
   if (!object) return;
@@ -118,7 +109,8 @@ void LoadingCampaignSaves::UpdateSlotUI(int slotIndex, const std::filesystem::pa
   SetTextOf(resume->Find("Act"), fmt::format("{} {} (Corvalen)", actLocalized, act));
   SetTextOf(resume->Find("Map"), fmt::format("{} {}/{}", mapLocalized, mapN, kMapsPerAct));
   SetTextOf(resume->Find("LastSave"),
-            fmt::format("{} {}", lastSaveLocalized, written ? FormatLocalTime(*written) : ""));
+            fmt::format("{} {}", lastSaveLocalized,
+                        written ? FormatLocalTime(*written, "%d/%m/%Y %H:%M") : ""));
 
   if (const auto remove = ButtonOf(resume->Find("Delete"))) {
     remove->OnClick.Unsubscribe(this);
