@@ -250,9 +250,9 @@ void TowerUI::InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplaya
 
   if (isTowerUpgrade && node) {
     FillCurrentTowerStats(panelStats, *node, true);
-  } else {
-    // An empty plot has no tower to describe: its rows stay, without values.
-    BlankStats(panelStats);
+  } else if (panelStats) {
+    // An empty plot has no tower to describe.
+    panelStats->SetActive(false);
   }
   FinishOpening();
 }

@@ -92,20 +92,9 @@ TEST_F(TowerUITest, AnEmptyPlotOffersEveryTowerWithItsPriceAndTheChosenOneIsBuil
   EXPECT_EQ(Card(1)->LocalPosition(), Vec2(-a.x, a.y));
   EXPECT_EQ(Card(2)->LocalPosition(), Vec2(a.x, a.y + menu->verticalOffsetLayer2));
   EXPECT_EQ(Card(3)->LocalPosition(), Vec2(-a.x, a.y + menu->verticalOffsetLayer2));
-  const auto stats = menu->GetObject()->Find("Panel/Stats");
-  EXPECT_TRUE(stats->IsActiveSelf()) << "blanked, not hidden";
-  for (const char* row : {"AttackPower", "AttackSpeed", "AttackRangeRadius", "NTargets"}) {
-    EXPECT_EQ(stats->Find(std::string(row) + "/StatValue")->GetComponent<Text>()->GetText(), "")
-        << row;
-  }
-  EXPECT_FALSE(stats->Find("StatusEffect")->IsActiveSelf());
-  // Nothing stands here to be sold: the button offers "+0", and pressing it changes nothing.
-  ASSERT_TRUE(Sell()->IsActiveSelf());
-  EXPECT_EQ(Sell()->Find("Amount")->GetComponent<Text>()->GetText(), "+0");
-  hand.Click(Sell());
-  RunFrames();
-  EXPECT_TRUE(menu->IsOpen());
-  EXPECT_EQ(Resources(), 500);
+  // No tower stands here: neither its stats nor a sale are offered.
+  EXPECT_FALSE(menu->GetObject()->Find("Panel/Stats")->IsActiveSelf());
+  EXPECT_FALSE(Sell()->IsActiveSelf());
 
   ClickCard(1);
   EXPECT_FALSE(menu->IsOpen());
@@ -224,6 +213,10 @@ TEST_F(TowerUITest, SellingRefundsTheTowerAndItsOptionsAndEmptiesThePlot) {
   EXPECT_FALSE(Node(kLeft)->IsBuilt());
   EXPECT_EQ(buildings->GetTowerCount(), 0);
   EXPECT_EQ(Resources(), 1000);
+  // The emptied plot offers the towers again, and nothing to sell.
+  Open(kLeft);
+  EXPECT_FALSE(Sell()->IsActiveSelf());
+  EXPECT_FALSE(menu->GetObject()->Find("Panel/Stats")->IsActiveSelf());
 }
 
 TEST_F(TowerUITest, ClosingByCancelOrOutsideAndTheArrowsCountOneCloseForEachOpen) {
