@@ -176,7 +176,7 @@ TEST_F(TowerUITest, ALockedOptionCanBeSelectedButChoosingItBuysNothingAndTheMenu
   Raise(kLeft, "ArcherTower", {"ArcherTower2"});
   Open(kLeft);  // On map 1 the options of level 3 are not open yet.
 
-  ASSERT_EQ(menu->GetCards().size(), 2u);
+  ASSERT_EQ(menu->GetCards().size(), 3u);
   for (const auto& card : menu->GetCards()) {
     EXPECT_TRUE(card->Find("Button/LockOption")->IsActiveSelf());
     EXPECT_TRUE(ButtonOf(card)->IsInteractable()) << "a gamepad may still reach it";
