@@ -11,6 +11,7 @@
 #include "menus/MainMenuMobileMaster.h"
 #include "menus/SmartUIButton.h"
 #include "menus/TooltipTrigger.h"
+#include "menus/audio/ClickSound.h"
 #include "menus/audio/MusicPlayer.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/collection/CollectionsUI.h"
@@ -58,7 +59,7 @@ namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
-  types.Add<MusicPlayer>();
+  types.Add<MusicPlayer, ClickSound>();
   types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenSettings);
   types.AddAction("CloseSettings", &SettingsManager::CloseSettings);
