@@ -1,5 +1,5 @@
-// The game's own content is heard: every weapon, tower, projectile, skill and enemy names a sound
-// for what it does, and every sound in content/audio is named by something.
+// The game's own content is heard: every weapon, tower, summon, projectile, skill and enemy names a
+// sound for what it does, and every sound in content/audio is named by something.
 
 #include <set>
 
@@ -10,12 +10,14 @@
 #include "core/data/ProjectileSO.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
+#include "defenders/data/SummonSO.h"
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/data/WeaponSO.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/DefinitionStore.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -69,6 +71,16 @@ TEST_F(SoundCoverageTest, EveryWeaponTowerProjectileSkillAndEnemyIsHeard) {
     EXPECT_TRUE(AllHeard(ChainClips(root, barrel ? "Barrel/Recoil" : "Events/Shot")))
         << tower->towerId << " shoots in silence";
   }
+
+  int summons = 0;
+  for (const Ref<Definition>& definition : Content().Definitions().Loaded()) {
+    if (const auto summon = definition.As<SummonSO>()) {
+      ++summons;
+      EXPECT_TRUE(AllHeard(ChainClips(summon->GetSummonPrefab().Root(), "Events/Hit")))
+          << summon->GetId() << " strikes in silence";
+    }
+  }
+  EXPECT_GT(summons, 0);
 
   const auto& projectiles = Content().Catalogue<ProjectileListSO>()->list;
   ASSERT_FALSE(projectiles.empty());
