@@ -22,6 +22,7 @@
 #include "battle_ui/CollectCoinUI.h"
 #include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/MapRewardsManager.h"
+#include "battle_ui/PlaytimeTimerUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShopRerollButton.h"
@@ -365,12 +366,16 @@ TEST_F(RunGameTest, ASaveInMidWaveRestoresTheLevelAndCountsTheWaveDownAgain) {
   SaveManager::Instance->Save();
   ASSERT_TRUE(RunUntil([&] { return saved; }));
   const LevelState before = Capture();
+  const float played = FindOfType<PlaytimeTimerUI>()->GetTime();
+  ASSERT_GT(played, 2);
 
   Launch();
   std::optional<LevelState> restored;
   SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = Capture(); });
   EnterScene();
   ASSERT_TRUE(restored);
+  EXPECT_NEAR(FindOfType<PlaytimeTimerUI>()->GetTime(), played, 0.5f)
+      << "the clock goes on from the time saved";
   EXPECT_EQ(restored->grid, before.grid);
   EXPECT_EQ(restored->paths, before.paths);
   EXPECT_EQ(restored->nodes, before.nodes);
