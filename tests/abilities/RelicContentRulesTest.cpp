@@ -1,6 +1,6 @@
 // The content check on the skills that relics name: an item must be offerable, and the summon
 // upgrades shared by every summon cast of the hero must sit where the casts read them, and a
-// description shows a share in per cent.
+// description shows a share in per cent and no number that the relic's effect does not give.
 
 #include <ranges>
 
@@ -123,6 +123,32 @@ TEST_F(RelicContentRulesTest, TheContentCheckRefusesAShareShownAsABareNumber) {
     } else {
       EXPECT_THAT(problems, testing::Not(shown));
       EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("relic 'Odd'"))));
+    }
+  }
+}
+
+TEST_F(RelicContentRulesTest, AnEffectOfItsOwnNumbersMustGiveWhatItsRowTells) {
+  const auto rows =
+      SkillModRows("").append("Odd,SkillEffect,,Rare,,,,,,,50,,Skill1,Taunt,,,,,,,,,,,,40,0\n");
+  for (const auto& [given, refused] : {std::pair{"40", true}, std::pair{"50", false}}) {
+    SCOPED_TRACE(given);
+    Restart();
+    Content().AddFile("tables/RelicsDB.csv", rows);
+    Content().AddFile(
+        "definitions/relics/Odd.yaml",
+        fmt::format("{{type: SkillEffectRelicSO, relicId: Odd, sprite: relics/HeroThorns, "
+                    "extraEffectStrategies: [{{type: StatModifier, keepSerialiseValues: true, "
+                    "timedAdditiveMods: [{{stat: FreezePower, value: {}, timeRemaining: 4}}]}}]}}",
+                    given));
+    Content().AddFile("definitions/RelicsListSO.yaml", "{type: RelicsListSO, relicsList: [Odd]}");
+    Content().AddFile(
+        "strings/en/Descriptions.yaml",
+        "RelicId.Odd.DisplayName: Odd\nRelicId.Odd.Description: \"{value} power.\"\n");
+    const auto shown = testing::Contains(testing::HasSubstr("make them the same"));
+    if (refused) {
+      EXPECT_THAT(Content().LoadEverything(), shown);
+    } else {
+      EXPECT_THAT(Content().LoadEverything(), testing::Not(shown));
     }
   }
 }
