@@ -17,7 +17,7 @@ sweep() { "$here/sweep.sh" "$out" "$@"; }
 for hero in Warrior Archer; do
   sweep "careful-d0-$hero" "$seeds" --style careful --hero "$hero" --difficulty 0
   sweep "careful-d4-$hero" "$seeds" --style careful --hero "$hero" --difficulty 4
-  sweep "idle-$hero" "$seeds" --style idle --hero "$hero"
+  sweep "idle-$hero" "$seeds" --style idle --hero "$hero" --until-map 1
 done
 # The builds that the setup does not choose first.
 for pair in Warrior:Knight Warrior:Reaver Archer:Marksman Archer:Skirmisher; do

@@ -38,6 +38,7 @@ def events(data):
 
 
 def load(folder):
+    options = (folder / "options.txt").read_text().split() if (folder / "options.txt").exists() else []
     plays = []
     for play in sorted(folder.iterdir(), key=lambda p: int(p.name) if p.name.isdigit() else -1):
         if not play.is_dir() or not (play / "output.txt").exists():
@@ -47,6 +48,7 @@ def load(folder):
             "seed": play.name,
             "ending": ending or {"result": "broken", "map": 0},
             "events": events(play / "data"),
+            "options": options,
         })
     return plays
 
@@ -142,13 +144,16 @@ def won_runs(groups):
 
 
 def builds(groups):
+    # The careful campaigns only: the idle player and endless play win nothing by their build.
     tally = defaultdict(lambda: [0, 0])
     for plays in groups.values():
         for play in plays:
+            if "careful" not in play["options"] or "endless" in play["options"]:
+                continue
             build = play["ending"].get("build") or "?"
             tally[build][0] += 1
             tally[build][1] += play["ending"]["result"] == "won"
-    return table(["build", "plays", "won"],
+    return table(["build", "careful campaigns", "won"],
                  [[b, p, w] for b, (p, w) in sorted(tally.items())])
 
 
