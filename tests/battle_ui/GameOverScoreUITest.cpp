@@ -253,6 +253,8 @@ TEST_F(GameOverScoreUITest, ContinueWaitsForTheMasteryBarAndALostRunGoesOnToTheL
       {ScoreItem::LevelsBeaten, {"UIElements", "Score.LevelsBeaten"}, 100}};
   const Ref<SceneObject> battleUI = FindByName("BattleUI");
   screen->ShowGameOverUI(false, false);
+  // What the frame that opens it draws: the bar's per cent stays hidden from the first.
+  EXPECT_FALSE(screen->GetObject()->Find("Panel/Mastery/Bar/Pct")->IsActiveInHierarchy());
   EXPECT_FALSE(battleUI->IsActiveSelf());
   EXPECT_TRUE(UIManager::Instance->IsInUI());
   RunFrames();
