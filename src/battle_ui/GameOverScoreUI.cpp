@@ -73,6 +73,7 @@ void GameOverScoreUI::ShowGameOverUI(bool win, bool endless) {
     OnOpenUI.Raise();
   }
   _hasGrantedCurrency = false;
+  settled = false;
   if (const Ref<FeedbackPlayer> sound = win && !endless ? onWinFeedback : onLoseFeedback) {
     sound->Play();
   }
@@ -249,12 +250,14 @@ Routine GameOverScoreUI::DrawScoreTableSequentially(bool provideCurrency) {
     const int stored = RunScoreTracker::Instance ? RunScoreTracker::Instance->GetHighScore() : 0;
     best->SetText(FormatGroupedThousands(stored));
   }
-  if (!provideCurrency) co_return;
-  if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) {
-    // The bar runs the grant itself, as the popups of its relics call back to it.
-    co_await bar->StartRoutine(bar->ProvideMasteryXPCoroutine(totalScore));
+  if (provideCurrency) {
+    if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) {
+      // The bar runs the grant itself, as the popups of its relics call back to it.
+      co_await bar->StartRoutine(bar->ProvideMasteryXPCoroutine(totalScore));
+    }
+    _hasGrantedCurrency = true;
   }
-  _hasGrantedCurrency = true;
+  settled = true;
 }
 
 Routine GameOverScoreUI::AnimateScoreItems(Ref<SceneObject> parent) {

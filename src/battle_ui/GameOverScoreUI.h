@@ -40,6 +40,9 @@ class GameOverScoreUI : public Component, public IModalPanel {
 
   bool IsOpen() const { return isOpen; }
   bool HasGrantedCurrency() const { return _hasGrantedCurrency; }
+  /// Every row is drawn, the score has rolled to its end and the mastery bar, where the screen
+  /// grants it, has come to rest.
+  bool IsSettled() const { return settled; }
   int GetTotalScore() const { return totalScore; }
   const std::vector<ScoreRowData>& GetScoreItemsData() const { return scoreItemsData; }
 
@@ -104,6 +107,7 @@ class GameOverScoreUI : public Component, public IModalPanel {
   std::vector<ScoreRowData> scoreItemsData;
   bool _hasGrantedCurrency = false;
   bool isOpen = false;
+  bool settled = false;
   /// Optional: what sounds as a run is won, and as it is lost or endless play ends.
   Ref<FeedbackPlayer> onWinFeedback;
   Ref<FeedbackPlayer> onLoseFeedback;

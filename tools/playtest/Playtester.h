@@ -206,6 +206,9 @@ class Playtester {
 
   std::unique_ptr<OffscreenView> view;
   std::set<std::string> shotsTaken;
+  /// The picture of how the play was decided, taken once the frame that decided it is over, when
+  /// the screens it opened have been laid out.
+  std::string endShot;
   std::set<std::string> textFaults;
   /// The frame at which each skill's effects were first seen at work.
   std::map<std::string, int64_t> castSeenFrame;
