@@ -225,7 +225,8 @@ void GameOverScoreUI::PrepareScoreData() {
 
 void GameOverScoreUI::StoreScore(bool provideCurrency) {
   const Ref<RunScoreTracker> run = RunScoreTracker::Instance;
-  isNewHighScore = run && run->TrySetNewHighScore(totalScore);
+  // A run that scored nothing sets no record worth a ribbon, though a fresh game's best is 0 too.
+  isNewHighScore = run && run->TrySetNewHighScore(totalScore) && totalScore > 0;
   if (!provideCurrency) return;
   if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) bar->StoreMasteryXP(totalScore);
 }

@@ -220,6 +220,17 @@ TEST_F(GameOverScoreUITest, AScoreBelowTheBestLeavesItAndGamesAreCountedByHowThe
   EXPECT_EQ(PreferenceStore::Get("highscore", 0), 5000);
 }
 
+TEST_F(GameOverScoreUITest, AFirstRunThatScoresNothingIsNoNewBest) {
+  ClearRun();
+  Run().WavesDefended = 1;
+  Run().TimesDead = 2;
+  screen->ShowGameOverUI(false, false);
+  PlayToTheEnd();
+  EXPECT_EQ(screen->GetTotalScore(), 0);
+  EXPECT_FALSE(BestMessageShows());
+  EXPECT_EQ(TextOf(Scores(), "BestScore/Score"), "0");
+}
+
 TEST_F(GameOverScoreUITest,
        TheDamageTableListsTheSourcesByFallingDamageUnderTheirOwnIconsAndNames) {
   OrderedMap<DamageSource, int> dealt;
