@@ -14,8 +14,10 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "input/UIManager.h"
 #include "run/LevelScoreTracker.h"
+#include "run/MasteryManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/RunScoreTracker.h"
@@ -272,7 +274,13 @@ TEST_F(GameOverScoreUITest, ContinueWaitsForTheMasteryBarAndALostRunGoesOnToTheL
   PressContinue();
   RunFrames();
   EXPECT_TRUE(screen->IsOpen()) << "the rows are still coming";
-  PlayToTheEnd();
+  // Continue takes only once the bar has filled to the score's share of the next level.
+  ASSERT_TRUE(RunUntil([this] { return screen->HasGrantedCurrency(); }, 10));
+  const Ref<AnimatedProgressBar> fill =
+      MasteryLevelUI::Instance->GetComponentInChildren<AnimatedProgressBar>();
+  EXPECT_FALSE(fill->IsMoving());
+  EXPECT_FLOAT_EQ(fill->Fill(), 100.0f / static_cast<float>(MasteryManager::GetXPToLevel(2)));
+  EXPECT_TRUE(screen->IsSettled());
   PressContinue();
   RunFrames();
   EXPECT_FALSE(screen->GetObject()->IsActiveSelf());
