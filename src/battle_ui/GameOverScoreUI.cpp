@@ -106,6 +106,12 @@ void GameOverScoreUI::FoldLastLevel(bool win) {
 
 void GameOverScoreUI::ShowWinFailMsg(bool win) {
   if (winMessageTransform) winMessageTransform->SetActive(win);
+  const Ref<Text> headline =
+      winMessageTransform ? winMessageTransform->GetComponent<Text>() : nullptr;
+  if (win && headline && singleMapWinText && RunManager::Instance &&
+      RunManager::Instance->IsUniqueMap) {
+    headline->SetLocalized(singleMapWinText);
+  }
   if (failMessageTransform) failMessageTransform->SetActive(!win);
   if (endlessMessageTransform) endlessMessageTransform->SetActive(false);
 }

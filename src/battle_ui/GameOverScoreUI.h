@@ -58,6 +58,8 @@ class GameOverScoreUI : public Component, public IModalPanel {
   Ref<SceneObject> failMessageTransform;
   /// Shown only at the end of endless play, in the place of the other two; may be absent.
   Ref<SceneObject> endlessMessageTransform;
+  /// What the win's headline says on a single map, which is no whole act; optional.
+  LocalizedString singleMapWinText;
   /// Holds "ScoreItems", "FinalScore" (with "Score" and "BestScoreMsg") and "BestScore/Score".
   Ref<SceneObject> gameScoresTransform;
   /// One score row, with the texts "ItemName", "ItemValue" and "ItemScore".
@@ -118,7 +120,7 @@ class GameOverScoreUI : public Component, public IModalPanel {
   RoutineHandle rolling;
 
   DESIGNER_FIELDS(GameOverScoreUI, winMessageTransform, failMessageTransform,
-                  endlessMessageTransform, gameScoresTransform, scoreItemTemplate,
+                  endlessMessageTransform, singleMapWinText, gameScoresTransform, scoreItemTemplate,
                   scoreItemLocalizationList, difficultyBonus, damageSourcesTransform,
                   damageItemTemplate, rollingNumbersAnimationDuration, onWinFeedback,
                   onLoseFeedback)

@@ -222,6 +222,18 @@ TEST_F(GameOverScoreUITest, AScoreBelowTheBestLeavesItAndGamesAreCountedByHowThe
   EXPECT_EQ(PreferenceStore::Get("highscore", 0), 5000);
 }
 
+TEST_F(GameOverScoreUITest, AWinsHeadlineCallsACampaignAnActAndASingleMapAMap) {
+  const std::string act = LocalizedString{"UIElements", "RunEnd.Won"}.Get();
+  const std::string map = LocalizedString{"UIElements", "RunEnd.MapWon"}.Get();
+  ASSERT_NE(act, map);
+  // A scene is either; the campaign comes first as the screen is used twice here.
+  for (const bool single : {false, true}) {
+    RunManager::Instance->IsUniqueMap = single;
+    screen->ShowGameOverUI(true, false);
+    EXPECT_EQ(screen->winMessageTransform->GetComponent<Text>()->GetText(), single ? map : act);
+  }
+}
+
 TEST_F(GameOverScoreUITest, AFirstRunThatScoresNothingIsNoNewBest) {
   ClearRun();
   Run().WavesDefended = 1;
