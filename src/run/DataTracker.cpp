@@ -57,6 +57,11 @@ constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
     {"DS_Poison", DamageSource::Poison},
     {"DS_Burn", DamageSource::Burn},
     {"DS_Other", DamageSource::Other},
+    // The mage towers, the huts and the valkyries deal damage too: without these the run's
+    // totals would fall short of what was dealt. They come last, after the long-standing ones.
+    {"DS_MageTowers", DamageSource::MageTowers},
+    {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
+    {"DS_SummonValks", DamageSource::SummonValks},
 };
 
 int Difficulty() {

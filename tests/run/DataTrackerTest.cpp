@@ -1,9 +1,14 @@
+#include <set>
+
+#include "engine/content/Fields.h"
+#include "engine/math/OrderedMap.h"
 #include "engine/platform/AnalyticsEvents.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
 #include "input/MobileMaster.h"
 #include "run/DataTracker.h"
+#include "run/RunDamageTracker.h"
 #include "support/RecordedEvents.h"
 #include "support/WorldTest.h"
 
@@ -107,6 +112,30 @@ TEST_F(DataTrackerTest, ARestoreSetsTheStartBackByThePlayTimeAndTheStartUpLeaves
                                           restored->playerId));
   EXPECT_EQ(restored->pctGamesWon, 0);
   EXPECT_EQ(restored->nGamesPlayed, 1);
+}
+
+TEST_F(DataTrackerTest, EveryDamageSourceThatTheRunCountsReachesTheStatistics) {
+  // A distinct total for each source, so that a source reported under another's name shows.
+  OrderedMap<DamageSource, int> dealt;
+  int value = 1;
+  for (const DamageSource source : EnumValues<DamageSource>()) {
+    if (source != DamageSource::Other) dealt[source] = value *= 2;
+  }
+  SaveStore::Save("DamageBySource", dealt);
+  const Ref<RunDamageTracker> damage =
+      Make("components: {RunDamageTracker: }")->GetComponent<RunDamageTracker>();
+  damage->LoadStateAwake();
+  const Ref<DataTracker> tracker = Tracker();
+  tracker->TrackDamageSources(true);
+
+  const Json event = RecordedParameters("DamageSources");
+  std::set<int> reported;
+  for (const auto& [name, amount] : event.AsMembers()) {
+    if (name.starts_with("DS_") && amount.To<int>() != 0) reported.insert(amount.To<int>());
+  }
+  std::set<int> expected;
+  for (const auto& [source, amount] : dealt) expected.insert(amount);
+  EXPECT_EQ(reported, expected);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/ShopSlotUI.h"
 #include "battle_ui/ShopUI.h"
 #include "battle_ui/TowerUI.h"
 #include "battle_ui/book/RunMenuUI.h"
@@ -23,8 +24,10 @@
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
+#include "defenders/data/HeroClassSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "devtools/UnfinishedTexts.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/ContentLibrary.h"
@@ -49,6 +52,7 @@
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "menus/setup/ChooseInitialBuildUI.h"
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tutorial/TutorialManager.h"
 #include "run/EndlessModeManager.h"
@@ -244,6 +248,7 @@ void Playtester::Frame() {
   ++frame;
   FollowLevel();
   WatchSkills();
+  WatchTowers();
   WatchTutorial();
   if (const std::string scene = SceneName(); scene != sceneMetAt) {
     sceneMetAt = scene;
@@ -252,6 +257,12 @@ void Playtester::Frame() {
     nextThought = std::max(nextThought, frame + kThinkingFrames);
   }
   if (view) TakeShots();
+  // Twice a second, the screens are read as a player reads them; each fault is told once.
+  if (frame % (kFramesPerSecond / 2) == 0) {
+    for (const std::string& fault : FindUnfinishedTexts()) {
+      if (textFaults.insert(fault).second) Log::Error("Unfinished text on screen: {}", fault);
+    }
+  }
 
   const Ref<UIManager> ui = UIManager::Instance;
   // Endless play has no waves to count; its kills tell that it goes on.
@@ -272,6 +283,7 @@ void Playtester::FollowLevel() {
   if (level && level != followed) {
     followed = level;
     followedFell = false;
+    seenTowers.clear();
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
@@ -300,8 +312,69 @@ void Playtester::WatchSkills() {
   for (const Ref<SkillManager>& slot : hero->GetComponentsInChildren<SkillManager>()) {
     if (std::ranges::find(watchedSkills, slot) != watchedSkills.end()) continue;
     watchedSkills.push_back(slot);
-    slot->OnSkillUsed.Subscribe(&listener, [this] { ++outcome.skillsCast; });
+    slot->OnSkillUsed.Subscribe(&listener, [this, slot] {
+      ++outcome.skillsCast;
+      if (slot && slot->GetSkill()) ++outcome.skillCasts[slot->GetSkill()->skillId];
+    });
   }
+}
+
+void Playtester::WatchTowers() {
+  for (const Ref<BuildingNode>& node : Nodes()) {
+    const Ref<BuildingTypeSO> type = node->IsBuilt() ? node->GetBuildingType() : nullptr;
+    std::pair<std::string, int> now{type ? type->towerId : "", node->GetLevel()};
+    auto& seen = seenTowers[node.Get()];
+    if (!now.first.empty() && seen.first.empty()) {
+      ++outcome.towersBuilt[now.first];
+    } else if (!now.first.empty() && now.first == seen.first && now.second > seen.second) {
+      // The branch taken, or the tower before any branch, and the level reached.
+      const std::string& branch = node->GetCurrentTowerId();
+      ++outcome.towerUpgrades[(branch.empty() ? now.first : branch) + std::to_string(now.second)];
+    }
+    seen = std::move(now);
+  }
+}
+
+void Playtester::NoteShopOffer() {
+  const Ref<ShopUI> shop = ShopUI::Instance;
+  const Ref<CurrenciesManager> wallet = CurrenciesManager::Instance;
+  if (!shop || !wallet || shopOfferNotedOnMap == MapNumber()) return;
+  shopOfferNotedOnMap = MapNumber();
+  // The run counts the next map from the moment the walk between the two begins.
+  ShopOffer offer{.map = MapNumber() - 1, .gold = wallet->GetCurrencyAmount(Currency::Gold)};
+  for (const ShopItemsType type : EnumValues<ShopItemsType>()) {
+    for (const ItemShop& entry : shop->GetItemsList(type)) {
+      if (entry.purchased || !entry.item) continue;
+      const int price = ShopSlotUI::GetPurchasingCost(*entry.item, entry.discountedPct);
+      offer.cheapest = offer.items == 0 ? price : std::min(offer.cheapest, price);
+      offer.total += price;
+      ++offer.items;
+    }
+  }
+  outcome.shopOffers.push_back(offer);
+}
+
+Ref<SceneObject> Playtester::BuildButton() const {
+  for (const Ref<ChooseInitialBuildUI>& build : FindAllOfType<ChooseInitialBuildUI>()) {
+    const Ref<HeroClassSO> kind = build->GetHeroClassSO();
+    if (!build->IsActiveAndEnabled() || !kind || EnumName(kind->_hero) != options.hero) continue;
+    if (std::filesystem::path(kind->AssetName()).filename() == options.build) {
+      return build->GetObject();
+    }
+  }
+  return nullptr;
+}
+
+std::string Playtester::ChosenBuild() {
+  // The row shows its choice as the one button that cannot be pressed again.
+  for (const Ref<ChooseInitialBuildUI>& build : FindAllOfType<ChooseInitialBuildUI>()) {
+    const Ref<Button> button = build->GetComponent<Button>();
+    if (build->IsActiveAndEnabled() && build->GetHeroClassSO() && button &&
+        !button->IsInteractable()) {
+      return std::filesystem::path(build->GetHeroClassSO()->AssetName()).filename();
+    }
+  }
+  return "";
 }
 
 void Playtester::WatchTutorial() {
@@ -423,12 +496,25 @@ void Playtester::ActIdle() {
       Click(*tab);
       return;
     }
+    // Then his build, if one was asked for: the row's chosen button takes no more clicks.
+    if (const Ref<SceneObject> build = options.build.empty() ? nullptr : BuildButton();
+        build && std::ranges::count(buttons, build)) {
+      Click(build);
+      return;
+    }
   }
   for (const Ref<SceneObject>& button : buttons) {
     if (IsQuit(button) || IsWayBack(button) || IsRestartOrSurrender(button) || IsTab(button)) {
       continue;
     }
     if (inMenu && !IsMenuStep(button)) continue;
+    if (inMenu && button->Name() == "Begin") {
+      outcome.build = ChosenBuild();
+      if (!options.build.empty() && outcome.build != options.build) {
+        throw std::runtime_error(fmt::format("--build {}: the {} has no such build on the setup",
+                                             options.build, options.hero));
+      }
+    }
     if (Click(button) && inMenu && options.resume) {
       if (button->Name() == "Continue") outcome.resumed = true;
       if (button->Name() == "NewGame" && !outcome.resumed) {
@@ -460,6 +546,7 @@ void Playtester::ActCareful() {
     // with another device it opens his shop once on the way, and leaves it (see ActIdle), to show
     // that the shop can be worked with that device.
     const bool visit = options.input != "mouse" && shopVisitedOnMap != MapNumber();
+    NoteShopOffer();
     for (const CursorType wanted : {CursorType::Shop, CursorType::Map}) {
       if (wanted == CursorType::Shop && !visit) continue;
       for (const Ref<InteractableUITrigger>& trigger : FindAllOfType<InteractableUITrigger>()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
@@ -26,6 +27,8 @@ class OffscreenView;
 struct PlayOptions {
   std::string mode = "campaign";
   std::string hero = "Warrior";
+  /// The starting build clicked on the hero's page of the setup; empty: the one it shows first.
+  std::string build;
   int difficulty = 0;
   std::string input = "mouse";
   std::string style = "careful";
@@ -39,6 +42,18 @@ struct PlayOptions {
   int retries = 0;
   std::pair<int, int> size{1920, 1080};
   std::filesystem::path shots;
+};
+
+/// What the merchant offered when the player passed his stall between two maps, whether or not
+/// the shop was opened.
+struct ShopOffer {
+  /// The map just won.
+  int map = 0;
+  int gold = 0;
+  /// The items not yet bought, at the prices the shop asks.
+  int items = 0;
+  int cheapest = 0;
+  int total = 0;
 };
 
 /// How a play ended.
@@ -57,6 +72,15 @@ struct PlayResult {
   int aimsConfirmed = 0;
   /// The times the merchant's shop was open, at most once between two maps.
   int shopsVisited = 0;
+  /// The build the run set out with, as chosen on the setup.
+  std::string build;
+  /// The towers raised on empty plots, by type, and the upgrades bought, by what they made.
+  std::map<std::string, int> towersBuilt;
+  std::map<std::string, int> towerUpgrades;
+  /// The casts of the hero's skills, by skill.
+  std::map<std::string, int> skillCasts;
+  /// One for every time the careful style passed the merchant's stall.
+  std::vector<ShopOffer> shopOffers;
   /// Endless play: how long it lasted in game time, and the enemies killed in the level.
   bool endless = false;
   double endlessSeconds = 0;
@@ -126,6 +150,14 @@ class Playtester {
   bool AnswerCastleFallen();
   /// Counts the casts of the hero's skills, whoever started them.
   void WatchSkills();
+  /// Counts the towers raised and upgraded on the plots of the map.
+  void WatchTowers();
+  /// Notes what the merchant's shop offers now and what the wallet holds, once between two maps.
+  void NoteShopOffer();
+  /// The button of the build asked for on the hero's page of the setup, if it is shown; and the
+  /// name of the build that the page has chosen.
+  Ref<SceneObject> BuildButton() const;
+  static std::string ChosenBuild();
   /// Notes the tutorial's page that is up, if one is.
   void WatchTutorial();
   /// Presses the tutorial's continue button while a page is up; false when none is.
@@ -160,6 +192,9 @@ class Playtester {
   Ref<LevelManager> followed;
   bool followedFell = false;
   std::vector<Ref<SkillManager>> watchedSkills;
+  /// Each plot's tower and level when last seen, in the level followed.
+  std::map<const BuildingNode*, std::pair<std::string, int>> seenTowers;
+  int shopOfferNotedOnMap = -1;
   Object listener;
   /// The random style's own choices, apart from the game's random source.
   RandomGenerator chooser;
@@ -171,6 +206,7 @@ class Playtester {
 
   std::unique_ptr<OffscreenView> view;
   std::set<std::string> shotsTaken;
+  std::set<std::string> textFaults;
   /// The frame at which each skill's effects were first seen at work.
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;

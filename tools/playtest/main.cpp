@@ -28,6 +28,23 @@ std::string JsonList(const std::vector<std::string>& names) {
   return "[" + list + "]";
 }
 
+std::string JsonCounts(const std::map<std::string, int>& counts) {
+  std::string object;
+  for (const auto& [name, count] : counts)
+    object += fmt::format("{}\"{}\": {}", object.empty() ? "" : ", ", name, count);
+  return "{" + object + "}";
+}
+
+std::string JsonShopOffers(const std::vector<ShopOffer>& offers) {
+  std::string list;
+  for (const ShopOffer& offer : offers) {
+    list += fmt::format(
+        "{}{{\"map\": {}, \"gold\": {}, \"items\": {}, \"cheapest\": {}, \"total\": {}}}",
+        list.empty() ? "" : ", ", offer.map, offer.gold, offer.items, offer.cheapest, offer.total);
+  }
+  return "[" + list + "]";
+}
+
 int Run(PlayOptions options, const std::vector<int>& safeArea) {
   const bool temporary = options.dataDir.empty();
   if (temporary) options.dataDir = FreshFolder();
@@ -67,11 +84,14 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
       "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
       "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
-      "\"tutorial_screens\": {}, \"state_hash\": "
+      "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
+      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"state_hash\": "
       "\"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
       result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
-      result.scene, JsonList(result.tutorialScreens), result.stateHash);
+      result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
+      JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
+      JsonShopOffers(result.shopOffers), result.stateHash);
   return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -85,6 +105,8 @@ int main(int argc, char** argv) try {
   app.add_option("--mode", options.mode, "The game mode")
       ->check(CLI::IsMember({"campaign", "endless", "tutorial"}));
   app.add_option("--hero", options.hero, "The hero")->check(CLI::IsMember({"Warrior", "Archer"}));
+  app.add_option("--build", options.build,
+                 "The hero's starting build, by its name; the one his page shows first if unset");
   app.add_option("--difficulty", options.difficulty, "How many curses every map draws")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--input", options.input, "The device to play with")
