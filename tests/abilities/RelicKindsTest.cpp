@@ -179,11 +179,13 @@ TEST_F(RelicKindsTest, SpecialStatsAreSetOnTheRunOrOnTheirUnitAndEventsAreRegist
 }
 
 TEST_F(RelicKindsTest, SkillRelicsAddToTheNumbersAndSwitchesOfTheSkillTheyName) {
-  Obtain("SerpentBeam");     // the sword beam poisons, with 4 more power
+  Obtain("SerpentBeam");     // the sword beam poisons with 40 power and chills with 60
   Obtain("WarlordsBanner");  // among its rows, the valkyries' call brings one more
   const auto sums = hero->GetComponent<SkillUpgradesCollection>();
   EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::ApplyPoison), 1);
-  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::PoisonPower), 4);
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::PoisonPower), 40);
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::ApplyFreeze), 1);
+  EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::FreezePower), 60);
   EXPECT_EQ(sums->GetModValue("Taunt", SkillMod::ApplyPoison), 0);
   EXPECT_FLOAT_EQ(sums->GetUpgradeAdditionalValue("SpawnValkyrie", SkillStat::NUnits), 1);
   EXPECT_EQ(sums->GetUpgradeAdditionalValue("SwordBeam", SkillStat::NUnits), 0);
