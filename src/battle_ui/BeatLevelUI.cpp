@@ -8,6 +8,7 @@
 #include "core/util/Helpers.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -52,6 +53,7 @@ void BeatLevelUI::ShowBeatLevelUI() {
   // Shown again while open, it draws afresh but is still one panel that closes once.
   if (!isOpen) {
     isOpen = true;
+    if (onOpenFeedback) onOpenFeedback->Play();
     OnOpenUI.Raise();
   }
   if (const Ref<LevelScoreTracker> score = LevelScoreTracker::Instance) {

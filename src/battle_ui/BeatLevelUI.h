@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle_ui/ScoreItemLocalization.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 #include "input/IModalPanel.h"
@@ -70,11 +71,13 @@ class BeatLevelUI : public Component, public IModalPanel {
   std::vector<ScoreRowData> scoreItemsData;
   bool _hasGrantedCurrency = false;
   bool isOpen = false;
+  /// Optional: the fanfare as the screen opens.
+  Ref<FeedbackPlayer> onOpenFeedback;
   RoutineHandle animation;
   RoutineHandle rolling;
 
   DESIGNER_FIELDS(BeatLevelUI, scoreItemLocalizationList, scoreItemTemplate, goldBonusLocalization,
-                  rollingNumbersAnimationDuration)
+                  rollingNumbersAnimationDuration, onOpenFeedback)
 };
 
 }  // namespace keepward

@@ -9,6 +9,7 @@
 #include "core/saving/SaveManager.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/PreferenceStore.h"
@@ -72,6 +73,9 @@ void GameOverScoreUI::ShowGameOverUI(bool win, bool endless) {
     OnOpenUI.Raise();
   }
   _hasGrantedCurrency = false;
+  if (const Ref<FeedbackPlayer> sound = win && !endless ? onWinFeedback : onLoseFeedback) {
+    sound->Play();
+  }
   if (endless) return ShowEndlessEndScreen();
 
   runWon = win;

@@ -5,6 +5,7 @@
 
 #include "battle_ui/ScoreItemLocalization.h"
 #include "core/types/DamageSource.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
@@ -103,6 +104,9 @@ class GameOverScoreUI : public Component, public IModalPanel {
   std::vector<ScoreRowData> scoreItemsData;
   bool _hasGrantedCurrency = false;
   bool isOpen = false;
+  /// Optional: what sounds as a run is won, and as it is lost or endless play ends.
+  Ref<FeedbackPlayer> onWinFeedback;
+  Ref<FeedbackPlayer> onLoseFeedback;
   /// What the table shows as the best before this run's score is drawn.
   int shownHighScore = 0;
   bool isNewHighScore = false;
@@ -112,7 +116,8 @@ class GameOverScoreUI : public Component, public IModalPanel {
   DESIGNER_FIELDS(GameOverScoreUI, winMessageTransform, failMessageTransform,
                   endlessMessageTransform, gameScoresTransform, scoreItemTemplate,
                   scoreItemLocalizationList, difficultyBonus, damageSourcesTransform,
-                  damageItemTemplate, rollingNumbersAnimationDuration)
+                  damageItemTemplate, rollingNumbersAnimationDuration, onWinFeedback,
+                  onLoseFeedback)
 };
 
 }  // namespace keepward

@@ -2,9 +2,15 @@
 
 #include "core/saving/SaveManager.h"
 #include "engine/scene/Find.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Text.h"
 
 namespace keepward {
+namespace {
+
+constexpr std::string_view kSaveKey = "playTime";
+
+}  // namespace
 
 // The clock
 
@@ -21,6 +27,14 @@ void PlaytimeTimerUI::Awake() {
 void PlaytimeTimerUI::Update() {
   if (!start) return;
   timer += Time::Delta();
+  if (timerUI) timerUI->SetText(Format(timer));
+}
+
+void PlaytimeTimerUI::SaveState() { SaveStore::Save(kSaveKey, timer); }
+
+void PlaytimeTimerUI::LoadStateAwake() { timer = SaveStore::Load(kSaveKey, 0.f); }
+
+void PlaytimeTimerUI::LoadStateStart() {
   if (timerUI) timerUI->SetText(Format(timer));
 }
 

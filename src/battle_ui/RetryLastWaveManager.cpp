@@ -1,6 +1,7 @@
 #include "battle_ui/RetryLastWaveManager.h"
 
 #include "core/util/CustomDebug.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/pause/ButtonsFunctions.h"
 
@@ -30,6 +31,7 @@ void RetryLastWaveManager::ShowUI() {
   if (panel) panel->SetActive(true);
   // One panel, however often it is shown, closes once.
   if (std::exchange(isShown, true)) return;
+  if (onShowFeedback) onShowFeedback->Play();
   OnOpenUI.Raise();
 }
 

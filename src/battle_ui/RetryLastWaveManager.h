@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Component.h"
 #include "input/IModalPanel.h"
 
@@ -45,8 +46,10 @@ class RetryLastWaveManager : public Component, public IModalPanel {
 
   std::function<void()> surrenderAction;
   bool isShown = false;
+  /// Optional: the lament as the screen first shows.
+  Ref<FeedbackPlayer> onShowFeedback;
 
-  DESIGNER_FIELDS(RetryLastWaveManager, retryButton, surrenderButton, panel)
+  DESIGNER_FIELDS(RetryLastWaveManager, retryButton, surrenderButton, panel, onShowFeedback)
 };
 
 }  // namespace keepward

@@ -27,13 +27,15 @@ void SellTower::HandleOpen() {
   _activeBuildingNodePos = _towerUI->nodePosition;
   _activeBuildingNode = nullptr;
   _sellAmount = 0;
+  // Nothing to sell over an empty plot, so the menu offers no sale there.
+  GetObject()->SetActive(false);
   const auto buildings = BuildingsMaster::Instance;
   if (!buildings) return;
   _activeBuildingNode = buildings->GetBuildingNode(_activeBuildingNodePos);
   if (!_activeBuildingNode) return;
   _sellAmount = buildings->GetTowerCost(_activeBuildingNodePos);
-  // An empty plot shows "+0", and selling it does nothing.
   if (_sellAmountText) _sellAmountText->SetText(fmt::format("+{}", _sellAmount));
+  GetObject()->SetActive(_sellAmount > 0);
 }
 
 void SellTower::Sell() {

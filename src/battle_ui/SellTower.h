@@ -9,7 +9,8 @@ class Text;
 class TowerUI;
 
 /// The tower menu's sell button: it shows what the tower on the menu's node gives back, and
-/// removes the tower for that amount of Resources, which fly to their counter.
+/// removes the tower for that amount of Resources, which fly to their counter. Over an empty plot
+/// the button hides.
 class SellTower final : public Component {
  public:
   void Sell();

@@ -61,6 +61,7 @@ void ShowDropObtainedUI::ShowITooltipDisplayableUI(Ref<IDisplayable> displayable
   opening.Stop();
   opening = StartRoutine(OpenRoutine());
   Time::SetScale(0);
+  if (onShowFeedback) onShowFeedback->Play();
   if (!wasShown) {
     OnOpenUI.Raise();
   } else {

@@ -4,6 +4,7 @@
 
 #include "core/contracts/IDisplayable.h"
 #include "core/types/Rarity.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Component.h"
 #include "input/IModalPanel.h"
 
@@ -44,6 +45,8 @@ class ShowDropObtainedUI final : public Component, public IModalPanel {
   Ref<SceneObject> _unlockedTransform;
   /// Shown once a key closes it; may be absent.
   Ref<SceneObject> continueHint;
+  /// Optional: sounds as each item shows.
+  Ref<FeedbackPlayer> onShowFeedback;
 
  private:
   void Awake() override;
@@ -58,7 +61,8 @@ class ShowDropObtainedUI final : public Component, public IModalPanel {
   std::function<void()> onCloseAction;
   RoutineHandle opening;
 
-  DESIGNER_FIELDS(ShowDropObtainedUI, panel, dropImage, _unlockedTransform, continueHint)
+  DESIGNER_FIELDS(ShowDropObtainedUI, panel, dropImage, _unlockedTransform, continueHint,
+                  onShowFeedback)
 };
 
 }  // namespace keepward

@@ -67,11 +67,14 @@ std::optional<Stat> StatusEffectStat(const std::string& name) {
   return ParseEnum<Stat>(name + "Power");
 }
 
+float AreaOf(const ProjectileSO* projectile, const StatsSystem& stats) {
+  return (projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0) +
+         stats.GetStat(Stat::AttackSplashDamageAoE);
+}
+
 std::string AreaText(const ProjectileSO* projectile, const StatsSystem& stats) {
-  const float area =
-      (projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0) +
-      stats.GetStat(Stat::AttackSplashDamageAoE);
-  if (area != 0) return fmt::format("{}", RoundHalfToEven(area * 10) / 10);
+  const float area = AreaOf(projectile, stats);
+  if (area != 0) return fmt::format("{}", static_cast<float>(RoundHalfToEven(area * 10)) / 10);
   return LocalizationTables::Get("Descriptions", "AoE.Single.DisplayName");
 }
 
@@ -250,9 +253,9 @@ void TowerUI::InitialiseChooseUI(const std::optional<Offers>& /*overrideDisplaya
 
   if (isTowerUpgrade && node) {
     FillCurrentTowerStats(panelStats, *node, true);
-  } else {
-    // An empty plot has no tower to describe: its rows stay, without values.
-    BlankStats(panelStats);
+  } else if (panelStats) {
+    // An empty plot has no tower to describe.
+    panelStats->SetActive(false);
   }
   FinishOpening();
 }
@@ -444,6 +447,17 @@ void TowerUI::FillUpgradeStats(const Ref<SceneObject>& block, const BuildingNode
     SetRowValue(
         Row(block, stat),
         Coloured(better ? UtilsClass::ColorStatsPositive : UtilsClass::ColorStatsNegative, text));
+  }
+  // A new shot may burst where the old one struck one foe, or the other way round.
+  if (upgrade.newProjectile) {
+    const float now = AreaOf(current.Get(), *stats);
+    const float next = AreaOf(upgrade.newProjectile.Get(), *stats);
+    if (next != now) {
+      SetRowValue(
+          Row(block, Stat::AreaOfEffectType),
+          Coloured(next > now ? UtilsClass::ColorStatsPositive : UtilsClass::ColorStatsNegative,
+                   AreaText(upgrade.newProjectile.Get(), *stats)));
+    }
   }
   block->SetActive(false);
 

@@ -31,6 +31,8 @@ class TooltipTrigger final : public Component,
   void SetText(const std::string& parameterName, std::string text);
   /// Empty if never set.
   std::string GetText(const std::string& parameterName) const;
+  /// Every text that the window would show, by its parameter's name.
+  const std::vector<TooltipText>& TextFields() const { return parameterizedTextFields; }
   void SetImage(const std::string& parameterName, Sprite picture);
   void TurnSectionOn(const std::string& name) { ToggleSection(name, true); }
   void TurnSectionOff(const std::string& name) { ToggleSection(name, false); }

@@ -49,17 +49,19 @@ constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
     {"DS_HeroDamageReflection", DamageSource::DamageReflection},
     {"DS_ArcherTowers", DamageSource::ArcherTowers},
     {"DS_Mortars", DamageSource::Mortars},
-    {"DS_MageTowers", DamageSource::MageTowers},
-    {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
     {"DS_Skill1", DamageSource::SwordBeam},
     {"DS_Skill2", DamageSource::Taunt},
     {"DS_Skill3", DamageSource::Ghost},
     {"DS_Skill4", DamageSource::SpawnBarbarian},
     {"DS_Summons", DamageSource::SummonBarbs},
-    {"DS_SummonValks", DamageSource::SummonValks},
     {"DS_Poison", DamageSource::Poison},
     {"DS_Burn", DamageSource::Burn},
     {"DS_Other", DamageSource::Other},
+    // The mage towers, the huts and the valkyries deal damage too: without these the run's
+    // totals would fall short of what was dealt. They come last, after the long-standing ones.
+    {"DS_MageTowers", DamageSource::MageTowers},
+    {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
+    {"DS_SummonValks", DamageSource::SummonValks},
 };
 
 int Difficulty() {

@@ -29,9 +29,13 @@ void MapCursesUI::LoadStateStart() {
 void MapCursesUI::RedrawPanelCurrentMap() {
   Helpers::DeleteChildren(GetObject());
   if (!DifficultyManager::Instance) return;
+  bool any = false;
   for (const auto& [curse, amount] : DifficultyManager::Instance->GetAllCurses()) {
-    if (amount.units != 0) AddSlot(curse, amount.units, amount.value, 0);
+    if (amount.units == 0) continue;
+    AddSlot(curse, amount.units, amount.value, 0);
+    any = true;
   }
+  if (hideWhenEmpty) hideWhenEmpty->SetActive(any);
 }
 
 void MapCursesUI::DrawMapOption(Ref<SceneObject> map) {

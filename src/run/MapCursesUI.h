@@ -35,9 +35,12 @@ class MapCursesUI final : public Component, public ISaveable {
   /// A child "Icon" image, a child "Level" text, a hidden child "Locked", and a tooltip trigger
   /// on the slot and on "Locked".
   Template curseSlot;
+  /// The box around the level's row, hidden while the level bears no curse, so that no empty
+  /// box stands on the HUD of a run without curses.
+  Ref<SceneObject> hideWhenEmpty;
   Ref<RunManager> runManager;
 
-  DESIGNER_FIELDS(MapCursesUI, curseSlot)
+  DESIGNER_FIELDS(MapCursesUI, curseSlot, hideWhenEmpty)
 };
 
 }  // namespace keepward

@@ -201,8 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 }  // namespace keepward
 
+#include "defenders/HeroAttack.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyPoolManager.h"
+#include "enemies/EnemyTarget.h"
 #include "enemies/data/EnemyTypeListSO.h"
 
 namespace keepward {
@@ -265,10 +267,67 @@ INSTANTIATE_TEST_SUITE_P(Casters, EnemySkillCastTest,
                          testing::Values(EnemyCast{"OrcShaman", "", "DarkBeam", 0},
                                          EnemyCast{"OrcPriest", "", "DarkRally", 0},
                                          EnemyCast{"Necromancer", "", "DarkSummon", 2},
+                                         EnemyCast{"AshWraith", "", "AshVeil", 0},
+                                         EnemyCast{"AshWarden", "", "ShieldWall", 0},
                                          EnemyCast{"Orc", "made", "LichRaise", 3},
                                          EnemyCast{"Orc", "made", "LichFrost", 0},
                                          EnemyCast{"Orc", "made", "LichMend", 0}),
                          [](const auto& info) { return std::string(info.param.skill); });
+
+/// The ash kinds in a wave beside an idle hero: a caster on the road, a kin close behind it and
+/// another far back, and the hero's attacker as the one who would aim at them.
+class AshKindTest : public HeroTest {
+ protected:
+  Ref<EnemyAI> Spawn(const char* enemy, Vec2 at) {
+    const auto kind = Content().Catalogue<EnemyTypeListSO>()->GetEnemyTypeSOById(enemy);
+    return EnemyPoolManager::Instance->GetEnemy(at, kind, {at, {-40, 0}}, Vec2(0));
+  }
+
+  /// Runs until the caster's first cast has begun, and a little after.
+  void RunToCast(const Ref<EnemyAI>& caster) {
+    const auto slot = caster->GetObject()->Find("SkillSlot1")->GetComponent<SkillManager>();
+    bool used = false;
+    slot->OnSkillUsed.Subscribe(&listener, [&] { used = true; });
+    for (int i = 0; i < 600 && !used; ++i) RunFrames(1);
+    ASSERT_TRUE(used);
+    RunSeconds(0.6f);
+  }
+
+  void SetUp() override {
+    MakeHero({0, 0});
+    hero->GetComponent<StatModifiers>()->AddRelicAdditiveStatModifiers(Stat::SetTargetRadius, -100);
+    Make("components: {EnemyPoolManager: {}, LevelScoreTracker: {}, TrackCollectionables: {}}");
+  }
+};
+
+TEST_F(AshKindTest, AWraithCannotBeAimedAtWhileVeiledAndCanAgainAfter) {
+  const auto wraith = Spawn("AshWraith", {6, 0});
+  const auto target = wraith->GetComponent<EnemyTarget>();
+  const auto& aimer = *hero->GetComponent<HeroAttack>();
+  ASSERT_TRUE(target->IsTargetableBy(aimer));
+  RunToCast(wraith);
+  EXPECT_FALSE(target->IsTargetableBy(aimer)) << "veiled";
+  RunSeconds(3);
+  EXPECT_TRUE(target->IsTargetableBy(aimer)) << "the veil lasts its Duration only";
+}
+
+TEST_F(AshKindTest, AWardensShieldWallHardensItselfAndThoseNearItOnly) {
+  const auto warden = Spawn("AshWarden", {6, 0});
+  const auto near = Spawn("Orc", {6.6f, 0});
+  const auto far = Spawn("Orc", {30, 0});
+  const auto armour = [](const Ref<EnemyAI>& unit) {
+    return unit->GetComponent<StatsSystem>()->GetStat(Stat::Armor);
+  };
+  const float wardenBefore = armour(warden);
+  const float orcBefore = armour(near);
+  RunToCast(warden);
+  const float gain = armour(warden) - wardenBefore;
+  EXPECT_GT(gain, 0);
+  EXPECT_FLOAT_EQ(armour(near), orcBefore + gain) << "the same wall for those near";
+  EXPECT_FLOAT_EQ(armour(far), orcBefore);
+  RunSeconds(6);
+  EXPECT_FLOAT_EQ(armour(warden), wardenBefore) << "the wall lasts its Duration only";
+}
 
 }  // namespace
 }  // namespace keepward

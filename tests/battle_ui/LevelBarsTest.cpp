@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
+#include "menus/TooltipTrigger.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -19,11 +20,26 @@ class LevelBarsTest : public WorldTest {
     stats = hero->GetComponent<StatsSystem>();
     experience = hero->GetComponent<HeroExperience>();
     stats->CurrentLevel = 1;
-    hud = Make("components: {Canvas: }\nchildren: {Bar: {extends: hud/HeroBar}}");
+    // The number, the bar and the percentage, as a screen may lay them out.
+    hud = Make(R"(
+components: {Canvas: }
+children:
+  Level:
+    components:
+      LevelProgressUI: {xpTextTransform: Percent, onLevelUpFeedbacks: LevelNumber, onExpUpFeedbacks: Bar}
+    children:
+      LevelNumber:
+        components: {FeedbackPlayer: {steps: [{kind: Scale, to: 1.35, ease: Pulse, seconds: 0.5}]}}
+        children: {LevelNumber: {components: {Text: {text: "1"}}}}
+      Bar:
+        components: {FeedbackPlayer: {steps: [{kind: Scale, to: [1, 1.25], seconds: 0.2}]}}
+        children: {LevelBar: {components: {Image: {fill: FromLeft, fillAmount: 0}}}}
+      Percent: {components: {Text: {text: "0%"}}}
+)");
     RunFrames();
   }
 
-  Ref<SceneObject> Level() const { return hud->Find("Bar/Level"); }
+  Ref<SceneObject> Level() const { return hud->Find("Level"); }
   std::string Shown(std::string_view path) const {
     return Level()->Find(path)->GetComponent<Text>()->GetText();
   }
@@ -83,6 +99,25 @@ TEST_F(LevelBarsTest, ARestoredLevelShowsWithoutAFeedback) {
   EXPECT_EQ(Shown("LevelNumber/LevelNumber"), "5");
   EXPECT_EQ(Shown("Percent"), "25%");
   EXPECT_FLOAT_EQ(Fill(), 0.25f);
+}
+
+// The hero levels up with every wave held, with no experience gathered: the HUD's badge follows.
+TEST_F(LevelBarsTest, TheHudsBadgeShowsEveryLevelGainedByTheWavesAndExplainsItself) {
+  const auto bar = Make("components: {Canvas: }\nchildren: {Bar: {extends: hud/HeroBar}}");
+  RunFrames();
+  const auto badge = bar->Find("Bar/Slots/Portrait/LevelNumber");
+  ASSERT_TRUE(badge);
+  const auto number = [&badge] {
+    return badge->Find("LevelNumber")->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(number(), "1");
+  stats->ManualSetUpCurrentLevel(2);
+  EXPECT_EQ(number(), "2");
+  EXPECT_TRUE(badge->GetComponent<FeedbackPlayer>()->IsPlaying());
+  EXPECT_FALSE(bar->Find("Bar/Level")) << "no bar that no experience could ever fill";
+  const auto tip = badge->GetComponent<TooltipTrigger>();
+  ASSERT_TRUE(tip);
+  EXPECT_THAT(tip->GetText("BodyText"), testing::HasSubstr("every wave"));
 }
 
 TEST_F(LevelBarsTest, TheAnimatedBarSlidesToTheShareAndTellsTheLevel) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle_ui/SellTower.h"
 #include "battle_ui/ShowRangeIndicator.h"
 #include "battle_ui/ShowRangeIndicatorUpgrade.h"
@@ -5,6 +7,7 @@
 #include "core/data/ProjectileSO.h"
 #include "core/stats/UtilsStats.h"
 #include "defenders/TowersTest.h"
+#include "engine/content/LocalizationTables.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,8 @@
 
 namespace keepward {
 namespace {
+
+using ::testing::HasSubstr;
 
 using testing::ElementsAre;
 
@@ -92,20 +97,9 @@ TEST_F(TowerUITest, AnEmptyPlotOffersEveryTowerWithItsPriceAndTheChosenOneIsBuil
   EXPECT_EQ(Card(1)->LocalPosition(), Vec2(-a.x, a.y));
   EXPECT_EQ(Card(2)->LocalPosition(), Vec2(a.x, a.y + menu->verticalOffsetLayer2));
   EXPECT_EQ(Card(3)->LocalPosition(), Vec2(-a.x, a.y + menu->verticalOffsetLayer2));
-  const auto stats = menu->GetObject()->Find("Panel/Stats");
-  EXPECT_TRUE(stats->IsActiveSelf()) << "blanked, not hidden";
-  for (const char* row : {"AttackPower", "AttackSpeed", "AttackRangeRadius", "NTargets"}) {
-    EXPECT_EQ(stats->Find(std::string(row) + "/StatValue")->GetComponent<Text>()->GetText(), "")
-        << row;
-  }
-  EXPECT_FALSE(stats->Find("StatusEffect")->IsActiveSelf());
-  // Nothing stands here to be sold: the button offers "+0", and pressing it changes nothing.
-  ASSERT_TRUE(Sell()->IsActiveSelf());
-  EXPECT_EQ(Sell()->Find("Amount")->GetComponent<Text>()->GetText(), "+0");
-  hand.Click(Sell());
-  RunFrames();
-  EXPECT_TRUE(menu->IsOpen());
-  EXPECT_EQ(Resources(), 500);
+  // No tower stands here: neither its stats nor a sale are offered.
+  EXPECT_FALSE(menu->GetObject()->Find("Panel/Stats")->IsActiveSelf());
+  EXPECT_FALSE(Sell()->IsActiveSelf());
 
   ClickCard(1);
   EXPECT_FALSE(menu->IsOpen());
@@ -176,7 +170,7 @@ TEST_F(TowerUITest, ALockedOptionCanBeSelectedButChoosingItBuysNothingAndTheMenu
   Raise(kLeft, "ArcherTower", {"ArcherTower2"});
   Open(kLeft);  // On map 1 the options of level 3 are not open yet.
 
-  ASSERT_EQ(menu->GetCards().size(), 2u);
+  ASSERT_EQ(menu->GetCards().size(), 3u);
   for (const auto& card : menu->GetCards()) {
     EXPECT_TRUE(card->Find("Button/LockOption")->IsActiveSelf());
     EXPECT_TRUE(ButtonOf(card)->IsInteractable()) << "a gamepad may still reach it";
@@ -224,6 +218,10 @@ TEST_F(TowerUITest, SellingRefundsTheTowerAndItsOptionsAndEmptiesThePlot) {
   EXPECT_FALSE(Node(kLeft)->IsBuilt());
   EXPECT_EQ(buildings->GetTowerCount(), 0);
   EXPECT_EQ(Resources(), 1000);
+  // The emptied plot offers the towers again, and nothing to sell.
+  Open(kLeft);
+  EXPECT_FALSE(Sell()->IsActiveSelf());
+  EXPECT_FALSE(menu->GetObject()->Find("Panel/Stats")->IsActiveSelf());
 }
 
 TEST_F(TowerUITest, ClosingByCancelOrOutsideAndTheArrowsCountOneCloseForEachOpen) {
@@ -285,6 +283,27 @@ TEST_F(TowerUITest, AStatusEffectRowShowsItsPowerAndTauntWhichHasNoneShowsItEmpt
   EXPECT_EQ(preview->Find("StatValue")->GetComponent<Text>()->GetText(), "");
   ASSERT_FALSE(row->IsActiveSelf());
   EXPECT_EQ(UiRect::Of(row->Parent())->Height(), withRow) << "the plaque keeps its size";
+}
+
+TEST_F(TowerUITest, AnOptionsCardTellsWhetherItsNewShotBurstsOrStrikesOneFoe) {
+  const auto areaOnCard = [&](std::string_view option) {
+    const auto found = std::ranges::find(menu->listOptions, Ref<IDisplayable>(Option(option)));
+    if (found == menu->listOptions.end()) return std::string("no card");
+    const auto card = Card(static_cast<int>(found - menu->listOptions.begin()));
+    return card->Find("Stats/AreaOfEffectType/StatValue")->GetComponent<Text>()->GetText();
+  };
+  const std::string single = LocalizationTables::Get("Descriptions", "AoE.Single.DisplayName");
+  Raise(kLeft, "MageTower", {"MageTower2"});
+  Open(kLeft);
+  EXPECT_THAT(areaOnCard("MageArcane3"), HasSubstr("1.1"));
+  EXPECT_EQ(areaOnCard("MageFreeze3"), single) << "a bolt strikes one foe, as before";
+  menu->CloseUI();
+  RunFrames();
+
+  Raise(kRight, "Mortar", {"Mortar2"});
+  Open(kRight);
+  EXPECT_THAT(areaOnCard("MortarCannon3"), HasSubstr(single));
+  EXPECT_THAT(areaOnCard("MortarFrost3"), HasSubstr("1.6"));
 }
 
 // The circle

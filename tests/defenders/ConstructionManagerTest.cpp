@@ -74,7 +74,7 @@ TEST_F(ConstructionManagerTest, ABuiltNodeOpensTheMenuOfItsOptions) {
   construction->MoveRight(kLeft);
   EXPECT_EQ(MenuAt(), kTop);
   EXPECT_TRUE(menu->isTowerUpgrade);
-  EXPECT_EQ(menu->listOptions.size(), 2u) << "the two branches of level 3";
+  EXPECT_EQ(menu->listOptions.size(), 4u) << "the four branches of level 3";
 }
 
 }  // namespace

@@ -131,5 +131,25 @@ TEST_F(HutSummonerTest, TheBranchDecidesTheKindItsLevelTheirNumbersAndABerserker
   EXPECT_EQ(pool->GetCurrentPoolSize(barbarians), 5) << "a reused unit has its own size again";
 }
 
+TEST_F(HutSummonerTest, AxeThrowersSendNoWarriorsButHurlArmourBreakingAxesFarther) {
+  Raise(kLeft, "BarbarianHut", {"BarbarianHut2", "HutThrower3"});
+  const auto throwers = [&] { return TowerAt(kLeft)->GetComponentsInChildren<TowerAttack>(); };
+  ASSERT_EQ(throwers().size(), 2u);
+  const TestUnit foe = Foe({4.5f, -0.9f});  // beyond the 3 that a hut of the other branches reaches
+  ASSERT_TRUE(RunUntil([&] { return foe.target->stacks[StatusEffect::Break] > 0; }, 5));
+  EXPECT_LT(foe.Health(), 100000);
+  RunSeconds(2);
+  EXPECT_TRUE(Hut()->GetUnits().empty()) << "the hut keeps its warriors in";
+  EXPECT_EQ(pool->GetCurrentPoolSize(barbarians), 5);
+
+  buildings->UpgradeTower(kLeft, Option("HutThrower4"), true);
+  RunFrames();
+  ASSERT_EQ(throwers().size(), 3u);
+  for (const auto& thrower : throwers())
+    EXPECT_EQ(thrower->GetProjectile()->AssetName(), "Hatchet");
+  RunSeconds(2);
+  EXPECT_TRUE(Hut()->GetUnits().empty());
+}
+
 }  // namespace
 }  // namespace keepward

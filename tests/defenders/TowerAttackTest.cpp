@@ -4,6 +4,7 @@
 #include "core/stats/StatModifiers.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/HealTowerAoEDisplay.h"
+#include "defenders/TowerAnimator.h"
 #include "defenders/TowersTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/FeedbackPlayer.h"
@@ -188,6 +189,88 @@ TEST_F(TowerAttackTest, AStopBetweenTheShotsOfABurstCallsOffTheRest) {
     later += NewShots();
   }
   EXPECT_EQ(later, 0) << "until the next attack";
+}
+
+TEST_F(TowerAttackTest, AMarksmanAndAMortarHitHarderFarOffAndACannonAlikeNearAndFar) {
+  struct Case {
+    std::string_view type;
+    std::vector<std::string_view> options;
+    bool boostedFarOff;
+  };
+  const Case cases[] = {
+      {"ArcherTower", {"ArcherTower2", "ArcherMarksman3"}, true},
+      {"Mortar", {"Mortar2"}, true},
+      {"Mortar", {"Mortar2", "MortarCannon3"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.back());
+    Raise(kLeft, c.type, c.options);
+    const float power = StatAt(kLeft, Stat::AttackPower);
+    const float reach = StatAt(kLeft, Stat::AttackRangeRadius);
+    const auto firstHit = [&](Vec2 at) {
+      const TestUnit foe = Foe(at, 100000);
+      EXPECT_TRUE(RunUntil([&] { return foe.Health() < 100000; }, 6));
+      const int hit = 100000 - foe.Health();
+      foe.health->KillRaise();
+      RunSeconds(1);
+      return hit;
+    };
+    const int near = firstHit({1, 0});
+    const int far = firstHit({reach - 0.4f, 0});
+    if (c.boostedFarOff) {
+      EXPECT_LT(near, power);
+      EXPECT_GT(far, power);
+    } else {
+      EXPECT_EQ(near, static_cast<int>(power));
+      EXPECT_EQ(far, near);
+    }
+    buildings->SellTower(kLeft);
+    Node(kLeft)->ResetTower();
+    RunFrames();
+  }
+}
+
+TEST_F(TowerAttackTest, AnArcaneOrbSplashesHalfItsBlowAndAFrostShellChillsAllItBurstsAmong) {
+  Raise(kLeft, "MageTower", {"MageTower2", "MageArcane3"});
+  const TestUnit struck = Foe({2, 0});
+  const TestUnit beside = Foe({2.6f, 0});
+  ASSERT_TRUE(RunUntil([&] { return struck.Health() < 1000; }, 5));
+  EXPECT_EQ(1000 - beside.Health(), (1000 - struck.Health()) / 2);
+  struck.health->KillRaise();
+  beside.health->KillRaise();
+
+  Raise(kRight, "Mortar", {"Mortar2", "MortarFrost3"});
+  const TestUnit first = Foe({10, 0});
+  const TestUnit second = Foe({10.8f, 0.3f});
+  ASSERT_TRUE(RunUntil([&] { return first.target->stacks[StatusEffect::Freeze] > 0; }, 5));
+  EXPECT_EQ(first.target->stacks[StatusEffect::Freeze], 3);
+  EXPECT_EQ(second.target->stacks[StatusEffect::Freeze], 3) << "the burst chills its neighbour too";
+}
+
+TEST_F(TowerAttackTest, EveryFigureOnEveryLevelAndBranchPlaysItsClipInOneAttackPeriod) {
+  // A clip that the tower cannot measure stands still, and its figure never looses a shot.
+  const auto check = [&](std::string_view step) {
+    for (const auto& figure : TowerAt(kLeft)->GetComponentsInChildren<TowerAnimator>()) {
+      EXPECT_GT(figure->GetComponent<Animator>()->GetFloat("AttackSpeed"), 0) << step;
+    }
+  };
+  const auto& options = *Content().Catalogue<TowerUpgradeListSO>();
+  for (const auto& type : Content().Catalogue<BuildingTypeListSO>()->list) {
+    for (const auto& branch : options.GetTowerUpgrades(*type, 3, "")) {
+      Raise(kLeft, type->towerId);
+      check(type->towerId);
+      for (int level = 2; level <= 4; ++level) {
+        const auto next =
+            level == 3 ? branch : options.GetTowerUpgrades(*type, level, branch->towerId).front();
+        buildings->UpgradeTower(kLeft, next, true);
+        RunFrames();
+        check(next->GetId());
+      }
+      buildings->SellTower(kLeft);
+      Node(kLeft)->ResetTower();
+      RunFrames();
+    }
+  }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(TowerDefinitionsTest, ANodesBranchNarrowsTheOptionsOfTheNextLevels) {
   const auto& mage = *Type("MageTower");
   EXPECT_THAT(Ids(Options().GetTowerUpgrades(mage, 2, "")), ElementsAre("MageTower2"));
   EXPECT_THAT(Ids(Options().GetTowerUpgrades(mage, 3, "")),
-              ElementsAre("MageFreeze3", "MageBurn3", "MageHeal3"));
+              ElementsAre("MageFreeze3", "MageBurn3", "MageHeal3", "MageArcane3"));
   EXPECT_THAT(Ids(Options().GetTowerUpgrades(mage, 4, "MageHeal")), ElementsAre("MageHeal4"));
   EXPECT_TRUE(Options().GetTowerUpgrades(mage, 5, "MageHeal").empty());
   EXPECT_EQ(Options().GetTowerUpgradeByIds("MageBurn4", "MageBurn"), Option("MageBurn4"));

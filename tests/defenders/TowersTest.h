@@ -25,6 +25,11 @@ class TowersTest : public WorldTest {
   explicit TowersTest(void (*addContent)() = nullptr) {
     RegisterTestUnitTypes(Content().Types());
     if (addContent) addContent();
+    MakeMap();
+  }
+
+  /// The map, the registry and the wallet; again after a restart.
+  void MakeMap() {
     run = Make(R"(
 components:
   RunManager: {Act: 1, maps: [Map]}

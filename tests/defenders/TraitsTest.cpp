@@ -110,6 +110,94 @@ TEST_F(TraitsTest, OffersAddUpInTheCollectionAndReachTheHeroTheCastleAndTheTower
   EXPECT_EQ(added, 4);
 }
 
+/// Every trait of the game, as the shop grants it, on a map with the hero, the castle and a tower
+/// of each kind: the trait's stat moves on its own target alone, by its gain (or that share of the
+/// stat), and by something the player can see.
+class TraitReachTest : public TowersTest {
+ protected:
+  static constexpr Vec2 kFar{9, 3};
+  static constexpr std::pair<Vec2, Target> kTowers[] = {{kLeft, Target::ArcherTower},
+                                                        {kRight, Target::Mortar},
+                                                        {kTop, Target::MageTower},
+                                                        {kFar, Target::BarbarianHut}};
+
+  /// A fresh map, with the towers standing and a hero of that kind at level 1.
+  void MakeWorld(std::string_view heroKind) {
+    Restart();
+    RegisterTestUnitTypes(Content().Types());
+    MakeMap();
+    Make("{extends: buildings/BuildingNode, position: [9, 3]}", run->Find("Map/BuildingNodes"));
+    RunFrames();
+    buildings->ResetBuildings();
+    buildings->TrackAllBuildingNodes();
+    hero = Make(fmt::format(
+        "tag: Player\ncomponents: {{StatsSystem: {{_baseStatsSO: heroes/{}}}, HealthSystem: , "
+        "StatModifiers: , TraitsCollection: }}",
+        heroKind));
+    for (const auto& [at, type] : kTowers) Raise(at, EnumName(type));
+    RunFrames();
+  }
+  /// The units that a trait may reach, each with what it serves as.
+  std::vector<std::pair<Ref<StatsSystem>, Target>> Units() const {
+    std::vector<std::pair<Ref<StatsSystem>, Target>> units = {
+        {hero->GetComponent<StatsSystem>(), Target::Hero},
+        {run->Find("Map/Obstacles/Castle")->GetComponent<StatsSystem>(), Target::Castle}};
+    for (const auto& [at, type] : kTowers) {
+      units.emplace_back(TowerAt(at)->GetComponent<StatsSystem>(), type);
+    }
+    return units;
+  }
+
+  Ref<SceneObject> hero;
+};
+
+TEST_F(TraitReachTest, EveryTraitMovesItsStatOnItsTargetAloneAndByItsGain) {
+  // The heroes' fixed bonuses differ, and a share of what one of them lacks would give him nothing:
+  // the hero's traits are tried on both.
+  std::vector<std::pair<std::string, std::string_view>> cases;
+  for (const auto& trait : Content().Catalogue<TraitsListSO>()->GetTraitList()) {
+    cases.emplace_back(trait->GetId(), "Warrior");
+    if (trait->GetTraitTarget() == Target::Hero) cases.emplace_back(trait->GetId(), "Archer");
+  }
+  ASSERT_EQ(cases.size(), 24u + 16u) << "24 traits, 16 of them the hero's";
+  for (const auto& [id, heroKind] : cases) {
+    SCOPED_TRACE(fmt::format("{} for the {}", id, heroKind));
+    MakeWorld(heroKind);
+    const auto trait = Content().Catalogue<TraitsListSO>()->GetTraitById(id);
+    const Target target = trait->GetTraitTarget();
+    const float gain = trait->GetRarityGain(trait->GetMinRarity());
+    const auto units = Units();
+    std::vector<StatTable> before;
+    for (const auto& [stats, serves] : units) {
+      StatTable values;
+      for (const Stat each : kAllStats) values[each] = stats->GetStat(each);
+      before.push_back(values);
+    }
+
+    trait->Obtain();  // as the shop grants it: at its weakest rarity
+    RunFrames();
+    int reached = 0;
+    for (size_t i = 0; i < units.size(); ++i) {
+      const auto& [stats, serves] = units[i];
+      const bool aimed =
+          serves == target || (target == Target::AllTowers && serves >= Target::ArcherTower);
+      for (const Stat each : kAllStats) {
+        float expected = before[i][each];
+        if (aimed && each == trait->GetStat()) {
+          const float change =
+              trait->GetModifierType() == ModifierType::Percentage ? expected * gain : gain;
+          EXPECT_NE(change, 0) << EnumName(serves) << " has no " << EnumName(each) << " to grow";
+          expected += change;
+          ++reached;
+        }
+        EXPECT_NEAR(stats->GetStat(each), expected, 1e-4f)
+            << EnumName(serves) << "'s " << EnumName(each);
+      }
+    }
+    EXPECT_GT(reached, 0) << "nothing on the map is " << EnumName(target);
+  }
+}
+
 using TraitContentTest = WorldTest;
 
 TEST_F(TraitContentTest, TheContentCheckNamesATraitWithoutARowAGainOrAUnitItServes) {

@@ -127,13 +127,15 @@ TEST_F(CheatsTest, BuildSharesTraitPointsAndLeavesOutOtherElementsRelics) {
   // A poison build keeps its own element's relics and drops the others'.
   const auto poison = MakeBuild(
       "mainArchetype: Poison, element: Poison, capNumbersLevel: false, mapN: 0, "
-      "progressMaps: [{startingLevel: 3}]");
+      "progressMaps: [{startingLevel: 3, nTraitPoints: 2, maxSETraits: 2}]");
   EXPECT_THAT(poison->statusEffectsStrings, ElementsAre("Break", "Freeze", "Burn"));
   const size_t before = Relics().size();
   poison->GrantBuild(-1);
   const std::vector<std::string> all = Relics();
   const std::vector<std::string> given(all.begin() + static_cast<long>(before), all.end());
   EXPECT_THAT(given, IsSupersetOf({"HeroOnHitPoison", "OnPoison20", "OnPoison5Armor"}));
+  EXPECT_EQ(TraitLevel("TraitHeroPoisonPower"), 2)
+      << "its element's own trait, with all the points";
   for (const std::string& id : given) {
     for (const char* other : {"Break", "Freeze", "Burn"}) {
       EXPECT_EQ(id.find(other), std::string::npos) << id;

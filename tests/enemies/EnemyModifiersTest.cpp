@@ -1,5 +1,7 @@
 #include "abilities/skills/SkillStrategies.h"
+#include "abilities/status/StatusEffectHandler.h"
 #include "battle_ui/CollectCoinUI.h"
+#include "core/combat/UtilsCombat.h"
 #include "defenders/CurrenciesManager.h"
 #include "enemies/EnemyTest.h"
 #include "run/RunManager.h"
@@ -84,6 +86,29 @@ TEST_F(EnemyModifiersTest, AWoundedUnitChangesItsStatsBelowEachThreshold) {
   health->Heal(5);
   EXPECT_FLOAT_EQ(StatOf(orc, AttackSpeed), speed);
   EXPECT_FLOAT_EQ(StatOf(orc, Armor), armour);
+}
+
+TEST_F(EnemyModifiersTest, AFlameBombersFuseIsLitByABlowAndItDashes) {
+  const auto bomber = Spawn("FlameKamikaze", {0, 0});
+  RunFrames();
+  const float speed = Kind("FlameKamikaze")->GetBaseStat(MovementSpeed);
+  EXPECT_FLOAT_EQ(StatOf(bomber, MovementSpeed), speed);
+  const auto health = Part<HealthSystem>(bomber);
+  health->Damage(health->GetHealthAmountMax() / 2);
+  EXPECT_FLOAT_EQ(StatOf(bomber, MovementSpeed), speed * 1.6f);
+}
+
+TEST_F(EnemyModifiersTest, PoisonThatStacksOnAnOrcCannotTouchASkeleton) {
+  const auto poisoner = TestUnit::Hero({{PoisonPower, 800}}, {0, 5});
+  const auto orc = Spawn("Orc", {0, 0});
+  const auto skeleton = Spawn("Skeleton", {2, 0});
+  RunFrames();
+  for (const auto& enemy : {orc, skeleton}) {
+    UtilsCombat::TryToApplyStatusEffects(*poisoner.stats, *Part<StatsSystem>(enemy),
+                                         *Part<EnemyTarget>(enemy));
+  }
+  EXPECT_GT(Part<StatusEffectHandler>(orc)->GetStatusEffectStacks(StatusEffect::Poison), 0);
+  EXPECT_EQ(Part<StatusEffectHandler>(skeleton)->GetStatusEffectStacks(StatusEffect::Poison), 0);
 }
 
 TEST_F(EnemyModifiersTest, LaterMapsCountTheirGainsOncePerMapAfterTheFirst) {

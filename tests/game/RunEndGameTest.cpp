@@ -201,7 +201,10 @@ TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatist
       {"DS_Summons", DamageSource::SummonBarbs},
       {"DS_Poison", DamageSource::Poison},
       {"DS_Burn", DamageSource::Burn},
-      {"DS_Other", DamageSource::Other}};
+      {"DS_Other", DamageSource::Other},
+      {"DS_MageTowers", DamageSource::MageTowers},
+      {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
+      {"DS_SummonValks", DamageSource::SummonValks}};
   for (const auto& [name, source] : sources) {
     damageKeys.push_back(name);
     EXPECT_EQ(Member(damage, name),

@@ -179,7 +179,10 @@ class CursePanelTest : public CursesTest {
  protected:
   CursePanelTest() {
     runs = Make("components: {RunManager: }")->GetComponent<RunManager>();
-    panel = Make("components: {MapCursesUI: {curseSlot: hud/CurseSlot}}");
+    box = Make(
+        "children: {Slots: {components: {MapCursesUI: {curseSlot: hud/CurseSlot, "
+        "hideWhenEmpty: ..}}}}");
+    panel = box->Find("Slots");
     ui = panel->GetComponent<MapCursesUI>();
   }
 
@@ -204,6 +207,7 @@ class CursePanelTest : public CursesTest {
   }
 
   Ref<RunManager> runs;
+  Ref<SceneObject> box;
   Ref<SceneObject> panel;
   Ref<MapCursesUI> ui;
 };
@@ -215,6 +219,7 @@ TEST_F(CursePanelTest, TheLevelsPanelShowsEachCommittedKindOnceWithItsLevelAndVa
   runs->OnStartLevelPhase.Raise();
   const auto slots = Slots();
   ASSERT_EQ(slots.size(), 2u);
+  EXPECT_TRUE(box->IsActiveSelf());
   EXPECT_EQ(slots[0].icon, "CurseIcons/EnemyHP");
   EXPECT_EQ(slots[0].level, "II");
   EXPECT_EQ(slots[0].title, "Stout Foes");
@@ -230,6 +235,11 @@ TEST_F(CursePanelTest, TheLevelsPanelShowsEachCommittedKindOnceWithItsLevelAndVa
   runs->Phase = PhaseType::Level;
   ui->LoadStateStart();
   EXPECT_TRUE(Slots().empty());
+  EXPECT_FALSE(box->IsActiveSelf()) << "no empty box for a level without curses";
+  difficulty->CommitMapCurses({{DifficultyItem::EnemyHP, {1, 0.15f}}});
+  runs->OnStartLevelPhase.Raise();
+  EXPECT_EQ(Slots().size(), 1u);
+  EXPECT_TRUE(box->IsActiveSelf()) << "the next cursed level shows it again";
 }
 
 TEST_F(CursePanelTest, AnOptionsLockedCursesAreNumberedFromTheNextDifficultyUp) {

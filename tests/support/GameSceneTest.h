@@ -28,9 +28,11 @@ class GameSceneTest : public WorldTest {
   GameSceneTest() { Launch(); }
 
   /// A new launch that continues slot 1, as its button in the main menu would, by a player who
-  /// has been through the tutorial, whose pages would hold the game up.
-  void Launch() {
-    Restart();
+  /// has been through the tutorial, whose pages would hold the game up. `adjust` changes the
+  /// platform of this launch and of every later one.
+  void Launch(const std::function<void(Platform&)>& adjust = {}) {
+    if (adjust) adjustPlatform = adjust;
+    Restart(adjustPlatform);
     PassTutorial();
     Make("components: {DontDestroyOnLoadManager: , SaveManager: }");
     SaveManager::Instance->SetSavePath(SaveSlotFile(0));
@@ -41,6 +43,9 @@ class GameSceneTest : public WorldTest {
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30));
   }
+
+ private:
+  std::function<void(Platform&)> adjustPlatform;
 };
 
 /// A run entered from the start, with its hero and his skills at hand.

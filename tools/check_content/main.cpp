@@ -9,12 +9,20 @@ int main(int argc, char** argv) {
 
   CLI::App app("Loads all of Keepward's content and lists what is wrong with it.");
   std::string folder;
+  std::vector<std::string> addOns;
+  std::vector<std::string> baked;
   app.add_option("DIR", folder, "A content folder to check instead of the game's own")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--content", addOns, "A content folder to lay over it, as the game's --content")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--baked", baked, "The baked art and sound of such a folder")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
   Platform platform = GamePlatform();
   if (!folder.empty()) platform.contentDirs = {folder};
+  platform.contentDirs.insert(platform.contentDirs.end(), addOns.begin(), addOns.end());
+  platform.bakedDirs.insert(platform.bakedDirs.end(), baked.begin(), baked.end());
   const World world(std::move(platform));
 
   const std::vector<std::string> problems = Content().LoadEverything();

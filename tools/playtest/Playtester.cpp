@@ -27,6 +27,7 @@
 #include "defenders/data/HeroClassSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "devtools/UnfinishedTexts.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/ContentLibrary.h"
@@ -256,6 +257,12 @@ void Playtester::Frame() {
     nextThought = std::max(nextThought, frame + kThinkingFrames);
   }
   if (view) TakeShots();
+  // Twice a second, the screens are read as a player reads them; each fault is told once.
+  if (frame % (kFramesPerSecond / 2) == 0) {
+    for (const std::string& fault : FindUnfinishedTexts()) {
+      if (textFaults.insert(fault).second) Log::Error("Unfinished text on screen: {}", fault);
+    }
+  }
 
   const Ref<UIManager> ui = UIManager::Instance;
   // Endless play has no waves to count; its kills tell that it goes on.

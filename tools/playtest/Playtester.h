@@ -206,6 +206,7 @@ class Playtester {
 
   std::unique_ptr<OffscreenView> view;
   std::set<std::string> shotsTaken;
+  std::set<std::string> textFaults;
   /// The frame at which each skill's effects were first seen at work.
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;

@@ -28,6 +28,7 @@ struct Options {
   bool touch = false;
   std::vector<int> safeArea;
   std::vector<std::filesystem::path> contentDirs;
+  std::vector<std::filesystem::path> bakedDirs;
 };
 
 /// False if the game logged a failure on the way.
@@ -35,6 +36,7 @@ bool Shoot(const Options& options) {
   Platform platform = options.fixtures ? GamePlatformWithFixtures() : GamePlatform();
   platform.seed = options.seed;
   for (const auto& folder : options.contentDirs) platform.contentDirs.push_back(folder);
+  for (const auto& folder : options.bakedDirs) platform.bakedDirs.push_back(folder);
 
   bool sound = true;
   Object listener;
@@ -82,6 +84,9 @@ int main(int argc, char** argv) try {
   app.add_flag("-f,--fixtures", options.fixtures, "Lay the tests' fixtures over the content");
   app.add_flag("--touch", options.touch, "Show the scene as a touch screen has it");
   app.add_option("--content", options.contentDirs, "A further folder of scenes and templates")
+      ->allow_extra_args(false)
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--baked", options.bakedDirs, "A further folder of baked art and sound")
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);

@@ -11,7 +11,9 @@
 #include "menus/MainMenuMobileMaster.h"
 #include "menus/SmartUIButton.h"
 #include "menus/TooltipTrigger.h"
+#include "menus/audio/ClickSound.h"
 #include "menus/audio/MusicPlayer.h"
+#include "menus/audio/PanelSounds.h"
 #include "menus/audio/SoundManager.h"
 #include "menus/collection/CollectionsUI.h"
 #include "menus/dialogues/DialogueManager.h"
@@ -58,7 +60,7 @@ namespace keepward {
 
 void RegisterMenusTypes(TypeRegistry& types) {
   types.Add<SettingsManager, SoundManager, ConfirmUI, PauseUI>();
-  types.Add<MusicPlayer>();
+  types.Add<MusicPlayer, ClickSound, PanelSounds>();
   types.AddAction("TogglePause", &PauseUI::TogglePause);
   types.AddAction("OpenSettings", &SettingsManager::OpenSettings);
   types.AddAction("CloseSettings", &SettingsManager::CloseSettings);

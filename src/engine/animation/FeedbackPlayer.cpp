@@ -68,6 +68,12 @@ float FeedbackPlayer::Duration() const {
   return duration;
 }
 
+std::vector<AudioClip> FeedbackPlayer::Clips() const {
+  std::vector<AudioClip> clips;
+  for (const FeedbackStep& step : steps) std::ranges::copy(step.Clips(), std::back_inserter(clips));
+  return clips;
+}
+
 void FeedbackPlayer::OnEnable() {
   if (playOnEnable) PlayForwards();
 }

@@ -40,6 +40,8 @@ class FeedbackPlayer final : public Component {
   bool IsPlaying() const { return playing; }
   /// Of one pass, in seconds.
   float Duration() const;
+  /// Every clip that its sounds may play, in the order of the steps.
+  std::vector<AudioClip> Clips() const;
 
   /// A play came to its end by itself; never before `Play` returns.
   Event<> OnComplete;

@@ -123,4 +123,12 @@ void FeedbackStep::FireIfDue(float time, FeedbackDirection direction) {
   }
 }
 
+const std::vector<AudioClip>& FeedbackStep::Clips() const {
+  static const std::vector<AudioClip> none;
+  if (const Cue* cue = std::get_if<Cue>(&effect)) {
+    if (const SoundCue* sound = std::get_if<SoundCue>(cue)) return sound->clips;
+  }
+  return none;
+}
+
 }  // namespace keepward

@@ -21,6 +21,8 @@ class FeedbackStep {
   void Check() const;
 
   float End() const { return at + seconds; }
+  /// The clips it may play; none unless it is a sound.
+  const std::vector<AudioClip>& Clips() const;
 
   /// Gets ready for a play by the player on `owner`.
   void Arm(const SceneObject& owner, float time, FeedbackDirection direction);

@@ -2,16 +2,63 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/storage/Files.h"
 
 namespace keepward {
+namespace {
+
+ContentNode ParseText(std::string_view file, const std::string& text,
+                      const std::filesystem::path& path) {
+  return file.ends_with(".csv") ? ContentNode::ParseCsv(text, path)
+                                : ContentNode::ParseYaml(text, path);
+}
+
+/// What a later folder's copy of a YAML file says, added to the earlier copies.
+void AddTo(ContentNode& base, const ContentNode& addition) {
+  if (addition.IsNull()) return;
+  if (base.IsMap() && addition.IsMap()) {
+    for (const ContentNode& entry : addition.items) {
+      if (ContentNode* mine = base.Find(entry.key)) {
+        AddTo(*mine, entry);
+      } else {
+        base.items.push_back(entry);
+      }
+    }
+  } else if (base.IsList() && addition.IsList()) {
+    base.items.insert(base.items.end(), addition.items.begin(), addition.items.end());
+  } else {
+    base = addition;
+  }
+}
+
+/// A later folder's rows after the earlier ones, under the same header.
+void AddRows(ContentNode& table, ContentNode&& more, const std::filesystem::path& first) {
+  if (table.items.empty()) table.Fail("the header line is missing");
+  if (more.items.empty()) more.Fail("the header line is missing");
+  const auto texts = [](const ContentNode& row) {
+    std::vector<std::string_view> cells;
+    for (const ContentNode& cell : row.items) cells.push_back(cell.text);
+    return cells;
+  };
+  if (texts(more.items.front()) != texts(table.items.front())) {
+    more.items.front().Fail(fmt::format("the columns differ from those of {}", first.string()));
+  }
+  table.items.insert(table.items.end(), std::make_move_iterator(more.items.begin() + 1),
+                     std::make_move_iterator(more.items.end()));
+}
+
+}  // namespace
 
 ContentFiles::ContentFiles(const std::vector<std::filesystem::path>& folders) {
   for (const auto& folder : folders) {
     const size_t prefix = (folder / "").string().size();
     std::error_code missing;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-      if (entry.is_regular_file()) files[entry.path().string().substr(prefix)] = entry.path();
+      if (entry.is_regular_file()) {
+        files[entry.path().string().substr(prefix)].push_back(entry.path());
+      }
     }
   }
 }
@@ -30,17 +77,29 @@ std::vector<std::string> ContentFiles::List(std::string_view folder,
 ContentNode ContentFiles::Parse(std::string_view file) const {
   const auto found = files.find(file);
   if (found == files.end()) throw ContentError(ContentLocation::StartOf(file), "no such file");
-  const std::filesystem::path& path = found->second;
+  if (const auto kept = inMemory.find(file); kept != inMemory.end()) {
+    return ParseText(file, kept->second, found->second.front());
+  }
 
-  const auto kept = inMemory.find(file);
-  const auto text = kept != inMemory.end() ? kept->second : Files::ReadText(path);
-  if (!text) throw ContentError(ContentLocation::StartOf(path), "cannot be read");
-  return file.ends_with(".csv") ? ContentNode::ParseCsv(*text, path)
-                                : ContentNode::ParseYaml(*text, path);
+  std::optional<ContentNode> whole;
+  for (const std::filesystem::path& path : found->second) {
+    const auto text = Files::ReadText(path);
+    if (!text) throw ContentError(ContentLocation::StartOf(path), "cannot be read");
+    ContentNode part = ParseText(file, *text, path);
+    if (!whole) {
+      whole = std::move(part);
+    } else if (file.ends_with(".csv")) {
+      AddRows(*whole, std::move(part), found->second.front());
+    } else {
+      whole->topOf.push_back(part.location.file);
+      AddTo(*whole, part);
+    }
+  }
+  return std::move(*whole);
 }
 
 void ContentFiles::Add(std::string file, std::string text) {
-  files[file] = file;
+  files[file] = {file};
   resolved.erase(file);
   inMemory[std::move(file)] = std::move(text);
 }
@@ -49,7 +108,7 @@ const ContentNode& ContentFiles::Resolve(const std::string& file, BaseFinder fin
   if (const auto found = resolved.find(file); found != resolved.end()) return found->second;
 
   ContentNode node = Parse(file);
-  node.topOf = {node.location.file};
+  node.topOf.insert(node.topOf.begin(), node.location.file);
   resolving.insert(file);
   try {
     ResolveInPlace(node, findBase, file);

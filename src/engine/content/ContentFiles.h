@@ -7,7 +7,10 @@
 
 namespace keepward {
 
-/// The content folders seen as one. Files are named from their top: "scenes/MainMenu.yaml".
+/// The content folders seen as one. Files are named from their top: "scenes/MainMenu.yaml". A
+/// file that several folders hold is read as one: a table takes the rows of each in turn, and a
+/// YAML file is that of the first folder with the later ones added to it, their maps merged by
+/// key, their lists joined and any other value replaced. A file added in memory replaces them all.
 class ContentFiles {
  public:
   explicit ContentFiles(const std::vector<std::filesystem::path>& folders);
@@ -15,7 +18,8 @@ class ContentFiles {
   bool Exists(std::string_view file) const { return files.contains(file); }
   /// The files at any depth under a folder, sorted.
   std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
-  /// Throws a `ContentError` if it is missing or cannot be parsed. CSV goes by the extension.
+  /// Throws a `ContentError` if it is missing or cannot be parsed, or if a table's columns differ
+  /// from one folder to the next. CSV goes by the extension.
   ContentNode Parse(std::string_view file) const;
 
   /// Adds a file that exists only in memory.
@@ -33,7 +37,8 @@ class ContentFiles {
   void Forget() { resolved.clear(); }
 
  private:
-  std::map<std::string, std::filesystem::path, std::less<>> files;
+  /// In the order of the folders.
+  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files;
   std::map<std::string, std::string, std::less<>> inMemory;
   std::map<std::string, ContentNode> resolved;
   std::set<std::string> resolving;

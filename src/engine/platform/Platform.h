@@ -12,7 +12,8 @@ class TypeRegistry;
 
 /// What a `World` is handed from outside. Time arrives through `World::RunFrame`.
 struct Platform {
-  /// Folders of content; a file in a later one hides its namesake in an earlier one.
+  /// Folders of content; a file in a later one adds to its namesake in an earlier one (see
+  /// `ContentFiles`).
   std::vector<std::filesystem::path> contentDirs;
   /// What the build made of their art and sound, in the same order.
   std::vector<std::filesystem::path> bakedDirs;

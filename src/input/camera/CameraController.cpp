@@ -11,6 +11,7 @@
 #include "input/MobileMaster.h"
 #include "input/UIManager.h"
 #include "input/camera/CameraZoom.h"
+#include "input/gamepad/VirtualMouseUI.h"
 #include "menus/settings/SettingsManager.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
@@ -164,23 +165,29 @@ Vec2 CameraController::GetMapCornerOffset() const {
   return offset;
 }
 
-bool CameraController::IsMouseNearScreenEdge() const {
-  const Vec2 mouse = World::Get<Devices>().PointerPosition();
+Vec2 CameraController::EdgeScrollDirection() const {
+  // The gamepad's cursor is a pointer of its own, kept a little inside the screen: its zone
+  // begins where it is stopped, so that pushing it against an edge scrolls as the mouse does.
+  const Ref<VirtualMouseUI> gamepad = VirtualMouseUI::Instance;
+  const bool virtualCursor = gamepad && gamepad->IsVirtualMouseShown();
+  const Vec2 pointer =
+      virtualCursor ? gamepad->GetVirtualMousePosition() : World::Get<Devices>().PointerPosition();
   const Vec2 screen = Screen::Size();
-  return mouse.x < scrollZoneSize || mouse.x > screen.x - scrollZoneSize ||
-         mouse.y < scrollZoneSize || mouse.y > screen.y - scrollZoneSize;
+  const Vec2 zone =
+      Vec2(scrollZoneSize) + (virtualCursor ? screen * VirtualMouseUI::kEdgeMargin : Vec2(0));
+  Vec2 direction{};
+  if (pointer.x < zone.x) direction.x = -1;
+  if (pointer.x > screen.x - zone.x) direction.x = 1;
+  if (pointer.y < zone.y) direction.y = -1;
+  if (pointer.y > screen.y - zone.y) direction.y = 1;
+  return direction;
 }
 
+bool CameraController::IsMouseNearScreenEdge() const { return EdgeScrollDirection() != Vec2(0); }
+
 void CameraController::ScrollCamera() {
-  const Vec2 mouse = World::Get<Devices>().PointerPosition();
-  const Vec2 screen = Screen::Size();
-  Vec2 direction{};
-  if (mouse.x < scrollZoneSize) direction.x = -1;
-  if (mouse.x > screen.x - scrollZoneSize) direction.x = 1;
-  if (mouse.y < scrollZoneSize) direction.y = -1;
-  if (mouse.y > screen.y - scrollZoneSize) direction.y = 1;
   // A corner scrolls diagonally, no faster than an edge.
-  MoveBy(Normalized(direction));
+  MoveBy(Normalized(EdgeScrollDirection()));
 }
 
 void CameraController::MoveBy(Vec2 direction) {
@@ -192,7 +199,12 @@ void CameraController::Update() {
   // The tower menu leaves the battle in view, so the camera moves under it.
   if (managerUI && managerUI->IsInUI() && !managerUI->IsInFakeUI()) return;
   const bool touch = MobileMaster::Instance && MobileMaster::Instance->IsMobile();
-  if (!pointerSeen) pointerSeen = World::Get<Devices>().PointerPosition() != pointerAtStart;
+  // The gamepad's cursor starts in the middle of the screen, far from any edge.
+  const bool gamepadCursor =
+      VirtualMouseUI::Instance && VirtualMouseUI::Instance->IsVirtualMouseShown();
+  if (!pointerSeen) {
+    pointerSeen = gamepadCursor || World::Get<Devices>().PointerPosition() != pointerAtStart;
+  }
   if (pointerSeen && !touch && !_isFollowingPlayer && IsMouseNearScreenEdge()) ScrollCamera();
   if (_isFollowingPlayer || !touch) return;
   // The drag's length sets the direction only, not the speed.

@@ -55,6 +55,8 @@ class CameraController final : public Component, public ISaveable {
   void LateUpdate() override;
 
   void UpdateCameraSettings();
+  /// Towards the edges that the pointer stands at, or none.
+  Vec2 EdgeScrollDirection() const;
   bool IsMouseNearScreenEdge() const;
   void ScrollCamera();
   void MoveBy(Vec2 step);

@@ -1,5 +1,6 @@
 #include "menus/feedback/LevelFeedbacks.h"
 
+#include "enemies/WaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Find.h"
 #include "run/LevelManager.h"
@@ -10,6 +11,11 @@ void LevelFeedbacks::Awake() { levelManager = FindOfType<LevelManager>(); }
 
 void LevelFeedbacks::Start() {
   levelManager->OnWaveCleared.Subscribe(this, &LevelFeedbacks::PlayWaveEndFeedback);
+  if (const Ref<WaveManager> waves = FindOfType<WaveManager>()) {
+    waves->OnBossWaveStarted.Subscribe(this, [this] {
+      if (onBossWaveFeedback) onBossWaveFeedback->Play();
+    });
+  }
 }
 
 void LevelFeedbacks::PlayWaveEndFeedback() {

@@ -18,10 +18,12 @@ class LevelFeedbacks final : public Component {
 
  private:
   Ref<FeedbackPlayer> onWaveEndFeedback;
+  /// Optional: as the wave that brings the map's boss starts.
+  Ref<FeedbackPlayer> onBossWaveFeedback;
 
   Ref<LevelManager> levelManager;
 
-  DESIGNER_FIELDS(LevelFeedbacks, onWaveEndFeedback)
+  DESIGNER_FIELDS(LevelFeedbacks, onWaveEndFeedback, onBossWaveFeedback)
 };
 
 }  // namespace keepward

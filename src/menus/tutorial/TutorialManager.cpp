@@ -223,6 +223,10 @@ Routine TutorialManager::WaitedRequest(Ref<TutorialManager> self, TutorialScreen
     return self->isScreenOpen || (fades && fades->IsFading());
   };
   while (self && busy()) co_await NextFrame();
+  // The map-won page speaks of the screen that counts the rewards; once the player has gone on
+  // from it, the page would come on the road, after the road's own page, and is dropped.
+  const Ref<BeatLevelUI> won = BeatLevelUI::Instance;
+  if (screen == Screen::BeatLevel && !(won && won->IsOpen())) co_return;
   if (self) self->ShowScreen(screen);
 }
 

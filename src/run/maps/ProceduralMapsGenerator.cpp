@@ -452,12 +452,11 @@ void ProceduralMapsGenerator::SelectFinalBuildingNodes() {
     const Vec2 drawn = UtilsClass::DrawValuesWithoutReplacement(pathNodes, 1).front();
     removeFrom(pathNodes, drawn);
     removeFrom(pool, drawn);
-    if (static_cast<int>(pathNodes.size()) < perPath - 1) {
-      Log::Warning("A path has only {} more node candidates for {} more nodes", pathNodes.size(),
-                   perPath - 1);
-    }
+    // A path whose bends an earlier path has taken may have fewer left than its share: it keeps
+    // all it has, and the nodes still missing come from the whole map below.
+    const int wanted = std::min(perPath - 1, static_cast<int>(pathNodes.size()));
     const std::vector<Vec2> chosen =
-        UtilsClass::SelectVectorsWithMaxDistanceToList(pathNodes, {drawn}, perPath - 1, false);
+        UtilsClass::SelectVectorsWithMaxDistanceToList(pathNodes, {drawn}, wanted, false);
     for (const Vec2 point : chosen) removeFrom(pool, point);
     final.insert(final.end(), chosen.begin(), chosen.end());
   }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/content/BoundActions.h"
 #include "engine/content/LocalizedString.h"
 #include "engine/content/Table.h"
@@ -222,6 +224,68 @@ TEST_F(ContentTest, StringsFollowTheLanguageAndFallBackOnEnglish) {
   EXPECT_THAT(heard, ElementsAre("Hello", "Hallo"));
   EXPECT_EQ((LocalizedString{"T", "wave"}.Get({{"n", "{n}3"}})), "Wave {n}3 of {n}3");
   EXPECT_FALSE(LocalizationTables::Find("T", "gone"));
+}
+
+TEST_F(ContentTest, AFolderLaidOverAddsRowsEntriesAndListItemsToTheFilesItShares) {
+  const auto write = [](const std::filesystem::path& file, std::string_view text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  };
+  const auto game = dataDir / "game";
+  const auto addOn = dataDir / "addon";
+  write(game / "strings/locales.yaml", "[{code: en, name: English}]");
+  write(game / "strings/en/T.yaml", "{hail: Hello, bye: Bye}");
+  write(addOn / "strings/en/T.yaml", "{bye: Farewell, wave: Wave}");
+  write(game / "tables/Ore.csv", "Id,Kind,Weight\na,Gold,1\n");
+  write(addOn / "tables/Ore.csv", "Id,Kind,Weight\nb,Tin,3\n");
+  write(game / "templates/Tower.yaml", R"(
+components:
+  Belfry: {bells: [Roof], weights: {Gold: 2}}
+children:
+  Roof: {components: {Bell: }}
+)");
+  // Its path from the top of its own file must find the top of the tower it joins.
+  write(addOn / "templates/Tower.yaml", R"(
+components:
+  Belfry: {bells: [/Annex], weights: {Tin: 1}, roof: Roof}
+children:
+  Annex: {components: {Bell: {metal: Gold}}}
+)");
+  const auto begin = [&] {
+    Restart([&](Platform& platform) {
+      platform.contentDirs = {game, addOn};
+      platform.registerTypes = nullptr;
+    });
+    Register<Charm, FireCharm, Bell, LoudBell, Belfry>();
+  };
+  begin();
+
+  EXPECT_THAT(Content().LoadEverything(), ElementsAre());
+  const auto ids = [] {
+    std::vector<std::string> found;
+    for (const OreRow& row : ReadTable<OreRow>("Ore")) found.push_back(row.Id);
+    return found;
+  };
+  EXPECT_THAT(ids(), ElementsAre("a", "b"));
+  EXPECT_EQ((LocalizedString{"T", "hail"}.Get()), "Hello");
+  EXPECT_EQ((LocalizedString{"T", "bye"}.Get()), "Farewell");
+  EXPECT_EQ((LocalizedString{"T", "wave"}.Get()), "Wave");
+  const auto town = Make("children:\n  Church: {extends: Tower}");
+  const auto belfry = town->Find("Church")->GetComponent<Belfry>();
+  ASSERT_EQ(belfry->bells.size(), 2u);
+  EXPECT_EQ(belfry->bells[0]->GetObject(), town->Find("Church/Roof"));
+  EXPECT_EQ(belfry->bells[1]->metal, Metal::Gold);
+  EXPECT_EQ(belfry->roof, town->Find("Church/Roof"));
+  EXPECT_EQ(belfry->weights.size(), 2u);
+
+  // A file made in memory stands for all of its namesakes.
+  Content().AddFile("tables/Ore.csv", "Id,Kind,Weight\nc,Tin,1");
+  EXPECT_THAT(ids(), ElementsAre("c"));
+
+  write(addOn / "tables/Ore.csv", "Id,Weight,Kind\nb,3,Tin\n");
+  begin();
+  EXPECT_THAT(ids, testing::ThrowsMessage<ContentError>(
+                       HasSubstr("addon/tables/Ore.csv:1: the columns differ from those of")));
 }
 
 using GameContentTest = WorldTest;

@@ -2,6 +2,7 @@
 #include "input/MobileMaster.h"
 #include "input/camera/CameraTest.h"
 #include "input/camera/TurnOnDuringTransition.h"
+#include "input/gamepad/VirtualMouseUI.h"
 
 namespace keepward {
 namespace {
@@ -140,6 +141,37 @@ TEST_F(CameraTest, TheMouseAtAnEdgeScrollsInRealTimeUnlessAPanelIsOpen) {
   RunSeconds(0.25f);
   EXPECT_NEAR(Where().x, before.x, 1e-4f);
   EXPECT_GT(Where().y, before.y + 1);
+}
+
+// The gamepad's cursor stops a little inside the screen; pushed against an edge it scrolls there.
+TEST_F(CameraTest, TheGamepadsCursorPushedAgainstAnEdgeScrollsTheCamera) {
+  Frame();
+  SetSize(3);  // Close in, so that there is room to scroll both ways.
+  RunFrames();
+  const Vec2 start = Where();
+  hand.Send(PadConnectedEvent{});
+  hand.Send(PadStickEvent{Stick::Right, {0.2f, 0}});
+  RunFrames(5);
+  ASSERT_TRUE(VirtualMouseUI::Instance->IsVirtualMouseShown());
+  ExpectNear(Where(), start);  // In the middle of the screen nothing scrolls.
+
+  hand.Send(PadStickEvent{Stick::Right, {1, 0}});
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return VirtualMouseUI::Instance->GetVirtualMousePosition().x >=
+               Screen::Width() * 0.98f - 0.5f;
+      },
+      5));
+  const Vec2 atEdge = Where();
+  RunSeconds(0.25f);
+  EXPECT_GT(Where().x, atEdge.x + 1) << "the right edge scrolls right";
+  EXPECT_NEAR(Where().y, atEdge.y, 1e-4f);
+
+  hand.Send(PadStickEvent{Stick::Right, {-1, 0}});
+  RunSeconds(0.5f);
+  const Vec2 back = Where();
+  RunSeconds(0.25f);
+  EXPECT_NEAR(Where().x, back.x, 1e-4f) << "off the edge it stops";
 }
 
 TEST_F(CameraTest, TheCenterKeyTogglesFollowingTheHeroUntilASettingChanges) {

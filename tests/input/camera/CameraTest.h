@@ -12,14 +12,15 @@
 
 namespace keepward {
 
-/// A level's run, settings, panel counter and input hub, seen through the level camera. The first
-/// act's maps are 7 x 4 and 15 x 7 tiles of 3 units, so map 1 frames 27 x 21 units, widened to
-/// 37.33 x 21, and map 5 frames 51 x 30, widened to 53.33 x 30.
+/// A level's run, settings, panel counter and the game's input hub, seen through the level camera.
+/// The first act's maps are 7 x 4 and 15 x 7 tiles of 3 units, so map 1 frames 27 x 21 units,
+/// widened to 37.33 x 21, and map 5 frames 51 x 30, widened to 53.33 x 30.
 class CameraTest : public WorldTest {
  protected:
   CameraTest() {
     Screen::SetSize({1920, 1080});
     scene = Make(R"(
+      extends: input/Hub
       components:
         RunManager: {Act: 1, MapN: 1}
         SettingsManager:
@@ -29,7 +30,6 @@ class CameraTest : public WorldTest {
             - {Key: FollowHeroCamera, PlayerPrefKey: FollowHeroCamera, DefaultValue: 0}
             - {Key: ScreenShake, PlayerPrefKey: ScreenShake, Type: Slider, DefaultValue: 1}
         UIManager: {}
-        GameInput: {}
       )");
   }
   ~CameraTest() override {

@@ -70,13 +70,20 @@ class NewRunSetupTest : public DeviceTest {
   Hand hand;
 };
 
-TEST_F(NewRunSetupTest, TheMenusTitleMakesWayForTheStepsBeforeARunAndComesBack) {
-  EXPECT_TRUE(At("/Menu/Title")->IsActiveInHierarchy());
+// The title, and the Quit button, which would show greyed beside the slots' Back.
+TEST_F(NewRunSetupTest, TheMenusTitleAndQuitMakeWayForTheStepsBeforeARunAndComeBack) {
+  for (const char* part : {"/Menu/Title", "/Menu/Quit"}) {
+    EXPECT_TRUE(At(part)->IsActiveInHierarchy()) << part;
+  }
   OpenSetup();
-  EXPECT_FALSE(At("/Menu/Title")->IsActiveInHierarchy());
+  for (const char* part : {"/Menu/Title", "/Menu/Quit"}) {
+    EXPECT_FALSE(At(part)->IsActiveInHierarchy()) << part;
+  }
   Press("/Panels/Setup/Panel/Back");
   Press("/Panels/Slots/Back");
-  EXPECT_TRUE(At("/Menu/Title")->IsActiveInHierarchy());
+  for (const char* part : {"/Menu/Title", "/Menu/Quit"}) {
+    EXPECT_TRUE(At(part)->IsActiveInHierarchy()) << part;
+  }
 }
 
 TEST_F(NewRunSetupTest, AHerosPageGivesTheRunItsChosenBuildAndGivesItBackWhenShownAgain) {

@@ -234,7 +234,7 @@ TEST_F(TutorialManagerTest, WinningMap2PassesTheTutorialAndMap1ShowsItsPageAfter
   Build(1);
   Time::SetScale(1);
   RunManager::Instance->MapN = 1;
-  BeatLevelUI::Instance->OnOpenUI.Raise();
+  BeatLevelUI::Instance->ShowBeatLevelUI();
   Play(3.9f);
   EXPECT_EQ(Shown(), Page::None);
   Play(0.2f);
@@ -248,6 +248,23 @@ TEST_F(TutorialManagerTest, WinningMap2PassesTheTutorialAndMap1ShowsItsPageAfter
   EXPECT_EQ(PreferenceStore::Get<int>(TutorialManager::kPassedKey), 1);
   EXPECT_EQ(PreferenceStore::Get<int>(TutorialManager::kPassedCursesKey), 1)
       << "a first cursed run passes the curses too";
+}
+
+TEST_F(TutorialManagerTest, AMapWonPageNotYetShownWhenThePlayerGoesOnIsDroppedForTheRoads) {
+  Build();
+  Time::SetScale(1);
+  RunManager::Instance->MapN = 1;
+  const Ref<BeatLevelUI> won = BeatLevelUI::Instance;
+  won->ShowBeatLevelUI();
+  ASSERT_TRUE(RunUntil([&won] { return won->HasGrantedCurrency(); }));
+  won->Continue();
+  ASSERT_FALSE(won->IsOpen());
+  RunManager::Instance->OnStartTransitionPhase.Raise();
+  ASSERT_TRUE(RunUntil([] { return !PhaseTransitionsManager::Instance->IsFading(); }));
+  Play(5);
+  EXPECT_EQ(PassAll(), std::vector<Page>{Page::TransitionMap});
+  Play(5);
+  EXPECT_EQ(Shown(), Page::None) << "the map-won page does not follow on the road";
 }
 
 TEST_F(TutorialManagerTest, AWaitedPageDoesNotCountDownWhileAnotherPanelPausesTheGame) {

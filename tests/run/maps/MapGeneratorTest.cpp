@@ -1,5 +1,6 @@
 #include "core/master_data/DataContainer.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/SaveStore.h"
 #include "run/MapCurses.h"
@@ -269,6 +270,33 @@ TEST_F(MapGeneratorTest, WithNoTryKeptItPlaysTheCompleteTryWithTheMostNodes) {
   EXPECT_GT(generator->pathTilemap->TileCount(), 0);
   EXPECT_EQ(option->Find("BuildingNodes")->ChildCount(),
             static_cast<int>(generator->buildingNodesFinal.size()));
+}
+
+TEST_F(MapGeneratorTest, APathWithFewerBendsLeftThanItsShareKeepsThemAllWithoutAWarning) {
+  // The first path takes the three bends along it, the one it shares with the second among
+  // them; the second has two of its own left for a share of three, and two far bends lie on no
+  // path.
+  generator->gridCellSize = 1;
+  generator->NBuildingNodes = 6;
+  generator->wayPointsPathsList = std::vector<WaypointPath>{
+      {{0.5f, 0.5f}, {1.5f, 0.5f}, {2.5f, 0.5f}}, {{0.5f, 0.5f}, {0.5f, 1.5f}, {0.5f, 2.5f}}};
+  const std::vector<Vec2> second{{0.6f, 1.6f}, {0.6f, 2.6f}};
+  generator->buildingNodesCandidates = {{0.6f, 0.6f}, {1.6f, 0.6f}, {2.6f, 0.6f}, second[0],
+                                        second[1],    {9.6f, 9.6f}, {9.6f, 0.6f}};
+  std::vector<std::string> problems;
+  Log::OnProblem().Subscribe(&listener,
+                             [&](const LogEntry& entry) { problems.push_back(entry.text); });
+  for (int seed = 1; seed <= 20; ++seed) {
+    Random::Source() = RandomGenerator(seed);
+    generator->SelectFinalBuildingNodes();
+    const std::vector<Vec2>& final = generator->buildingNodesFinal;
+    EXPECT_EQ(final.size(), 6u);
+    for (const Vec2 own : second) {
+      EXPECT_TRUE(std::ranges::any_of(final, [&](Vec2 node) { return SamePoint(node, own); }))
+          << "seed " << seed;
+    }
+  }
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(MapGeneratorTest, WithNoTryThatLaidAllItsPathsItSaysSoAndDrawsNothing) {

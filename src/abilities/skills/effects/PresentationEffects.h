@@ -38,6 +38,7 @@ class SpawnSFXEffect final : public EffectStrategy {
 class PlayFeedbacksEffect final : public EffectStrategy {
  public:
   void StartEffect(std::shared_ptr<SkillData> data, std::function<void()> finished) override;
+  const Template& Feedbacks() const { return prefabFeedbacksTransform; }
 
  private:
   void CheckContent() const override;

@@ -1,0 +1,30 @@
+#include "devtools/UnfinishedTexts.h"
+
+#include "engine/scene/Find.h"
+#include "engine/ui/Text.h"
+#include "menus/TooltipTrigger.h"
+
+namespace keepward {
+
+bool IsUnfinishedText(std::string_view text) {
+  return text.find("[missing text") != text.npos || text.find("ERROR") != text.npos ||
+         text.find_first_of("{}") != text.npos;
+}
+
+std::vector<std::string> FindUnfinishedTexts() {
+  std::vector<std::string> found;
+  const auto check = [&found](const SceneObject& owner, std::string_view text) {
+    if (IsUnfinishedText(text)) found.push_back(fmt::format("{}: {}", owner.Path(), text));
+  };
+  for (const Ref<Text>& text : FindAllOfType<Text>()) {
+    if (text->IsEnabled()) check(*text->GetObject(), text->GetText());
+  }
+  for (const Ref<TooltipTrigger>& trigger : FindAllOfType<TooltipTrigger>()) {
+    if (!trigger->IsEnabled()) continue;
+    for (const TooltipText& field : trigger->TextFields())
+      check(*trigger->GetObject(), field.value);
+  }
+  return found;
+}
+
+}  // namespace keepward
