@@ -1070,15 +1070,8 @@ class SecondRunTest : public ContinuedCampaignTest {
     Screen::SetSize({1280, 720});
     LoadScene("MainMenu");
     RunFrames(3);
-    Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
-      // A drawn map may leave one road short of plots, which the others make up for: that is the
-      // map's layout, not something the first run left behind.
-      if (entry.text.starts_with("A path has only") ||
-          entry.text == "Not enough vectors to select.") {
-        return;
-      }
-      problems.push_back(entry.text);
-    });
+    Log::OnProblem().Subscribe(&listener,
+                               [this](const LogEntry& entry) { problems.push_back(entry.text); });
   }
 
   /// Presses a button as the player does, once it has been shown for a moment.
