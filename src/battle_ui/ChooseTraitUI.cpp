@@ -112,6 +112,8 @@ void ChooseTraitUI::AddExtraInfoOption(const Ref<SceneObject>& card,
   AddRarityInfo(card, offer->GetRarity());
   if (IsLuckyEvent(offer->GetRarity())) PlayLuckyFeedback(card);
   if (const auto filler = card->GetComponentInChildren<MultiTooltipsFiller>(Inactive::Include)) {
+    // The tooltip's title and body already tell what the trait's stat is.
+    filler->SetExplainedKeyword(fmt::format("Stat.{}", EnumName(offer->GetStat())));
     filler->SetDisplayable(offer, 0, true);
   }
 }

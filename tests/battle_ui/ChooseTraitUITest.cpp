@@ -8,6 +8,8 @@
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/traits/TraitsCollection.h"
 #include "engine/animation/FeedbackPlayer.h"
+#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipFiller.h"
 
 namespace keepward {
 namespace {
@@ -99,6 +101,14 @@ TEST_F(ChooseTraitUITest, AHeroTraitComparesTheStatBeforeAndAfterAndATowerTraitD
       const float hp = stats->GetStat(Stat::HP);
       EXPECT_EQ(TextOf(comparison, "From"), fmt::format("{}", hp));
       EXPECT_EQ(TextOf(comparison, "To"), fmt::format("{}", hp + vitality->GetGain()));
+      // Its tooltip tells what Health is once, not again in a section below.
+      const auto tip = screen->GetCards()[i]->GetComponentInChildren<TooltipTrigger>();
+      EXPECT_EQ(tip->GetText("TitleText"), UtilsClass::GetLocalizedStatDisplayName(Stat::HP));
+      for (int n = 1; n <= MultiTooltipsFiller::kSections; ++n) {
+        if (tip->IsSectionOn(fmt::format("Extra{}", n)).value_or(false)) {
+          EXPECT_NE(tip->GetText(fmt::format("TitleText{}", n)), tip->GetText("TitleText"));
+        }
+      }
 
       // Taken, it is the hero's at that rarity.
       Choose(screen->GetCards()[i]);

@@ -96,7 +96,8 @@ std::vector<std::string> MultiTooltipsFiller::Keywords() const {
   for (std::string& key : keys) {
     const bool explained =
         key.starts_with("SE.") || key.starts_with("Stat.") || key.starts_with("EnemyId");
-    if (explained && std::find(once.begin(), once.end(), key) == once.end()) {
+    if (explained && key != explainedKeyword &&
+        std::find(once.begin(), once.end(), key) == once.end()) {
       once.push_back(std::move(key));
     }
   }

@@ -44,6 +44,8 @@ class MultiTooltipsFiller final : public Component {
   void FillTooltipLocalizedText();
   /// The keys that get a section, in order and each once.
   std::vector<std::string> Keywords() const;
+  /// A key that the tooltip's own title and body already explain gets no section of its own.
+  void SetExplainedKeyword(std::string key) { explainedKeyword = std::move(key); }
 
  private:
   void Awake() override;
@@ -53,6 +55,7 @@ class MultiTooltipsFiller final : public Component {
   Ref<ITooltipDisplayable> itemSlot;
   int level = 1;
   std::string _multitooltipTextLocalized;
+  std::string explainedKeyword;
   Ref<ITooltipDisplayable> subscribedTo;
 };
 
