@@ -73,6 +73,7 @@ void GameOverScoreUI::ShowGameOverUI(bool win, bool endless) {
     OnOpenUI.Raise();
   }
   _hasGrantedCurrency = false;
+  settled = false;
   if (const Ref<FeedbackPlayer> sound = win && !endless ? onWinFeedback : onLoseFeedback) {
     sound->Play();
   }
@@ -105,6 +106,12 @@ void GameOverScoreUI::FoldLastLevel(bool win) {
 
 void GameOverScoreUI::ShowWinFailMsg(bool win) {
   if (winMessageTransform) winMessageTransform->SetActive(win);
+  const Ref<Text> headline =
+      winMessageTransform ? winMessageTransform->GetComponent<Text>() : nullptr;
+  if (win && headline && singleMapWinText && RunManager::Instance &&
+      RunManager::Instance->IsUniqueMap) {
+    headline->SetLocalized(singleMapWinText);
+  }
   if (failMessageTransform) failMessageTransform->SetActive(!win);
   if (endlessMessageTransform) endlessMessageTransform->SetActive(false);
 }
@@ -224,7 +231,8 @@ void GameOverScoreUI::PrepareScoreData() {
 
 void GameOverScoreUI::StoreScore(bool provideCurrency) {
   const Ref<RunScoreTracker> run = RunScoreTracker::Instance;
-  isNewHighScore = run && run->TrySetNewHighScore(totalScore);
+  // A run that scored nothing sets no record worth a ribbon, though a fresh game's best is 0 too.
+  isNewHighScore = run && run->TrySetNewHighScore(totalScore) && totalScore > 0;
   if (!provideCurrency) return;
   if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) bar->StoreMasteryXP(totalScore);
 }
@@ -249,12 +257,14 @@ Routine GameOverScoreUI::DrawScoreTableSequentially(bool provideCurrency) {
     const int stored = RunScoreTracker::Instance ? RunScoreTracker::Instance->GetHighScore() : 0;
     best->SetText(FormatGroupedThousands(stored));
   }
-  if (!provideCurrency) co_return;
-  if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) {
-    // The bar runs the grant itself, as the popups of its relics call back to it.
-    co_await bar->StartRoutine(bar->ProvideMasteryXPCoroutine(totalScore));
+  if (provideCurrency) {
+    if (const Ref<MasteryLevelUI> bar = MasteryLevelUI::Instance) {
+      // The bar runs the grant itself, as the popups of its relics call back to it.
+      co_await bar->StartRoutine(bar->ProvideMasteryXPCoroutine(totalScore));
+    }
+    _hasGrantedCurrency = true;
   }
-  _hasGrantedCurrency = true;
+  settled = true;
 }
 
 Routine GameOverScoreUI::AnimateScoreItems(Ref<SceneObject> parent) {

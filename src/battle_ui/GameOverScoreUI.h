@@ -40,6 +40,9 @@ class GameOverScoreUI : public Component, public IModalPanel {
 
   bool IsOpen() const { return isOpen; }
   bool HasGrantedCurrency() const { return _hasGrantedCurrency; }
+  /// Every row is drawn, the score has rolled to its end and the mastery bar, where the screen
+  /// grants it, has come to rest.
+  bool IsSettled() const { return settled; }
   int GetTotalScore() const { return totalScore; }
   const std::vector<ScoreRowData>& GetScoreItemsData() const { return scoreItemsData; }
 
@@ -55,6 +58,8 @@ class GameOverScoreUI : public Component, public IModalPanel {
   Ref<SceneObject> failMessageTransform;
   /// Shown only at the end of endless play, in the place of the other two; may be absent.
   Ref<SceneObject> endlessMessageTransform;
+  /// What the win's headline says on a single map, which is no whole act; optional.
+  LocalizedString singleMapWinText;
   /// Holds "ScoreItems", "FinalScore" (with "Score" and "BestScoreMsg") and "BestScore/Score".
   Ref<SceneObject> gameScoresTransform;
   /// One score row, with the texts "ItemName", "ItemValue" and "ItemScore".
@@ -104,6 +109,7 @@ class GameOverScoreUI : public Component, public IModalPanel {
   std::vector<ScoreRowData> scoreItemsData;
   bool _hasGrantedCurrency = false;
   bool isOpen = false;
+  bool settled = false;
   /// Optional: what sounds as a run is won, and as it is lost or endless play ends.
   Ref<FeedbackPlayer> onWinFeedback;
   Ref<FeedbackPlayer> onLoseFeedback;
@@ -114,7 +120,7 @@ class GameOverScoreUI : public Component, public IModalPanel {
   RoutineHandle rolling;
 
   DESIGNER_FIELDS(GameOverScoreUI, winMessageTransform, failMessageTransform,
-                  endlessMessageTransform, gameScoresTransform, scoreItemTemplate,
+                  endlessMessageTransform, singleMapWinText, gameScoresTransform, scoreItemTemplate,
                   scoreItemLocalizationList, difficultyBonus, damageSourcesTransform,
                   damageItemTemplate, rollingNumbersAnimationDuration, onWinFeedback,
                   onLoseFeedback)

@@ -70,7 +70,11 @@ void MasteryLevelUI::ShowPct(float fraction) {
 Routine MasteryLevelUI::ProvideMasteryXPCoroutine(int totalScore) {
   co_await NextFrame();
   ProvideMasteryXP(totalScore);
-  co_await Until([this] { return _levelUpCompleted; });
+  // A bar that is not shown rests where it is.
+  co_await Until([this] {
+    return _levelUpCompleted &&
+           !(progressBar && progressBar->IsMoving() && progressBar->IsActiveAndEnabled());
+  });
 }
 
 void MasteryLevelUI::ProvideMasteryXP(int newXP) {

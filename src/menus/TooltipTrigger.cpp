@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/util/CustomDebug.h"
+#include "core/util/UtilsClass.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventSystem.h"
@@ -77,6 +78,9 @@ void TooltipTrigger::Initialize() {
     overridePositionTransform =
         canvas ? canvas->GetObject()->Find("SafeArea/MultiTooltipPos") : nullptr;
   }
+  // One that names no style of its own, as most slots of the HUD and the menus, shows the plain
+  // window: without one it could never open.
+  if (!tooltipStyle) tooltipStyle = UtilsClass::GetTooltipStyleRarity(Rarity::None, true);
   if (tooltipStyle && service) Tooltip = service->WindowFor(tooltipStyle);
   isInitialized = true;
 }

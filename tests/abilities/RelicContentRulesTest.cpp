@@ -1,5 +1,6 @@
 // The content check on the skills that relics name: an item must be offerable, and the summon
-// upgrades shared by every summon cast of the hero must sit where the casts read them.
+// upgrades shared by every summon cast of the hero must sit where the casts read them, and a
+// description shows a share in per cent and no number that the relic's effect does not give.
 
 #include <ranges>
 
@@ -86,6 +87,70 @@ TEST_F(RelicContentRulesTest, TheSharedSummonSkillMayNotBeAHerosSkill) {
                     "RelicId.Odd.DisplayName: Odd\nRelicId.Odd.Description: Odd.\n");
   EXPECT_THAT(Content().LoadEverything(),
               testing::Contains(testing::HasSubstr("its upgrades count twice")));
+}
+
+TEST_F(RelicContentRulesTest, TheContentCheckRefusesAShareShownAsABareNumber) {
+  const std::string statRow =
+      SkillModRows("").append("Odd,StatMod,,Rare,,,,,,0.15,,AttackPower,Hero,,,,,,,,,,,,,40,0\n");
+  const struct {
+    std::string kind, table, description;
+    bool refused;
+  } cases[] = {
+      // A share of armour read as a count would give fifteen times the armour.
+      {"SkillModRelicSO", SkillModRows("SpawnValkyrie,ArmorBuff,0.5"), "{value} armour.", true},
+      {"SkillModRelicSO", SkillModRows("SpawnValkyrie,ArmorBuff,0.5"), "{valuePct} armour.", false},
+      {"SkillModRelicSO", SkillModRows("SpawnValkyrie,ApplyPoison,1\nSpawnValkyrie,AttackBuff,0.2"),
+       "{value2} more attack.", true},
+      {"SkillModRelicSO", SkillModRows("SpawnValkyrie,ApplyPoison,1\nSpawnValkyrie,PoisonPower,40"),
+       "poison with {value2} power.", false},
+      {"StatModRelicSO", statRow, "{value} attack.", true},
+      {"StatModRelicSO", statRow, "{valuePct} attack.", false},
+  };
+  for (const auto& [kind, table, description, refused] : cases) {
+    SCOPED_TRACE(description);
+    Restart();
+    Content().AddFile("tables/RelicsDB.csv", table);
+    Content().AddFile("definitions/relics/Odd.yaml",
+                      fmt::format("{{type: {}, relicId: Odd, sprite: relics/HeroThorns}}", kind));
+    Content().AddFile("definitions/RelicsListSO.yaml", "{type: RelicsListSO, relicsList: [Odd]}");
+    Content().AddFile(
+        "strings/en/Descriptions.yaml",
+        "RelicId.Odd.DisplayName: Odd\nRelicId.Odd.Description: \"" + description + "\"\n");
+    const auto problems = Content().LoadEverything();
+    const auto shown = testing::Contains(testing::HasSubstr("as a bare number"));
+    if (refused) {
+      EXPECT_THAT(problems, shown);
+    } else {
+      EXPECT_THAT(problems, testing::Not(shown));
+      EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("relic 'Odd'"))));
+    }
+  }
+}
+
+TEST_F(RelicContentRulesTest, AnEffectOfItsOwnNumbersMustGiveWhatItsRowTells) {
+  const auto rows =
+      SkillModRows("").append("Odd,SkillEffect,,Rare,,,,,,,50,,Skill1,Taunt,,,,,,,,,,,,40,0\n");
+  for (const auto& [given, refused] : {std::pair{"40", true}, std::pair{"50", false}}) {
+    SCOPED_TRACE(given);
+    Restart();
+    Content().AddFile("tables/RelicsDB.csv", rows);
+    Content().AddFile(
+        "definitions/relics/Odd.yaml",
+        fmt::format("{{type: SkillEffectRelicSO, relicId: Odd, sprite: relics/HeroThorns, "
+                    "extraEffectStrategies: [{{type: StatModifier, keepSerialiseValues: true, "
+                    "timedAdditiveMods: [{{stat: FreezePower, value: {}, timeRemaining: 4}}]}}]}}",
+                    given));
+    Content().AddFile("definitions/RelicsListSO.yaml", "{type: RelicsListSO, relicsList: [Odd]}");
+    Content().AddFile(
+        "strings/en/Descriptions.yaml",
+        "RelicId.Odd.DisplayName: Odd\nRelicId.Odd.Description: \"{value} power.\"\n");
+    const auto shown = testing::Contains(testing::HasSubstr("make them the same"));
+    if (refused) {
+      EXPECT_THAT(Content().LoadEverything(), shown);
+    } else {
+      EXPECT_THAT(Content().LoadEverything(), testing::Not(shown));
+    }
+  }
 }
 
 }  // namespace

@@ -179,14 +179,14 @@ TEST_F(RelicKindsTest, SpecialStatsAreSetOnTheRunOrOnTheirUnitAndEventsAreRegist
 }
 
 TEST_F(RelicKindsTest, SkillRelicsAddToTheNumbersAndSwitchesOfTheSkillTheyName) {
-  Obtain("SerpentBeam");    // the sword beam poisons, with 4 more power
-  Obtain("TauntLongRoar");  // the taunt lasts 1.5 s longer
+  Obtain("SerpentBeam");     // the sword beam poisons, with 4 more power
+  Obtain("WarlordsBanner");  // among its rows, the valkyries' call brings one more
   const auto sums = hero->GetComponent<SkillUpgradesCollection>();
   EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::ApplyPoison), 1);
   EXPECT_EQ(sums->GetModValue("SwordBeam", SkillMod::PoisonPower), 4);
   EXPECT_EQ(sums->GetModValue("Taunt", SkillMod::ApplyPoison), 0);
-  EXPECT_FLOAT_EQ(sums->GetUpgradeAdditionalValue("Taunt", SkillStat::Duration), 1.5f);
-  EXPECT_EQ(sums->GetUpgradeAdditionalValue("SwordBeam", SkillStat::Duration), 0);
+  EXPECT_FLOAT_EQ(sums->GetUpgradeAdditionalValue("SpawnValkyrie", SkillStat::NUnits), 1);
+  EXPECT_EQ(sums->GetUpgradeAdditionalValue("SwordBeam", SkillStat::NUnits), 0);
 }
 
 TEST_F(RelicKindsTest, AStatusRelicCountsOnlyAgainstATargetThatCarriesItsEffect) {
@@ -225,9 +225,10 @@ TEST_F(RelicKindsTest, EveryRelicOfTheGameTellsItsNumbersInItsDescription) {
   const auto edge = Content().Catalogue<RelicsListSO>()->GetRelicSOById("HeroKeenEdge");
   EXPECT_EQ(edge->GetTitle(), "Whetstone");
   EXPECT_THAT(edge->GetDescription(), testing::HasSubstr("6%"));
-  EXPECT_THAT(edge->GetDescription(), testing::HasSubstr("30%"));
+  EXPECT_THAT(edge->GetDescription(), testing::HasSubstr("0.3 "))
+      << "a multiplier that grows by 0.3, not by 30 %";
   EXPECT_THAT(edge->GetExtraTooltipKeywords(),
-              ElementsAre("Target.Hero", "valuePct", "Stat.CriticalChance", "valuePct2",
+              ElementsAre("Target.Hero", "valuePct", "Stat.CriticalChance", "value2",
                           "Stat.CriticalMultiplier"));
   int updated = 0;
   edge->OnLocalizationUpdated.Subscribe(&listener, [&] { ++updated; });

@@ -14,8 +14,10 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/AnimatedProgressBar.h"
 #include "input/UIManager.h"
 #include "run/LevelScoreTracker.h"
+#include "run/MasteryManager.h"
 #include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
 #include "run/RunScoreTracker.h"
@@ -220,6 +222,29 @@ TEST_F(GameOverScoreUITest, AScoreBelowTheBestLeavesItAndGamesAreCountedByHowThe
   EXPECT_EQ(PreferenceStore::Get("highscore", 0), 5000);
 }
 
+TEST_F(GameOverScoreUITest, AWinsHeadlineCallsACampaignAnActAndASingleMapAMap) {
+  const std::string act = LocalizedString{"UIElements", "RunEnd.Won"}.Get();
+  const std::string map = LocalizedString{"UIElements", "RunEnd.MapWon"}.Get();
+  ASSERT_NE(act, map);
+  // A scene is either; the campaign comes first as the screen is used twice here.
+  for (const bool single : {false, true}) {
+    RunManager::Instance->IsUniqueMap = single;
+    screen->ShowGameOverUI(true, false);
+    EXPECT_EQ(screen->winMessageTransform->GetComponent<Text>()->GetText(), single ? map : act);
+  }
+}
+
+TEST_F(GameOverScoreUITest, AFirstRunThatScoresNothingIsNoNewBest) {
+  ClearRun();
+  Run().WavesDefended = 1;
+  Run().TimesDead = 2;
+  screen->ShowGameOverUI(false, false);
+  PlayToTheEnd();
+  EXPECT_EQ(screen->GetTotalScore(), 0);
+  EXPECT_FALSE(BestMessageShows());
+  EXPECT_EQ(TextOf(Scores(), "BestScore/Score"), "0");
+}
+
 TEST_F(GameOverScoreUITest,
        TheDamageTableListsTheSourcesByFallingDamageUnderTheirOwnIconsAndNames) {
   OrderedMap<DamageSource, int> dealt;
@@ -253,13 +278,21 @@ TEST_F(GameOverScoreUITest, ContinueWaitsForTheMasteryBarAndALostRunGoesOnToTheL
       {ScoreItem::LevelsBeaten, {"UIElements", "Score.LevelsBeaten"}, 100}};
   const Ref<SceneObject> battleUI = FindByName("BattleUI");
   screen->ShowGameOverUI(false, false);
+  // What the frame that opens it draws: the bar's per cent stays hidden from the first.
+  EXPECT_FALSE(screen->GetObject()->Find("Panel/Mastery/Bar/Pct")->IsActiveInHierarchy());
   EXPECT_FALSE(battleUI->IsActiveSelf());
   EXPECT_TRUE(UIManager::Instance->IsInUI());
   RunFrames();
   PressContinue();
   RunFrames();
   EXPECT_TRUE(screen->IsOpen()) << "the rows are still coming";
-  PlayToTheEnd();
+  // Continue takes only once the bar has filled to the score's share of the next level.
+  ASSERT_TRUE(RunUntil([this] { return screen->HasGrantedCurrency(); }, 10));
+  const Ref<AnimatedProgressBar> fill =
+      MasteryLevelUI::Instance->GetComponentInChildren<AnimatedProgressBar>();
+  EXPECT_FALSE(fill->IsMoving());
+  EXPECT_FLOAT_EQ(fill->Fill(), 100.0f / static_cast<float>(MasteryManager::GetXPToLevel(2)));
+  EXPECT_TRUE(screen->IsSettled());
   PressContinue();
   RunFrames();
   EXPECT_FALSE(screen->GetObject()->IsActiveSelf());

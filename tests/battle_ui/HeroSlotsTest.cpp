@@ -23,6 +23,7 @@ class HeroSlotsTest : public WorldTest {
  protected:
   HeroSlotsTest() {
     Make("extends: input/Hub");
+    Make("extends: ui/Tooltips");
     hero = Make(R"(
 tag: Player
 components:
@@ -153,6 +154,33 @@ TEST_F(HeroSlotsTest, EachSlotShowsTheKeyOfItsControlAndHidesTheCapOfNone) {
   EXPECT_EQ(key(WeaponSlot("Secondary")), "Y");
   EXPECT_EQ(key(SkillSlot(1)), "X");
   EXPECT_EQ(key(SkillSlot(3)), "none");
+}
+
+// A slot's tooltip is the only place where its weapon or skill is described.
+TEST_F(HeroSlotsTest, ThePointerRestingOnAWeaponOrSkillSlotOpensItsTooltip) {
+  Manager(2)->skill = Content().Find<SkillSO>("Taunt");
+  Manager(2)->OnSkillActivated.Raise();
+  RunFrames();
+  const std::pair<Ref<SceneObject>, std::string> slots[] = {
+      {WeaponSlot("Main"), Weapon("Sword_1")->GetTitle()},
+      {SkillSlot(2), Content().Find<SkillSO>("Taunt")->GetTitle()},
+  };
+  Hand hand;
+  for (const auto& [slot, title] : slots) {
+    SCOPED_TRACE(title);
+    hand.MoveTo(slot);
+    RunSeconds(0.4f);
+    const auto trigger = slot->GetComponent<TooltipTrigger>();
+    ASSERT_TRUE(trigger->GetTooltip()) << "no window it could open";
+    EXPECT_TRUE(trigger->IsShownHere());
+    EXPECT_EQ(trigger->GetTooltip()
+                  ->GetObject()
+                  ->Find("Header/TitleText")
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              title);
+    EXPECT_FALSE(trigger->GetText("BodyText").empty());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
+#include "menus/TooltipTrigger.h"
 #include "menus/settings/SettingsManager.h"
 #include "support/Hand.h"
 
@@ -365,6 +366,27 @@ TEST_F(TowerUITest, ACardPreviewsItsRangeAroundTheNodeWhileItIsLookedAt) {
   menu->CloseUI();
   RunFrames();
   EXPECT_FALSE(preview->IsShown()) << "the preview goes with the menu";
+}
+
+// An option's description shows nowhere but in its card's tooltip.
+TEST_F(TowerUITest, ThePointerRestingOnAnOptionsCardOpensItsTooltipWithItsDescription) {
+  Make("extends: ui/Tooltips");
+  wallet->AddCurrency(Currency::Resources, 1000);
+  Raise(kLeft, "ArcherTower", {"ArcherTower2"});
+  Open(kLeft);
+  ASSERT_GE(menu->GetCards().size(), 2u);
+  for (size_t i = 0; i < menu->GetCards().size(); ++i) {
+    const auto button = Card(static_cast<int>(i))->Find("Button");
+    const Ref<IDisplayable>& option = menu->listOptions[i];
+    SCOPED_TRACE(option->GetTitle());
+    hand.MoveTo(button);
+    RunSeconds(0.4f);
+    const auto trigger = button->GetComponent<TooltipTrigger>();
+    ASSERT_TRUE(trigger->GetTooltip()) << "no window it could open";
+    EXPECT_TRUE(trigger->IsShownHere());
+    EXPECT_EQ(trigger->GetText("BodyText"), option->GetDescription());
+    EXPECT_FALSE(option->GetDescription().empty());
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "abilities/data/SkillSO.h"
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopSlotUI.h"
 #include "battle_ui/ShopUI.h"
@@ -195,6 +196,7 @@ PlayResult Playtester::Play() {
       finished = true;
     }
   }
+  if (view && !endShot.empty()) Shoot(std::exchange(endShot, {}));
   outcome.scene = SceneName();
   outcome.inputSummary = hands->Summary();
   outcome.wallSeconds =
@@ -207,7 +209,10 @@ void Playtester::Decide(const std::string& result) {
   decided = true;
   outcome.result = result;
   // How it ended, to see why.
-  if (view) Shoot(fmt::format("end-{}", result));
+  if (view) {
+    endShot = fmt::format("end-{}", result);
+    endShotFrame = frame;
+  }
   outcome.map = MapNumber();
   outcome.wave = WaveNumber();
   outcome.gameSeconds = Time::Now();
@@ -257,6 +262,7 @@ void Playtester::Frame() {
     nextThought = std::max(nextThought, frame + kThinkingFrames);
   }
   if (view) TakeShots();
+  if (view && !endShot.empty() && frame > endShotFrame + 1) Shoot(std::exchange(endShot, {}));
   // Twice a second, the screens are read as a player reads them; each fault is told once.
   if (frame % (kFramesPerSecond / 2) == 0) {
     for (const std::string& fault : FindUnfinishedTexts()) {
@@ -906,6 +912,18 @@ void Playtester::TakeShots() {
       const Ref<SceneObject> panel = screen ? screen->GetObject() : button->Parent();
       Shoot(fmt::format("{}-{}", scene, (panel ? panel : button)->Name()));
       break;
+    }
+  }
+  // The run's end once its tables are drawn and its mastery bar has come to rest; the end of
+  // endless play, whose Continue does not wait, as it opens.
+  if (const Ref<GameOverScoreUI> end = GameOverScoreUI::Instance; end && end->IsOpen()) {
+    const auto shows = [](const Ref<SceneObject>& headline) {
+      return headline && headline->IsActiveSelf();
+    };
+    if (shows(end->endlessMessageTransform)) {
+      Shoot(fmt::format("{}-RunEnd-endless", scene));
+    } else if (end->IsSettled()) {
+      Shoot(fmt::format("{}-RunEnd-{}", scene, shows(end->winMessageTransform) ? "won" : "lost"));
     }
   }
   // Each of the hero's skills a moment after it is first cast: once its effects run or, for one

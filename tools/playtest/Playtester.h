@@ -206,6 +206,10 @@ class Playtester {
 
   std::unique_ptr<OffscreenView> view;
   std::set<std::string> shotsTaken;
+  /// The picture of how the play was decided, taken after the next whole frame, once the screens
+  /// that the deciding frame opened (some at its very end) have been laid out and drawn.
+  std::string endShot;
+  int64_t endShotFrame = 0;
   std::set<std::string> textFaults;
   /// The frame at which each skill's effects were first seen at work.
   std::map<std::string, int64_t> castSeenFrame;

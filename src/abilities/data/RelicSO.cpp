@@ -29,6 +29,22 @@ constexpr Target kSkillTargets[] = {Target::Skill1,        Target::Skill2,
                                     Target::Skill3,        Target::SpawnBarbarian,
                                     Target::SpawnValkyrie, Target::SpawnRandom};
 
+/// A row whose number is a fraction of something: a percentage of a stat, or a skill mod that
+/// the casts read as a share.
+bool IsShare(const RelicsDB& row) {
+  if (row.PercentageModifier != 0 && row.AdditiveModifier == 0) return true;
+  if (row.RelicType != RelicType::SkillMod) return false;
+  switch (row.SkillMod) {
+    case SkillMod::HeroLifeSteal:
+    case SkillMod::HeroExtraRange:
+    case SkillMod::AttackBuff:
+    case SkillMod::ArmorBuff:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// Six significant digits at most, so that 0.15 shows as 15% and not as 15.000001%.
 std::string NumberText(float value) { return fmt::format("{:g}", value); }
 
@@ -63,6 +79,16 @@ void RelicSO::CheckContent() const {
                              [&](const auto& pair) { return pair.first == "{" + key + "}"; })) {
       throw Failure("the description of relic '" + relicId + "' shows {" + key +
                     "}, which no row fills");
+    }
+    // A share shown as a bare number reads 0.5 for half, or a share written as a count is
+    // taken as so many times over.
+    if (key.starts_with("valuePct")) continue;
+    const std::string index = key.substr(std::string_view("value").size());
+    const RelicsDB& row = *GetRows()[index.empty() ? 0 : std::stoul(index) - 1];
+    if (IsShare(row)) {
+      throw Failure("the description of relic '" + relicId + "' shows {" + key +
+                    "} as a bare number, but its row gives a share: show it as {valuePct" + index +
+                    "}");
     }
   }
   // It is offered only while the hero owns the first skill that it names.

@@ -1,8 +1,11 @@
 #include "abilities/relics/RelicKinds.h"
 
+#include <cmath>
+
 #include "abilities/SkillsStore.h"
 #include "abilities/relics/OnEventActivateRelicManager.h"
 #include "abilities/relics/SkillUpgradeRelics.h"
+#include "abilities/skills/effects/StatModifier.h"
 #include "core/stats/CounterStatsMods.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/stats/RelicsReferenceStatMod.h"
@@ -123,6 +126,21 @@ void SkillEffectRelicSO::CheckContent() const {
   for (const RelicsDB* row : GetRows()) {
     if (row->RequiredSkill.empty()) {
       throw Failure("every row of relic '" + relicId + "' must name its RequiredSkill");
+    }
+  }
+  // The row's number is only what the description tells; an effect of its own numbers must give
+  // the same, or the card promises what the skill does not do.
+  const float told = GetRows().front()->AdditiveModifier;
+  if (told == 0) return;
+  for (const Ref<EffectStrategy>& effect : extraEffectStrategies) {
+    const auto modifier = effect.As<StatModifier>();
+    if (!modifier) continue;
+    for (const auto& mod : modifier->OwnNumbers()) {
+      if (std::abs(mod.value - told) > 1e-4f) {
+        throw Failure(fmt::format(
+            "relic '{}' tells {} in its row, but its effect gives {} {}: make them the same",
+            relicId, told, EnumName(mod.stat), mod.value));
+      }
     }
   }
 }

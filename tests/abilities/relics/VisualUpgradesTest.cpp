@@ -27,7 +27,7 @@ children:
   }
 
   static void Activate(std::string_view relicId) {
-    Content().Catalogue<RelicsListSO>()->GetRelicSOById(relicId)->ActivateVisualEffectUpgrade();
+    Content().Find<RelicSO>(relicId)->ActivateVisualEffectUpgrade();
   }
   /// Each skill slot's skill and badges.
   static std::string Badges() {
@@ -46,7 +46,7 @@ children:
 };
 
 TEST_F(VisualUpgradesTest, ABadgeGoesToTheSlotThatShowsItsSkillAndNowhereWithoutOne) {
-  Activate("TauntLongRoar");  // before the hero has the taunt: no slot to mark
+  Activate("TauntLonger");  // before the hero has the taunt: no slot to mark
   Content().Find<SkillSO>("SwordBeam")->Obtain();
   Content().Find<SkillSO>("Taunt")->Obtain();
   RunFrames();
@@ -54,7 +54,7 @@ TEST_F(VisualUpgradesTest, ABadgeGoesToTheSlotThatShowsItsSkillAndNowhereWithout
             "SwordBeam: cooldown false, duration false; "
             "Taunt: cooldown false, duration false; ");
 
-  Activate("TauntLongRoar");   // the taunt's duration
+  Activate("TauntLonger");     // the taunt's duration
   Activate("SummonersHaste");  // the barbarians' cooldown, a skill not owned
   EXPECT_EQ(Badges(),
             "SwordBeam: cooldown false, duration false; "

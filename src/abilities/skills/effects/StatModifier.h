@@ -13,6 +13,13 @@ class StatModifier final : public EffectStrategy {
   using TimedStatModifier = TemporaryStatModifiers::TimedStatModifier;
 
   void StartEffect(std::shared_ptr<SkillData> data, std::function<void()> finished) override;
+  /// The modifiers of its own numbers, additive then percentage; none if it takes the cast's.
+  std::vector<TimedStatModifier> OwnNumbers() const {
+    if (!keepSerialiseValues) return {};
+    std::vector<TimedStatModifier> mods = timedAdditiveMods;
+    mods.insert(mods.end(), timedPercentageMods.begin(), timedPercentageMods.end());
+    return mods;
+  }
 
  private:
   Routine Modify(std::shared_ptr<SkillData> data, std::function<void()> finished);

@@ -9,6 +9,8 @@ class AnimatedProgressBar final : public Component {
  public:
   /// What is shown now.
   float Fill() const { return fill; }
+  /// Still on its way to a target.
+  bool IsMoving() const { return target.has_value(); }
   /// Cuts any movement short, without a notice.
   void SetFill(float value);
   void MoveTo(float value);
