@@ -148,14 +148,14 @@ TEST_F(ShopUITest, TheMapRowAndTheRelicsSetTheCountsAndTheLevelWeights) {
 
   SetSpecial(SpecialStat::ExtraShopOptions, 1.9f);
   shop->TrackMapData(1, 3);
-  EXPECT_EQ(shop->NOnSaleWeapons, 4) << "1.9 extra options are one";
+  EXPECT_EQ(shop->NOnSaleWeapons, 5) << "1.9 extra options are one";
   EXPECT_EQ(shop->NOnSaleTraits, 4);
-  EXPECT_EQ(shop->NOnSaleSkills, 3);
-  EXPECT_EQ(shop->NOnSaleRelics, 4);
-  EXPECT_FLOAT_EQ(shop->ProbLvl4, 0.02f);
+  EXPECT_EQ(shop->NOnSaleSkills, 4);
+  EXPECT_EQ(shop->NOnSaleRelics, 5);
+  EXPECT_FLOAT_EQ(shop->ProbLvl4, 0.05f);
 
   shop->TrackMapData(1, 0);
-  EXPECT_EQ(shop->NOnSaleWeapons, 4) << "map 0 changes nothing";
+  EXPECT_EQ(shop->NOnSaleWeapons, 5) << "map 0 changes nothing";
 }
 
 TEST_F(ShopUITest, PricesTakeTheRelicsTheCursesAndTheCardsDiscountRoundedAwayFromZero) {

@@ -67,8 +67,8 @@ TEST_F(HeroTest, HisSwingLandsWhenItsClipSaysAndTheNextComesAfterHisCooldown) {
   ASSERT_GE(blows.size(), 2u);
   EXPECT_NEAR(blows[0] - swings[0], 0.45f, 0.03f) << "half way through a clip of 1 s";
   EXPECT_NEAR(swings[1] - swings[0], 1 / stats->GetStat(Stat::AttackSpeed), 0.03f);
-  EXPECT_EQ(dummy.Health(), 400 - 12 * static_cast<int>(blows.size()))
-      << "8 of his own and 4 of the sword";
+  EXPECT_EQ(dummy.Health(), 400 - 11 * static_cast<int>(blows.size()))
+      << "8 of his own and 3 of the sword";
   EXPECT_EQ(attack->GetCurrentTarget(), dummy.target);
   EXPECT_LT(Distance(Feet(), {-4, 0}), 0.05f) << "in reach, he stays where he is";
 }
@@ -157,19 +157,19 @@ TEST_F(HeroTest, ANewWeaponWaitsItsTurnAndTheSwapKeyBringsItsStatsAnimationsAndL
   weapons->OnWeaponsSwapped.Subscribe(&listener, [&] { ++swapped; });
   hand.Press(Key::R);
   EXPECT_EQ(changed + swapped, 0) << "nothing to swap with";
-  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 12);
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 11);
 
   Weapon("Axe_2")->Obtain();
   EXPECT_EQ(weapons->GetSecondaryWeapon(), Weapon("Axe_2"));
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(obtained, 1);
-  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 12) << "a weapon on the back adds nothing";
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 11) << "a weapon on the back adds nothing";
 
   hand.Press(Key::R);
   EXPECT_EQ(weapons->GetMainWeapon(), Weapon("Axe_2"));
   EXPECT_EQ(weapons->GetSecondaryWeapon(), Weapon("Sword_1"));
   EXPECT_EQ(swapped, 1);
-  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 17) << "8 and the axe's 9";
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 15) << "8 and the axe's 7";
   EXPECT_FLOAT_EQ(stats->GetStat(Stat::CriticalChance), 0.05f + 0.11f);
   const auto animator = hero->GetComponentInChildren<Animator>();
   EXPECT_EQ(animator->Controller()->AssetName(), "Axe");
@@ -198,7 +198,7 @@ TEST_F(HeroTest, WithoutWeaponSkinsTheGearEquipperPutsOnTheWeaponsPiece) {
   EXPECT_EQ(figure->SlotPicture("body").Name(),
             figure->GetRig()->FindSkin("hero")->attachments.find("body")->second->Picture().Name())
       << "over his base skin";
-  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 17) << "the rest of the change as with skins";
+  EXPECT_EQ(stats->GetStat(Stat::AttackPower), 15) << "the rest of the change as with skins";
 }
 
 TEST_F(HeroTest, OnlyTheHeroSavesWhetherHeLiesDeadAndNoSummonBringsItBack) {

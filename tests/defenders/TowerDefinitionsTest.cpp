@@ -23,7 +23,7 @@ TEST_F(TowerDefinitionsTest, ATypeGivesItsRowAtEveryLevelWithADoubleCritical) {
   EXPECT_EQ(mortar->GetBaseStat(Stat::CriticalMultiplier, 1), 2);
   EXPECT_EQ(mortar->GetBaseStat(Stat::SetTargetRadius, 7), 6);
   EXPECT_EQ(mortar->GetBaseStat(Stat::Armor, 1), 0);
-  EXPECT_EQ(mortar->GetCost(), 120);
+  EXPECT_EQ(mortar->GetCost(), 60);
   EXPECT_EQ(mortar->GetTitle(), "Mortar");
   EXPECT_TRUE(mortar->IsLocalized());
   EXPECT_EQ(mortar->GetStatValueString(Stat::AreaOfEffectType), "Area");

@@ -79,7 +79,7 @@ TEST_F(BossesTest, TheRivalTakesUpItsWeaponWithItsLookAttackAndShot) {
 }
 
 TEST_F(BossesTest, TheRivalGetsPartOfItsWeaponsSpeedAndShrugsOffStatusEffects) {
-  // Dagger_3 adds 0.6 to the attack speed, 0.4 to the speed and 6 to the power.
+  // Dagger_3 adds 0.6 to the attack speed, 0.4 to the speed and 5 to the power.
   struct Case {
     Hero hero;
     std::string weapon;
@@ -89,7 +89,7 @@ TEST_F(BossesTest, TheRivalGetsPartOfItsWeaponsSpeedAndShrugsOffStatusEffects) {
   const std::vector<Case> cases{{Hero::Archer, "Dagger_3", AttackSpeed, 0.3f},
                                 {Hero::Warrior, "Dagger_3", AttackSpeed, 0.15f},
                                 {Hero::Warrior, "Dagger_3", MovementSpeed, 0.06f},
-                                {Hero::Warrior, "Dagger_3", AttackPower, 6},
+                                {Hero::Warrior, "Dagger_3", AttackPower, 5},
                                 {Hero::Warrior, "Dagger_3", PoisonResistance, 80},
                                 {Hero::Archer, "Bow_3", FreezeResistance, 80},
                                 {Hero::Archer, "Bow_3", BurnResistance, 80},

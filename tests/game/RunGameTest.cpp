@@ -484,8 +484,8 @@ TEST_F(RunGameTest, ASaveBringsBackTheTowersWalletHeroWeaponsTraitsAndCastleAsTh
   ASSERT_EQ(before.at(PlotRow(archers)),
             "ArcherTower as ArcherVolley, level 4, options ArcherTower2 ArcherVolley3 "
             "ArcherVolley4, sells for 520");
-  ASSERT_EQ(before.at(PlotRow(mortar)), "Mortar as , level 2, options Mortar2, sells for 260");
-  ASSERT_EQ(before.at("wallet"), "40 Resources, 125 Gold, 0 Crystals");
+  ASSERT_EQ(before.at(PlotRow(mortar)), "Mortar as , level 2, options Mortar2, sells for 200");
+  ASSERT_EQ(before.at("wallet"), "100 Resources, 125 Gold, 0 Crystals");
   ASSERT_EQ(before.at("hero weapons"),
             "wields Axe_2, carries Sword_1, looks CustomCharacter with Axe, moves as Axe");
   ASSERT_EQ(before.at("trait HeroMight"), "level 3, gain 6, slot 0");

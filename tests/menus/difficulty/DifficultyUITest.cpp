@@ -1,3 +1,4 @@
+#include "core/master_data/DataContainer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -153,7 +154,11 @@ TEST_F(DifficultySlotUITest, UnitsStayWithinTheRowsRangeAndAreRemembered) {
   EXPECT_TRUE(Pressable("Plus"));
   for (int i = 0; i < 4; ++i) picker->TryToModifyUnitsAssigned(+1);
   EXPECT_EQ(picker->GetUnitsAssigned(), 3) << "no more than the row's most";
-  EXPECT_EQ(TextOf("Value"), "+45%");
+  // Three units of the row's value, whatever the table makes it.
+  const DifficultyItemsDB* row = LastRow(DataContainer::Get().difficultyItemsData,
+                                         &DifficultyItemsDB::ItemId, DifficultyItem::EnemyHP);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(TextOf("Value"), fmt::format("+{}%", std::lround(3 * 100 * row->ValuePerUnit)));
   EXPECT_EQ(scene->Find("Picker/Value")->GetComponent<Text>()->GetColor(), (Color{1, 0, 0, 1}));
   EXPECT_FALSE(Pressable("Plus"));
   EXPECT_TRUE(Pressable("Minus"));
