@@ -42,28 +42,6 @@ constexpr std::string_view kGameTimePassed = "gameTimePassed";
 /// How "startTime" and "endGameTime" are written.
 constexpr const char* kDateAndTime = "%Y-%m-%d %H:%M:%S";
 
-/// The damage sources that the statistics tell apart, by parameter name.
-constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
-    {"DS_HeroBaseAttack", DamageSource::HeroBaseAttack},
-    {"DS_HeroCriticalAttack", DamageSource::HeroCriticalAttack},
-    {"DS_HeroDamageReflection", DamageSource::DamageReflection},
-    {"DS_ArcherTowers", DamageSource::ArcherTowers},
-    {"DS_Mortars", DamageSource::Mortars},
-    {"DS_Skill1", DamageSource::SwordBeam},
-    {"DS_Skill2", DamageSource::Taunt},
-    {"DS_Skill3", DamageSource::Ghost},
-    {"DS_Skill4", DamageSource::SpawnBarbarian},
-    {"DS_Summons", DamageSource::SummonBarbs},
-    {"DS_Poison", DamageSource::Poison},
-    {"DS_Burn", DamageSource::Burn},
-    {"DS_Other", DamageSource::Other},
-    // The mage towers, the huts and the valkyries deal damage too: without these the run's
-    // totals would fall short of what was dealt. They come last, after the long-standing ones.
-    {"DS_MageTowers", DamageSource::MageTowers},
-    {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
-    {"DS_SummonValks", DamageSource::SummonValks},
-};
-
 int Difficulty() {
   return StartRunDecisions::Instance ? StartRunDecisions::Instance->GetDifficultyScore() : 0;
 }
@@ -230,7 +208,7 @@ void DataTracker::TrackDamageSources(bool isWin) {
       .Add("nGamesPlayed", nGamesPlayed)
       .Add("pctGamesWon", pctGamesWon);
   const Ref<RunDamageTracker> damage = RunDamageTracker::Instance;
-  for (const auto& [name, source] : kDamageParameters) {
+  for (const auto& [name, source] : DataTracker::kDamageParameters) {
     event.Add(name, damage ? damage->GetDamageBySource(source) : 0);
   }
   TrackCustomEvent(event);

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <chrono>
+#include <string_view>
+#include <utility>
 
 #include "core/contracts/ISaveable.h"
+#include "core/types/DamageSource.h"
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -22,6 +25,27 @@ class DataTracker final : public Component, public ISaveable {
 
   static inline Ref<DataTracker> Instance;
   static constexpr int kSkillSlots = 4;
+  /// The damage sources that "DamageSources" tells apart, by parameter name, in their order.
+  static constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
+      {"DS_HeroBaseAttack", DamageSource::HeroBaseAttack},
+      {"DS_HeroCriticalAttack", DamageSource::HeroCriticalAttack},
+      {"DS_HeroDamageReflection", DamageSource::DamageReflection},
+      {"DS_ArcherTowers", DamageSource::ArcherTowers},
+      {"DS_Mortars", DamageSource::Mortars},
+      {"DS_Skill1", DamageSource::SwordBeam},
+      {"DS_Skill2", DamageSource::Taunt},
+      {"DS_Skill3", DamageSource::Ghost},
+      {"DS_Skill4", DamageSource::SpawnBarbarian},
+      {"DS_Summons", DamageSource::SummonBarbs},
+      {"DS_Poison", DamageSource::Poison},
+      {"DS_Burn", DamageSource::Burn},
+      {"DS_Other", DamageSource::Other},
+      // The mage towers, the huts and the valkyries deal damage too: without these the run's
+      // totals would fall short of what was dealt. They come last, after the long-standing ones.
+      {"DS_MageTowers", DamageSource::MageTowers},
+      {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
+      {"DS_SummonValks", DamageSource::SummonValks},
+  };
 
   /// A level ended: won, lost or given up.
   void LogLevelCompleted(bool isWin);

@@ -17,7 +17,6 @@
 #include "abilities/relics/SkillUpgradeRelics.h"
 #include "abilities/relics/VisualEffectUpgrade.h"
 #include "abilities/skills/SkillStrategies.h"
-#include "app/BuildInfo.h"
 #include "core/master_data/DataContainer.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/data/TraitsListSO.h"
@@ -32,12 +31,7 @@ using testing::IsEmpty;
 
 class ContentCoverageTest : public WorldTest {
  protected:
-  ContentCoverageTest() {
-    Restart([](Platform& platform) {
-      platform.contentDirs = {BuildInfo::ContentDir()};
-      platform.bakedDirs = {BuildInfo::BakedDir()};
-    });
-  }
+  ContentCoverageTest() { RestartOnShippedContent(); }
 
   /// The registered classes of that kind, less those that do nothing, and those that some
   /// definition of the content is of.

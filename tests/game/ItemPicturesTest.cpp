@@ -16,7 +16,6 @@
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/data/WaveRewardsListSO.h"
 #include "abilities/data/WaveRewardsSO.h"
-#include "app/BuildInfo.h"
 #include "defenders/data/TraitSO.h"
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/data/WeaponListSO.h"
@@ -54,12 +53,7 @@ float Difference(const Bitmap& a, const Bitmap& b) {
 
 class ItemPicturesTest : public WorldTest {
  protected:
-  ItemPicturesTest() {
-    Restart([](Platform& platform) {
-      platform.contentDirs = {BuildInfo::ContentDir()};
-      platform.bakedDirs = {BuildInfo::BakedDir()};
-    });
-  }
+  ItemPicturesTest() { RestartOnShippedContent(); }
 
   /// Compares every two pictures of one list. A badge of its own tells a variant apart (a twentieth
   /// of the slot or more); a shared or copied drawing differs in next to none.

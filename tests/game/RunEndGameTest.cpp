@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/widgets/Button.h"
+#include "run/DataTracker.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/LevelScoreTracker.h"
@@ -186,32 +187,18 @@ TEST_F(RunEndGameTest, ARetriedLevelIsStillCountedAndTheRunsEndRecordsItsStatist
   EXPECT_GE(Member(end, "level").To<int>(), 1);
 
   const Json damage = RecordedParameters("DamageSources");
-  std::vector<std::string> damageKeys = {"playerId",   "mapN",         "win",
-                                         "difficulty", "nGamesPlayed", "pctGamesWon"};
-  const std::pair<const char*, DamageSource> sources[] = {
-      {"DS_HeroBaseAttack", DamageSource::HeroBaseAttack},
-      {"DS_HeroCriticalAttack", DamageSource::HeroCriticalAttack},
-      {"DS_HeroDamageReflection", DamageSource::DamageReflection},
-      {"DS_ArcherTowers", DamageSource::ArcherTowers},
-      {"DS_Mortars", DamageSource::Mortars},
-      {"DS_Skill1", DamageSource::SwordBeam},
-      {"DS_Skill2", DamageSource::Taunt},
-      {"DS_Skill3", DamageSource::Ghost},
-      {"DS_Skill4", DamageSource::SpawnBarbarian},
-      {"DS_Summons", DamageSource::SummonBarbs},
-      {"DS_Poison", DamageSource::Poison},
-      {"DS_Burn", DamageSource::Burn},
-      {"DS_Other", DamageSource::Other},
-      {"DS_MageTowers", DamageSource::MageTowers},
-      {"DS_BarbarianHuts", DamageSource::BarbarianHuts},
-      {"DS_SummonValks", DamageSource::SummonValks}};
-  for (const auto& [name, source] : sources) {
-    damageKeys.push_back(name);
+  // The stored format, name by name: the listed sources in their order, then the three added.
+  EXPECT_THAT(Keys(damage),
+              ElementsAre("playerId", "mapN", "win", "difficulty", "nGamesPlayed", "pctGamesWon",
+                          "DS_HeroBaseAttack", "DS_HeroCriticalAttack", "DS_HeroDamageReflection",
+                          "DS_ArcherTowers", "DS_Mortars", "DS_Skill1", "DS_Skill2", "DS_Skill3",
+                          "DS_Skill4", "DS_Summons", "DS_Poison", "DS_Burn", "DS_Other",
+                          "DS_MageTowers", "DS_BarbarianHuts", "DS_SummonValks"));
+  for (const auto& [name, source] : DataTracker::kDamageParameters) {
     EXPECT_EQ(Member(damage, name),
               Json::From(RunDamageTracker::Instance->GetDamageBySource(source)))
         << name;
   }
-  EXPECT_THAT(Keys(damage), ElementsAreArray(damageKeys));
   EXPECT_EQ(Member(damage, "DS_Skill1"), Json::From(30));
 
   const Json build = RecordedParameters("Build");

@@ -6,7 +6,6 @@
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "abilities/skills/effects/PresentationEffects.h"
-#include "app/BuildInfo.h"
 #include "core/data/ProjectileSO.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
@@ -27,12 +26,7 @@ using testing::IsEmpty;
 
 class SoundCoverageTest : public WorldTest {
  protected:
-  SoundCoverageTest() {
-    Restart([](Platform& platform) {
-      platform.contentDirs = {BuildInfo::ContentDir()};
-      platform.bakedDirs = {BuildInfo::BakedDir()};
-    });
-  }
+  SoundCoverageTest() { RestartOnShippedContent(); }
 };
 
 /// The clips of the chain on the object at that path under the root, or none without one.

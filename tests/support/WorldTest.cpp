@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/BuildInfo.h"
 #include "app/GamePlatform.h"
 #include "engine/platform/Log.h"
 
@@ -65,6 +66,13 @@ void WorldTest::Restart(const std::function<void(Platform&)>& adjust) {
   platform.dataDir = dataDir;
   if (adjust) adjust(platform);
   world.emplace(std::move(platform));
+}
+
+void WorldTest::RestartOnShippedContent() {
+  Restart([](Platform& platform) {
+    platform.contentDirs = {BuildInfo::ContentDir()};
+    platform.bakedDirs = {BuildInfo::BakedDir()};
+  });
 }
 
 }  // namespace keepward

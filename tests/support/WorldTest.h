@@ -41,6 +41,8 @@ class WorldTest : public testing::Test {
 
   /// Ends the world and begins another on the same data folder, as a new launch would.
   void Restart(const std::function<void(Platform&)>& adjust = {});
+  /// Restarts on the game's own content and baked files alone, without the fixtures.
+  void RestartOnShippedContent();
 
   std::filesystem::path dataDir;
   std::optional<World> world;
