@@ -435,6 +435,9 @@ bool Playtester::ContinueTutorial() {
 }
 
 void Playtester::Act() {
+  // Nothing is on the screen until the main menu has loaded, and a random click in its place would
+  // land on whatever the menu then shows there.
+  if (SceneName().empty()) return;
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
   // Every style walks the menu straight into the run that it was asked to play: a random click
   // there could choose another difficulty. Once the run is decided, only its end screens are left.
