@@ -854,8 +854,12 @@ void Playtester::ActRandom() {
   if (const auto input = GameInput::Instance; input && input->IsRebinding()) {
     return input->CancelRebinding();
   }
-  // The run book only shows; left open it would hold the game up for the rest of the run.
-  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return hands->Cancel();
+  // The run book only shows; left open it would hold the game up for the rest of the run. It is
+  // closed by its button, which every device can press, or else backed out of.
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) {
+    const Ref<SceneObject> close = book->GetObject()->Find("Panel/CloseButton");
+    return close ? hands->Close(close) : hands->Cancel();
+  }
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);
