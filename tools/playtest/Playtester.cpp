@@ -181,7 +181,7 @@ PlayResult Playtester::Play() {
   std::string cutShort;
   while (!finished) {
     Frame();
-    if (World::Current().IsQuitRequested() || frame >= lastFrame) {
+    if (stopAsked || World::Current().IsQuitRequested() || frame >= lastFrame) {
       cutShort = "stopped";
     } else if (frame - lastProgressFrame > kStuckFrames) {
       cutShort = "stuck";
