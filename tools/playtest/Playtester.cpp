@@ -188,7 +188,7 @@ PlayResult Playtester::Play() {
   std::string cutShort;
   while (!finished) {
     Frame();
-    if (World::Current().IsQuitRequested() || frame >= lastFrame) {
+    if (stopAsked || World::Current().IsQuitRequested() || frame >= lastFrame) {
       cutShort = "stopped";
     } else if (const bool waiting = Time::Scale() == 0 || (SceneName() == "MainMenu" && !decided);
                frame - lastProgressFrame > (waiting ? kStuckWaitingFrames : kStuckFrames)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -109,6 +110,8 @@ class Playtester {
   ~Playtester();
 
   PlayResult Play();
+  /// Ends the play at the next frame as `--minutes` would. Safe to call from a signal handler.
+  static void StopSoon() { stopAsked = true; }
 
  private:
   void Frame();
@@ -183,6 +186,9 @@ class Playtester {
   int WaveNumber() const;
   std::string SceneName() const;
   uint64_t StateHash() const;
+
+  static inline std::atomic<bool> stopAsked = false;
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
   PlayOptions options;
   PlayResult outcome;

@@ -1,6 +1,7 @@
 // Plays the game without a window, as fast as it can, and tells how the play ended.
 
 #include <fmt/format.h>
+#include <signal.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -57,6 +58,12 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
     return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   };
   Log::SetEcho(Log::Echo::Problems);
+
+  // As closing the game's window does: the play stops at the next frame, "stopped", and the
+  // world quits as it always does, writing what is still to be written.
+  struct sigaction stop {};
+  stop.sa_handler = [](int) { Playtester::StopSoon(); };
+  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &stop, nullptr);
 
   PlayResult result;
   {
