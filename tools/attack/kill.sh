@@ -10,7 +10,8 @@
 # with --resume on the same data folder. After every kill:
 #   - the slot file is missing, "{}" or a whole run (old or new);
 #   - the preferences are whole, their settings as they were set, the mastery not less;
-#   - nothing was set aside as damaged, and the killed play logged no error.
+#   - the log of events holds whole lines, nothing was set aside as damaged, and the killed play
+#     logged no error.
 # The last play of each chain is left to play on for FINAL_MINUTES (0.25) of the clock, and must
 # end without an error. Meanwhile `keepward` itself, in a window of an Xvfb of its own, is stopped
 # in the middle of a map once with SIGTERM and once by closing its window; and then SIGTERMS (5)
@@ -80,6 +81,14 @@ try:
             problems.append(f"the setting {key} is {preferences.get(key)}, not {value}")
 except (OSError, ValueError) as error:
     problems.append(f"the preferences are not whole: {error}")
+
+# The game only ever adds whole lines to its log of events.
+events = os.path.join(data, "analytics.jsonl")
+for number, line in enumerate(read(events).splitlines() if os.path.exists(events) else [], 1):
+    try:
+        json.loads(line)
+    except ValueError:
+        problems.append(f"line {number} of analytics.jsonl is torn")
 
 leftovers = 0
 for folder, _, names in os.walk(data):
