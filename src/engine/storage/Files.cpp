@@ -96,20 +96,18 @@ pid_t WriterOf(std::string_view temporary, std::string_view name) {
   return writer;
 }
 
-/// A game killed in the middle of a write leaves its temporary file behind; once that game is gone
-/// the file is of no use to anybody. Another game's write under way is left alone.
-void SweepLeftovers(const fs::path& path) {
+}  // namespace
+
+void Files::ClearLeftovers(const fs::path& path) {
   const std::string name = path.filename().string();
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
     const std::string other = entry.path().filename().string();
     const pid_t writer = WriterOf(other, name);
     const bool isGone = writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH;
-    if (isGone || other == name + ".tmp") Files::Delete(entry.path());
+    if (isGone || other == name + ".tmp") Delete(entry.path());
   }
 }
-
-}  // namespace
 
 const fs::path& Files::PersistentDataPath() { return World::Current().GetPlatform().dataDir; }
 
@@ -161,7 +159,7 @@ bool Files::WriteText(const fs::path& path, std::string_view text) {
   if (!Allowed(WriteStep::SyncFolder) || !SyncFolder(folder)) {
     Log::Warning("Could not sync {}: {}", folder.string(), std::strerror(errno));
   }
-  SweepLeftovers(fs::path(folder) / path.filename());
+  ClearLeftovers(fs::path(folder) / path.filename());
   return true;
 }
 
