@@ -11,6 +11,7 @@
 #include "engine/storage/Json.h"
 #include "engine/ui/Text.h"
 #include "menus/saves/SaveProblemNotice.h"
+#include "menus/settings/SettingsManager.h"
 #include "menus/switchers/UISwitcher.h"
 #include "run/RunManager.h"
 #include "support/GameSceneTest.h"
@@ -18,11 +19,21 @@
 namespace keepward {
 namespace {
 
+std::string SavedFixture(std::string_view name) {
+  return Files::ReadText(BuildInfo::FixturesDir().parent_path() / "saves" / name).value();
+}
+
 /// A slot that a careful play wrote as it won its second map: towers, relics, skills, traits, a
 /// shop's stock and two maps' worth of keys.
-std::string RealSlot() {
-  return Files::ReadText(BuildInfo::FixturesDir().parent_path() / "saves" / "SaveFile.json")
-      .value();
+std::string RealSlot() { return SavedFixture("SaveFile.json"); }
+
+/// Each value of the document that is not an object, changed as `change` says.
+void ChangeEveryValue(Json& json, const std::function<void(Json&)>& change) {
+  if (auto* members = std::get_if<Json::Members>(&json.value)) {
+    for (auto& [key, value] : *members) ChangeEveryValue(value, change);
+  } else {
+    change(json);
+  }
 }
 
 /// The real slot with one key's value replaced.
@@ -169,6 +180,67 @@ TEST_F(DamagedSaveTest, NamesAndIdsThatTheContentNoLongerHasAreLeftOutAndTheRunP
     EXPECT_EQ(Scenes().Active()->Name(), "Run");
     EXPECT_TRUE(Files::Exists(SaveSlotFile(0)));
     EXPECT_EQ(Notice(), "");
+  }
+}
+
+/// Preferences that a play wrote, with every setting, the tutorial, the difficulty, the mastery and
+/// a key of the player's own as they come to be stored.
+class DamagedPreferencesTest : public GameSceneTest {
+ protected:
+  static std::string Changed(const std::function<void(Json&)>& change) {
+    auto document = Json::Parse(SavedFixture("preferences.json")).value();
+    ChangeEveryValue(document, change);
+    return document.DumpReadable();
+  }
+};
+
+TEST_F(DamagedPreferencesTest, AnyPreferencesLetTheMenuTheSettingsAndALevelRun) {
+  const std::string real = SavedFixture("preferences.json");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"cut in half", real.substr(0, real.size() / 2)},
+      {"garbled", std::string(real).replace(real.size() / 2, 30, "\x7f}}[\"\\u")},
+      {"a list", "[true]"},
+      {"every value text", Changed([](Json& value) { value = Json{std::string("\xc3(")}; })},
+      {"every value a list", Changed([](Json& value) { value = Json{Json::List{Json{1.5}}}; })},
+      {"every number huge", Changed([](Json& value) {
+         if (std::holds_alternative<long long>(value.value)) value = Json{2147483647LL};
+         if (std::holds_alternative<double>(value.value)) value = Json{3e38};
+       })},
+      {"every number below nothing", Changed([](Json& value) {
+         if (std::holds_alternative<long long>(value.value)) value = Json{-2147483647LL - 1};
+         if (std::holds_alternative<double>(value.value)) value = Json{-3e38};
+       })},
+      {"tables of unknown things", Changed([](Json& value) {
+         if (!std::holds_alternative<std::string>(value.value)) return;
+         value = Json{std::string(
+             R"({"items": [{"key": 99, "value": ["NoSuchItem", 4]}], "bindings": [{"action": )"
+             R"("Player/NoSuchAction", "id": 7, "path": "<Nowhere>/x"}]})")};
+       })},
+  };
+  const auto preferences = dataDir / "preferences.json";
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    if (name.starts_with("every number")) {
+      // A language that the game does not have is reported each time the settings start, in the
+      // menu and in the level, and the language in use stays.
+      ExpectError("there is no locale");
+      ExpectError("there is no locale");
+    }
+    for (const char* file : {"preferences.json", "preferences.last-good.json"}) {
+      ASSERT_TRUE(Files::WriteText(dataDir / file, text));
+    }
+    Launch();
+    LoadScene("MainMenu");
+    RunFrames();
+    FindOfType<SettingsManager>(Inactive::Include)->GetComponent<UISwitcher>()->SwitchToChild(0);
+    RunFrames(10);
+    EnterScene();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes().Active()->Name(), "Run");
+    // Whatever could not be read was kept aside, and the game wrote its preferences anew.
+    EXPECT_TRUE(Json::Parse(Files::ReadText(preferences).value_or("")));
+    std::filesystem::remove(preferences.string() + ".damaged");
+    if (HasFailure()) break;
   }
 }
 
