@@ -32,6 +32,7 @@ bool ContentIsSound() {
 /// While the window is minimised the game stands still, so that no castle falls unwatched.
 void RunFrames(World& world, Window& window) {
   FrameRenderer renderer;
+  renderer.SetSkipsRepeatedFrames(true);
   FramePacer pacer;
   const auto& display = World::Get<Display>();
   bool paused = false;
@@ -44,9 +45,11 @@ void RunFrames(World& world, Window& window) {
       world.NotifyPause(paused);
     }
     if (!paused) {
+      if (window.TakeLostPicture()) renderer.Repaint();
       renderer.SetFramebuffer(window.Framebuffer());
       world.RunFrame(elapsed);
-      window.Present();
+      // The window keeps showing a still picture by itself, which spares the processor.
+      if (renderer.LastFrameWasPainted()) window.Present();
     }
     std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
   }
