@@ -36,6 +36,7 @@ void RunFrames(World& world, Window& window) {
   FramePacer pacer;
   const auto& display = World::Get<Display>();
   bool paused = false;
+  double lastDrawn = -1;
   while (!world.IsQuitRequested()) {
     const float elapsed = pacer.BeginFrame(
         Now(), {display.FrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
@@ -44,14 +45,20 @@ void RunFrames(World& world, Window& window) {
       paused = !paused;
       world.NotifyPause(paused);
     }
+    const int drawingLimit = display.DrawingLimit();
     if (!paused) {
+      const bool draws = drawingLimit <= 0 || Now() - lastDrawn >= 1.0 / drawingLimit;
       if (window.TakeLostPicture()) renderer.Repaint();
+      renderer.SetEnabled(draws);
       renderer.SetFramebuffer(window.Framebuffer());
       world.RunFrame(elapsed);
       // The window keeps showing a still picture by itself, which spares the processor.
-      if (renderer.LastFrameWasPainted()) window.Present();
+      if (draws && renderer.LastFrameWasPainted()) window.Present();
+      if (draws) lastDrawn = Now();
     }
-    std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
+    if (paused || drawingLimit <= 0) {
+      std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
+    }
   }
 }
 
