@@ -43,6 +43,8 @@ struct PlayOptions {
   int retries = 0;
   std::pair<int, int> size{1920, 1080};
   std::filesystem::path shots;
+  /// How many plays follow one another in the same process, each from the main menu.
+  int plays = 1;
 };
 
 /// What the merchant offered when the player passed his stall between two maps, whether or not
@@ -60,6 +62,8 @@ struct ShopOffer {
 /// How a play ended.
 struct PlayResult {
   std::string result = "stopped";
+  /// Which of the plays of the process this was, from 1.
+  int play = 1;
   int map = 0;
   int wave = 0;
   int errors = 0;
@@ -106,12 +110,14 @@ struct PlayResult {
 /// the one device that `--input` names (see InputDriver).
 class Playtester {
  public:
-  explicit Playtester(PlayOptions options);
+  /// `play` counts the plays of the process from 1; the random style draws anew for each.
+  explicit Playtester(PlayOptions options, int play = 1);
   ~Playtester();
 
   PlayResult Play();
   /// Ends the play at the next frame as `--minutes` would. Safe to call from a signal handler.
   static void StopSoon() { stopAsked = true; }
+  static bool StopAsked() { return stopAsked; }
 
  private:
   void Frame();
@@ -199,6 +205,8 @@ class Playtester {
   std::unique_ptr<InputDriver> hands;
   int64_t frame = 0;
   int64_t nextThought = 0;
+  /// The game's clock when the play began, for a play that follows others.
+  double startedAt = 0;
   int mapsWon = 0;
   /// The map between whose end and the next one the merchant's shop was last open.
   int shopVisitedOnMap = -1;
