@@ -199,6 +199,8 @@ PlayResult Playtester::Play() {
   if (view && !endShot.empty()) Shoot(std::exchange(endShot, {}));
   outcome.scene = SceneName();
   outcome.inputSummary = hands->Summary();
+  outcome.slowestFrames = frameClock.Slowest();
+  outcome.slowestFramesSummary = frameClock.Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -249,7 +251,7 @@ void Playtester::Frame() {
     nextThought = frame + kThinkingFrames;
     Act();
   }
-  World::Current().RunFrame(kFrameSeconds);
+  frameClock.Run(World::Current(), kFrameSeconds, [this] { return Whereabouts(); });
   ++frame;
   FollowLevel();
   WatchSkills();
@@ -848,6 +850,14 @@ int Playtester::WaveNumber() const {
 std::string Playtester::SceneName() const {
   const Ref<Scene> active = Scenes().Active();
   return active ? active->Name() : "";
+}
+
+std::string Playtester::Whereabouts() const {
+  std::string where = SceneName();
+  if (const Ref<RunManager> run = RunManager::Instance) {
+    where += fmt::format(", {}, map {}, wave {}", run->Phase, MapNumber(), WaveNumber());
+  }
+  return where;
 }
 
 uint64_t Playtester::StateHash() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
@@ -95,6 +96,9 @@ struct PlayResult {
   std::string scene;
   /// The tutorial's pages, in the order they were first seen.
   std::vector<std::string> tutorialScreens;
+  /// The frames that took longest on the clock, the slowest first.
+  std::vector<SlowFrame> slowestFrames;
+  std::string slowestFramesSummary;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -174,6 +178,8 @@ class Playtester {
   int MapNumber() const;
   int WaveNumber() const;
   std::string SceneName() const;
+  /// The scene, the run's phase, the map and the wave, for the report of a slow frame.
+  std::string Whereabouts() const;
   uint64_t StateHash() const;
 
   PlayOptions options;
@@ -215,6 +221,7 @@ class Playtester {
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;
   int64_t sceneMetFrame = 0;
+  FrameClock frameClock;
 };
 
 }  // namespace keepward

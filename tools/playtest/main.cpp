@@ -78,6 +78,7 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
   }
 
   if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
+  fmt::print("{}\n", result.slowestFramesSummary);
   fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
              result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
   fmt::print(

@@ -18,6 +18,11 @@ struct Faults final : System {
   std::function<bool(WriteStep)> shouldFail;
 };
 
+/// The time spent waiting for the disk.
+struct DiskWait final : System {
+  double seconds = 0;
+};
+
 bool Allowed(WriteStep step) {
   const Faults* faults = World::TryGet<Faults>();
   if (!faults || !faults->shouldFail || !faults->shouldFail(step)) return true;
@@ -52,7 +57,15 @@ class Descriptor {
     }
     return true;
   }
-  bool Sync() const { return fsync(fd) == 0; }
+  bool Sync() const {
+    const auto began = std::chrono::steady_clock::now();
+    const bool synced = fsync(fd) == 0;
+    if (World::Exists()) {
+      World::Get<DiskWait>().seconds +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    return synced;
+  }
   bool Close() { return fd < 0 || close(std::exchange(fd, -1)) == 0; }
 
  private:
@@ -67,6 +80,8 @@ bool MakeFolders(const fs::path& folder) {
 }
 
 }  // namespace
+
+double Files::SecondsSyncing() { return World::Get<DiskWait>().seconds; }
 
 const fs::path& Files::PersistentDataPath() { return World::Current().GetPlatform().dataDir; }
 
