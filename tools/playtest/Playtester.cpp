@@ -214,6 +214,8 @@ PlayResult Playtester::Play() {
   outcome.timeScale = Time::Scale();
   outcome.openPanels = UIManager::Instance ? UIManager::Instance->nUIsOpen : 0;
   outcome.inputSummary = hands->Summary();
+  outcome.slowestFrames = frameClock.Slowest();
+  outcome.slowestFramesSummary = frameClock.Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -264,7 +266,7 @@ void Playtester::Frame() {
     nextThought = frame + kThinkingFrames;
     Act();
   }
-  World::Current().RunFrame(kFrameSeconds);
+  frameClock.Run(World::Current(), kFrameSeconds, [this] { return Whereabouts(); });
   ++frame;
   FollowLevel();
   WatchSkills();
@@ -898,6 +900,14 @@ int Playtester::WaveNumber() const {
 std::string Playtester::SceneName() const {
   const Ref<Scene> active = Scenes().Active();
   return active ? active->Name() : "";
+}
+
+std::string Playtester::Whereabouts() const {
+  std::string where = SceneName();
+  if (const Ref<RunManager> run = RunManager::Instance) {
+    where += fmt::format(", {}, map {}, wave {}", run->Phase, MapNumber(), WaveNumber());
+  }
+  return where;
 }
 
 uint64_t Playtester::StateHash() const {

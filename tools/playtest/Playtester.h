@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
@@ -103,6 +104,9 @@ struct PlayResult {
   /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
   float timeScale = 1;
   int openPanels = 0;
+  /// The frames that took longest on the clock, the slowest first.
+  std::vector<SlowFrame> slowestFrames;
+  std::string slowestFramesSummary;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -191,6 +195,8 @@ class Playtester {
   int MapNumber() const;
   int WaveNumber() const;
   std::string SceneName() const;
+  /// The scene, the run's phase, the map and the wave, for the report of a slow frame.
+  std::string Whereabouts() const;
   uint64_t StateHash() const;
 
   static inline std::atomic<bool> stopAsked = false;
@@ -240,6 +246,7 @@ class Playtester {
   /// The frame since which the game has been paused with nothing open; -1 while it is not.
   int64_t pausedAloneSince = -1;
   bool pauseFaultTold = false;
+  FrameClock frameClock;
 };
 
 }  // namespace keepward
