@@ -96,6 +96,9 @@ struct PlayResult {
   std::string scene;
   /// The tutorial's pages, in the order they were first seen.
   std::vector<std::string> tutorialScreens;
+  /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
+  float timeScale = 1;
+  int openPanels = 0;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -163,6 +166,11 @@ class Playtester {
   static std::string ChosenBuild();
   /// Notes the tutorial's page that is up, if one is.
   void WatchTutorial();
+  /// Logs an error once the game has stayed paused for a while with nothing open that could
+  /// unpause it: a player would be left with a frozen battle.
+  void WatchPause();
+  /// Whether a panel is open that pauses the game and lets it go on when it closes.
+  static bool PauseIsHeld();
   /// Presses the tutorial's continue button while a page is up; false when none is.
   bool ContinueTutorial();
   void TakeShots();
@@ -221,6 +229,9 @@ class Playtester {
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;
   int64_t sceneMetFrame = 0;
+  /// The frame since which the game has been paused with nothing open; -1 while it is not.
+  int64_t pausedAloneSince = -1;
+  bool pauseFaultTold = false;
 };
 
 }  // namespace keepward

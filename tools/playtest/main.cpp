@@ -92,13 +92,13 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
       "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
       "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
-      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"state_hash\": "
-      "\"{:016x}\"}}\n",
+      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"time_scale\": {:.2f}, "
+      "\"open_panels\": {}, \"state_hash\": \"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
       result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
       result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
       JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
-      JsonShopOffers(result.shopOffers), result.stateHash);
+      JsonShopOffers(result.shopOffers), result.timeScale, result.openPanels, result.stateHash);
   return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
