@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/BuildInfo.h"
+#include "battle_ui/PlaytimeTimerUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "engine/platform/Log.h"
@@ -182,6 +183,48 @@ TEST_F(DamagedSaveTest, NamesAndIdsThatTheContentNoLongerHasAreLeftOutAndTheRunP
     EXPECT_EQ(Scenes().Active()->Name(), "Run");
     EXPECT_TRUE(Files::Exists(SaveSlotFile(0)));
     EXPECT_EQ(Notice(), "");
+  }
+}
+
+TEST_F(DamagedSaveTest, OnAFullOrReadOnlyDiskTheOldSaveStaysUnannouncedAndPlayGoesOn) {
+  using enum Files::WriteStep;
+  // A full disk fails as the text is written or synced, a read-only one as the file is opened.
+  for (const auto failing : {Open, Write, Sync, Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    WriteSlot(0, RealSlot());
+    Launch();
+    EnterScene();
+    const auto notice = FindOfType<GameSavedUI>(Inactive::Include);
+    ASSERT_TRUE(notice);
+    RunSeconds(1);
+    ASSERT_FALSE(notice->GetObject()->IsActiveSelf());
+
+    Files::InjectFaults([failing](Files::WriteStep step) { return step == failing; });
+    // Whatever else the game writes meanwhile fails too.
+    toleratesErrors = true;
+    toleratedErrors.clear();
+    bool saved = false;
+    SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+    SaveManager::Instance->Save();
+    const float before = Time::Now();
+    for (int frame = 0; frame < 300; ++frame) {
+      RunFrames();
+      EXPECT_FALSE(notice->GetObject()->IsActiveSelf()) << "told of a save that never was";
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(toleratedErrors, testing::Contains(testing::HasSubstr("Could not write " +
+                                                                      SaveSlotFile(0).string())));
+    EXPECT_THAT(toleratedErrors, testing::Each(testing::StartsWith("Could not")));
+    toleratesErrors = false;
+    EXPECT_EQ(Files::ReadText(SaveSlotFile(0)), RealSlot());
+    EXPECT_GT(Time::Now() - before, 4) << "the game stopped";
+    EXPECT_EQ(Scenes().Active()->Name(), "Run");
+
+    // Once the disk has room again, the next save is written and told of.
+    Files::InjectFaults({});
+    SaveManager::Instance->Save();
+    EXPECT_TRUE(RunUntil([&] { return saved && notice->GetObject()->IsActiveSelf(); }));
+    EXPECT_NE(Files::ReadText(SaveSlotFile(0)), RealSlot());
   }
 }
 
