@@ -223,6 +223,8 @@ report "no error in the game's output" "$( ((problems == 0)) && echo ok || echo 
   echo "| check                                        |      | figure |"
   echo "|---|---|---|"
   printf '%s\n' "${results[@]}"
+  echo
+  echo "Launches: ${launch_times[*]} s; loadings: ${load_times[*]:-none} s"
 } | tee "$out/summary.txt"
 # Speed goals are reported, not failed on: this machine is shared and its times are noisy.
 ((failures == 0)) || ! grep -q '| FAIL |' "$out/summary.txt"
