@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -99,6 +100,9 @@ struct PlayResult {
   std::string scene;
   /// The tutorial's pages, in the order they were first seen.
   std::vector<std::string> tutorialScreens;
+  /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
+  float timeScale = 1;
+  int openPanels = 0;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -111,6 +115,9 @@ class Playtester {
   ~Playtester();
 
   PlayResult Play();
+  /// Ends the play at the next frame as `--minutes` would. Safe to call from a signal handler.
+  static void StopSoon() { stopAsked = true; }
+  static bool StopAsked() { return stopAsked; }
 
  private:
   void Frame();
@@ -165,6 +172,11 @@ class Playtester {
   static std::string ChosenBuild();
   /// Notes the tutorial's page that is up, if one is.
   void WatchTutorial();
+  /// Logs an error once the game has stayed paused for a while with nothing open that could
+  /// unpause it: a player would be left with a frozen battle.
+  void WatchPause();
+  /// Whether a panel is open that pauses the game and lets it go on when it closes.
+  static bool PauseIsHeld();
   /// Presses the tutorial's continue button while a page is up; false when none is.
   bool ContinueTutorial();
   void TakeShots();
@@ -180,6 +192,9 @@ class Playtester {
   int WaveNumber() const;
   std::string SceneName() const;
   uint64_t StateHash() const;
+
+  static inline std::atomic<bool> stopAsked = false;
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
   PlayOptions options;
   PlayResult outcome;
@@ -222,6 +237,9 @@ class Playtester {
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;
   int64_t sceneMetFrame = 0;
+  /// The frame since which the game has been paused with nothing open; -1 while it is not.
+  int64_t pausedAloneSince = -1;
+  bool pauseFaultTold = false;
 };
 
 }  // namespace keepward

@@ -1,6 +1,7 @@
 // Plays the game without a window, as fast as it can, and tells how the play ended.
 
 #include <fmt/format.h>
+#include <signal.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -68,14 +69,15 @@ void Report(const PlayResult& result) {
       "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
       "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
       "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
-      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"play\": {}, "
+      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"time_scale\": {:.2f}, "
+      "\"open_panels\": {}, \"play\": {}, "
       "\"rss_mb\": {:.1f}, \"peak_rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
       result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
       result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
       JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
-      JsonShopOffers(result.shopOffers), result.play, MemoryMegabytes("VmRSS"),
-      MemoryMegabytes("VmHWM"), result.stateHash);
+      JsonShopOffers(result.shopOffers), result.timeScale, result.openPanels, result.play,
+      MemoryMegabytes("VmRSS"), MemoryMegabytes("VmHWM"), result.stateHash);
   std::fflush(stdout);
 }
 
@@ -91,6 +93,12 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
     return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   };
   Log::SetEcho(Log::Echo::Problems);
+
+  // As closing the game's window does: the play stops at the next frame, "stopped", and the
+  // world quits as it always does, writing what is still to be written.
+  struct sigaction stop {};
+  stop.sa_handler = [](int) { Playtester::StopSoon(); };
+  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &stop, nullptr);
 
   bool failed = false;
   {
@@ -109,6 +117,7 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
       const PlayResult result = tester.Play();
       Report(result);
       failed = failed || result.result == "stuck" || result.errors > 0;
+      if (Playtester::StopAsked()) break;
     }
     world.NotifyQuit();
   }
