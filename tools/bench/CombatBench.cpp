@@ -45,7 +45,7 @@ void ResolveHit(benchmark::State& state) {
 BENCHMARK(ResolveHit);
 
 /// A frame of searches and blows between a horde on a road and 30 defenders along it.
-void Battle(benchmark::State& state) {
+void Skirmish(benchmark::State& state) {
   World world(GamePlatformWithFixtures());
   for (int i = 0; i < 30; ++i) AddFighter(StatusEffectSource::Hero, {i, 2}, 4);
   for (int i = 0; i < state.range(0); ++i) {
@@ -55,7 +55,7 @@ void Battle(benchmark::State& state) {
   }
   for (auto _ : state) world.RunFrame(kFrame);
 }
-BENCHMARK(Battle)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Skirmish)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace keepward

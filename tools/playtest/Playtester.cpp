@@ -11,6 +11,7 @@
 #include "battle_ui/ChooseDismantleWeaponUI.h"
 #include "battle_ui/ChooseMapUI.h"
 #include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/GrantXPDeleteFire.h"
 #include "battle_ui/RetryLastWaveManager.h"
 #include "battle_ui/ShopSlotUI.h"
 #include "battle_ui/ShopUI.h"
@@ -53,6 +54,8 @@
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "menus/saves/LoadingCampaignSaves.h"
+#include "menus/settings/SettingsManager.h"
 #include "menus/setup/ChooseInitialBuildUI.h"
 #include "menus/switchers/UISwitcher.h"
 #include "menus/tutorial/TutorialManager.h"
@@ -72,12 +75,17 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kThinkingFrames = kFramesPerSecond / 4;
 /// A map of many waves takes some minutes; nothing changing for this long means a dead end.
 constexpr int kStuckFrames = 10 * 60 * kFramesPerSecond;
+/// Every style leaves a screen that pauses the game within seconds, and walks the main menu into
+/// the run as quickly: one that stays unchanged this long cannot be left.
+constexpr int kStuckWaitingFrames = 2 * 60 * kFramesPerSecond;
 /// A scene is pictured once it has settled, before the first choice leaves it.
 constexpr int kSettlingFrames = kThinkingFrames - 1;
 /// Frames from a cast's start to its picture, for its visuals to grow.
 constexpr int kCastShotFrames = 6;
 /// A battle is pictured once this many enemies are in sight.
 constexpr int kBattleEnemies = 3;
+/// A pause with nothing open may last a moment, while one panel closes and the next opens.
+constexpr int kLonePauseFrames = kFramesPerSecond;
 
 /// Mixes values into a hash that is the same on every machine.
 class Hasher {
@@ -157,14 +165,17 @@ bool IsWayBack(const Ref<SceneObject>& object) {
 
 }  // namespace
 
-Playtester::Playtester(PlayOptions options)
+Playtester::Playtester(PlayOptions options, int play)
     : options(std::move(options)),
       hands(InputDriver::Make(this->options.input)),
-      chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
+      chooser((this->options.seed + static_cast<uint64_t>(play - 1)) * 0x9e3779b97f4a7c15ull + 1) {
+  outcome.play = play;
   Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
     if (entry.IsFailure()) ++outcome.errors;
   });
   if (!this->options.shots.empty()) {
+    // Each of several plays pictures its own screens.
+    if (this->options.plays > 1) this->options.shots /= fmt::format("play{}", play);
     std::filesystem::create_directories(this->options.shots);
     view = std::make_unique<OffscreenView>();
   }
@@ -174,6 +185,7 @@ Playtester::~Playtester() = default;
 
 PlayResult Playtester::Play() {
   const auto began = std::chrono::steady_clock::now();
+  startedAt = Time::Now();
   const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
   hands->Begin();
   Scenes().Load("MainMenu");
@@ -181,9 +193,10 @@ PlayResult Playtester::Play() {
   std::string cutShort;
   while (!finished) {
     Frame();
-    if (World::Current().IsQuitRequested() || frame >= lastFrame) {
+    if (stopAsked || World::Current().IsQuitRequested() || frame >= lastFrame) {
       cutShort = "stopped";
-    } else if (frame - lastProgressFrame > kStuckFrames) {
+    } else if (const bool waiting = Time::Scale() == 0 || (SceneName() == "MainMenu" && !decided);
+               frame - lastProgressFrame > (waiting ? kStuckWaitingFrames : kStuckFrames)) {
       cutShort = "stuck";
     } else if (decided && SceneName() == "MainMenu") {
       finished = true;
@@ -198,7 +211,11 @@ PlayResult Playtester::Play() {
   }
   if (view && !endShot.empty()) Shoot(std::exchange(endShot, {}));
   outcome.scene = SceneName();
+  outcome.timeScale = Time::Scale();
+  outcome.openPanels = UIManager::Instance ? UIManager::Instance->nUIsOpen : 0;
   outcome.inputSummary = hands->Summary();
+  outcome.slowestFrames = frameClock.Slowest();
+  outcome.slowestFramesSummary = frameClock.Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -215,7 +232,7 @@ void Playtester::Decide(const std::string& result) {
   }
   outcome.map = MapNumber();
   outcome.wave = WaveNumber();
-  outcome.gameSeconds = Time::Now();
+  outcome.gameSeconds = Time::Now() - startedAt;
   outcome.stateHash = StateHash();
   if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
       endless && endless->IsEndlessModeActive()) {
@@ -249,12 +266,13 @@ void Playtester::Frame() {
     nextThought = frame + kThinkingFrames;
     Act();
   }
-  World::Current().RunFrame(kFrameSeconds);
+  frameClock.Run(World::Current(), kFrameSeconds, [this] { return Whereabouts(); });
   ++frame;
   FollowLevel();
   WatchSkills();
   WatchTowers();
   WatchTutorial();
+  WatchPause();
   if (const std::string scene = SceneName(); scene != sceneMetAt) {
     sceneMetAt = scene;
     sceneMetFrame = frame;
@@ -392,6 +410,27 @@ void Playtester::WatchTutorial() {
   }
 }
 
+bool Playtester::PauseIsHeld() {
+  if (const Ref<UIManager> ui = UIManager::Instance; ui && ui->IsInUI()) return true;
+  // The main menu has no count of its panels: those that pause there are asked.
+  if (const Ref<GrantXPDeleteFire> grant = GrantXPDeleteFire::Instance; grant && grant->IsShown()) {
+    return true;
+  }
+  const Ref<SettingsManager> settings = FindOfType<SettingsManager>();
+  return settings && settings->IsOpen();
+}
+
+void Playtester::WatchPause() {
+  if (Time::Scale() > 0 || PauseIsHeld()) {
+    pausedAloneSince = -1;
+    return;
+  }
+  if (pausedAloneSince < 0) pausedAloneSince = frame;
+  if (frame - pausedAloneSince >= kLonePauseFrames && !std::exchange(pauseFaultTold, true)) {
+    Log::Error("The game stays paused in {} with nothing open to unpause it", SceneName());
+  }
+}
+
 bool Playtester::ContinueTutorial() {
   const Ref<TutorialManager> tutorial = TutorialManager::Instance;
   if (!tutorial || !tutorial->IsScreenOpen() || !tutorial->continueButton) return false;
@@ -403,6 +442,9 @@ bool Playtester::ContinueTutorial() {
 }
 
 void Playtester::Act() {
+  // Nothing is on the screen until the main menu has loaded, and a random click in its place would
+  // land on whatever the menu then shows there.
+  if (SceneName().empty()) return;
   if (SceneName() == "MainMenu" && !prepared) PrepareRun();
   // Every style walks the menu straight into the run that it was asked to play: a random click
   // there could choose another difficulty. Once the run is decided, only its end screens are left.
@@ -521,9 +563,9 @@ void Playtester::ActIdle() {
                                              options.build, options.hero));
       }
     }
-    if (Click(button) && inMenu && options.resume) {
+    if (Click(button) && inMenu) {
       if (button->Name() == "Continue") outcome.resumed = true;
-      if (button->Name() == "NewGame" && !outcome.resumed) {
+      if (options.resume && button->Name() == "NewGame" && !outcome.resumed) {
         fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
       }
     }
@@ -588,13 +630,19 @@ bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
   // The tutorial has a button of its own on the main menu, and no slot nor setup.
   if (options.mode == "tutorial") return name == "Tutorial";
   if (name == "Start" || name == "Begin") return true;
-  // A slot that holds a run shows its Continue in place of its New game.
-  if (options.resume && name == "Continue") return true;
+  // A slot that holds a run shows its Continue in place of its New game. Once every slot holds
+  // one, as after plays that stopped in the middle of their runs, the first is continued.
+  const auto isNewGame = [](const Ref<SceneObject>& other) { return other->Name() == "NewGame"; };
+  if (name == "Continue" && button->GetComponentInParent<LoadingCampaignSaves>()) {
+    return options.resume || std::ranges::none_of(PressableButtons(), isNewGame);
+  }
   if (name != "NewGame") return false;
   // Resuming, a new game is only for when no slot holds a run.
-  return !options.resume || std::ranges::none_of(PressableButtons(), [](const auto& other) {
-    return other->Name() == "Continue";
-  });
+  return !options.resume ||
+         std::ranges::none_of(PressableButtons(), [](const Ref<SceneObject>& other) {
+           return other->Name() == "Continue" &&
+                  other->GetComponentInParent<LoadingCampaignSaves>();
+         });
 }
 
 Ref<SceneObject> Playtester::EndlessAnswer() const {
@@ -819,8 +867,12 @@ void Playtester::ActRandom() {
   if (const auto input = GameInput::Instance; input && input->IsRebinding()) {
     return input->CancelRebinding();
   }
-  // The run book only shows; left open it would hold the game up for the rest of the run.
-  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) return hands->Cancel();
+  // The run book only shows; left open it would hold the game up for the rest of the run. It is
+  // closed by its button, which every device can press, or else backed out of.
+  if (const auto book = FindOfType<RunMenuUI>(); book && book->IsOpen()) {
+    const Ref<SceneObject> close = book->GetObject()->Find("Panel/CloseButton");
+    return close ? hands->Close(close) : hands->Cancel();
+  }
   std::vector<Ref<SceneObject>> buttons = PressableButtons();
   std::erase_if(buttons, IsQuit);
   std::erase_if(buttons, IsRestartOrSurrender);
@@ -848,6 +900,14 @@ int Playtester::WaveNumber() const {
 std::string Playtester::SceneName() const {
   const Ref<Scene> active = Scenes().Active();
   return active ? active->Name() : "";
+}
+
+std::string Playtester::Whereabouts() const {
+  std::string where = SceneName();
+  if (const Ref<RunManager> run = RunManager::Instance) {
+    where += fmt::format(", {}, map {}, wave {}", run->Phase, MapNumber(), WaveNumber());
+  }
+  return where;
 }
 
 uint64_t Playtester::StateHash() const {

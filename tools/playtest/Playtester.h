@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
@@ -42,6 +44,8 @@ struct PlayOptions {
   int retries = 0;
   std::pair<int, int> size{1920, 1080};
   std::filesystem::path shots;
+  /// How many plays follow one another in the same process, each from the main menu.
+  int plays = 1;
 };
 
 /// What the merchant offered when the player passed his stall between two maps, whether or not
@@ -59,6 +63,8 @@ struct ShopOffer {
 /// How a play ended.
 struct PlayResult {
   std::string result = "stopped";
+  /// Which of the plays of the process this was, from 1.
+  int play = 1;
   int map = 0;
   int wave = 0;
   int errors = 0;
@@ -95,6 +101,12 @@ struct PlayResult {
   std::string scene;
   /// The tutorial's pages, in the order they were first seen.
   std::vector<std::string> tutorialScreens;
+  /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
+  float timeScale = 1;
+  int openPanels = 0;
+  /// The frames that took longest on the clock, the slowest first.
+  std::vector<SlowFrame> slowestFrames;
+  std::string slowestFramesSummary;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -102,10 +114,14 @@ struct PlayResult {
 /// the one device that `--input` names (see InputDriver).
 class Playtester {
  public:
-  explicit Playtester(PlayOptions options);
+  /// `play` counts the plays of the process from 1; the random style draws anew for each.
+  explicit Playtester(PlayOptions options, int play = 1);
   ~Playtester();
 
   PlayResult Play();
+  /// Ends the play at the next frame as `--minutes` would. Safe to call from a signal handler.
+  static void StopSoon() { stopAsked = true; }
+  static bool StopAsked() { return stopAsked; }
 
  private:
   void Frame();
@@ -160,6 +176,11 @@ class Playtester {
   static std::string ChosenBuild();
   /// Notes the tutorial's page that is up, if one is.
   void WatchTutorial();
+  /// Logs an error once the game has stayed paused for a while with nothing open that could
+  /// unpause it: a player would be left with a frozen battle.
+  void WatchPause();
+  /// Whether a panel is open that pauses the game and lets it go on when it closes.
+  static bool PauseIsHeld();
   /// Presses the tutorial's continue button while a page is up; false when none is.
   bool ContinueTutorial();
   void TakeShots();
@@ -174,7 +195,12 @@ class Playtester {
   int MapNumber() const;
   int WaveNumber() const;
   std::string SceneName() const;
+  /// The scene, the run's phase, the map and the wave, for the report of a slow frame.
+  std::string Whereabouts() const;
   uint64_t StateHash() const;
+
+  static inline std::atomic<bool> stopAsked = false;
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
   PlayOptions options;
   PlayResult outcome;
@@ -185,6 +211,8 @@ class Playtester {
   std::unique_ptr<InputDriver> hands;
   int64_t frame = 0;
   int64_t nextThought = 0;
+  /// The game's clock when the play began, for a play that follows others.
+  double startedAt = 0;
   int mapsWon = 0;
   /// The map between whose end and the next one the merchant's shop was last open.
   int shopVisitedOnMap = -1;
@@ -215,6 +243,10 @@ class Playtester {
   std::map<std::string, int64_t> castSeenFrame;
   std::string sceneMetAt;
   int64_t sceneMetFrame = 0;
+  /// The frame since which the game has been paused with nothing open; -1 while it is not.
+  int64_t pausedAloneSince = -1;
+  bool pauseFaultTold = false;
+  FrameClock frameClock;
 };
 
 }  // namespace keepward

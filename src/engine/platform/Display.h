@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,12 @@ class Display final : public System {
   int VSyncCount() const { return vSyncCount; }
   void SetVSyncCount(int count);
 
+  /// While the game works behind a screen that only tells how far it has come, as in loading, it
+  /// wants few pictures, so that the work has the processor: frames still run, but at most this
+  /// many a second are drawn, and none is waited for. 0, at first, is no such limit.
+  int DrawingLimit() const { return drawingLimit; }
+  void SetDrawingLimit(int picturesPerSecond) { drawingLimit = std::max(picturesPerSecond, 0); }
+
   /// Called by the window.
   void SetAvailableResolutions(std::vector<Resolution> offered);
 
@@ -49,6 +56,7 @@ class Display final : public System {
   std::optional<Resolution> chosen;
   int frameLimit = kNoFrameLimit;
   int vSyncCount = 1;
+  int drawingLimit = 0;
 };
 
 }  // namespace keepward

@@ -1,8 +1,11 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <charconv>
 #include <cstring>
 
 #include "engine/platform/Log.h"
@@ -16,6 +19,11 @@ using WriteStep = Files::WriteStep;
 
 struct Faults final : System {
   std::function<bool(WriteStep)> shouldFail;
+};
+
+/// The time spent waiting for the disk.
+struct DiskWait final : System {
+  double seconds = 0;
 };
 
 bool Allowed(WriteStep step) {
@@ -52,21 +60,69 @@ class Descriptor {
     }
     return true;
   }
-  bool Sync() const { return fsync(fd) == 0; }
+  bool Sync() const {
+    const auto began = std::chrono::steady_clock::now();
+    const bool synced = fsync(fd) == 0;
+    if (World::Exists()) {
+      World::Get<DiskWait>().seconds +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    return synced;
+  }
   bool Close() { return fd < 0 || close(std::exchange(fd, -1)) == 0; }
 
  private:
   int fd = -1;
 };
 
+bool SyncFolder(const fs::path& folder) {
+  Descriptor directory;
+  return directory.Open(folder, O_RDONLY) && directory.Sync();
+}
+
 bool MakeFolders(const fs::path& folder) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  const bool made = fs::create_directories(folder, error);
   errno = error.value();
+  // A new folder is an entry of its parent, which must reach the disk before anything inside it.
+  if (made && folder.has_parent_path()) std::ignore = SyncFolder(folder.parent_path());
   return !error;
 }
 
+/// "NAME.PID.N.tmp": two games that share a data folder, or two writes of one game that overlap,
+/// never write into one temporary file, where the second would empty the first's text before it
+/// took the file's place.
+fs::path TemporaryFor(const fs::path& path) {
+  static std::atomic<unsigned> written = 0;
+  return fs::path(path) += fmt::format(".{}.{}.tmp", getpid(), written++);
+}
+
+/// The writer of "NAME.PID.N.tmp", or 0 if the name is not one of ours.
+pid_t WriterOf(std::string_view temporary, std::string_view name) {
+  if (!temporary.starts_with(name) || !temporary.ends_with(".tmp")) return 0;
+  temporary = temporary.substr(name.size(), temporary.size() - name.size() - 4);
+  if (!temporary.starts_with('.')) return 0;
+  pid_t writer = 0;
+  const auto [end, error] =
+      std::from_chars(temporary.data() + 1, temporary.data() + temporary.size(), writer);
+  if (error != std::errc() || end == temporary.data() + temporary.size() || *end != '.') return 0;
+  return writer;
+}
+
 }  // namespace
+
+void Files::ClearLeftovers(const fs::path& path) {
+  const std::string name = path.filename().string();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const std::string other = entry.path().filename().string();
+    const pid_t writer = WriterOf(other, name);
+    const bool isGone = writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH;
+    if (isGone || other == name + ".tmp") Delete(entry.path());
+  }
+}
+
+double Files::SecondsSyncing() { return World::Get<DiskWait>().seconds; }
 
 const fs::path& Files::PersistentDataPath() { return World::Current().GetPlatform().dataDir; }
 
@@ -97,7 +153,7 @@ bool Files::Delete(const fs::path& path) {
 
 bool Files::WriteText(const fs::path& path, std::string_view text) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const fs::path temporary = fs::path(path) += ".tmp";
+  const fs::path temporary = TemporaryFor(path);
 
   Descriptor file;
   const bool written = Allowed(WriteStep::MakeFolders) && MakeFolders(folder) &&  //
@@ -115,10 +171,10 @@ bool Files::WriteText(const fs::path& path, std::string_view text) {
   }
 
   // The new file is in place; without this a power cut could merely bring the old one back.
-  Descriptor directory;
-  if (!Allowed(WriteStep::SyncFolder) || !directory.Open(folder, O_RDONLY) || !directory.Sync()) {
+  if (!Allowed(WriteStep::SyncFolder) || !SyncFolder(folder)) {
     Log::Warning("Could not sync {}: {}", folder.string(), std::strerror(errno));
   }
+  ClearLeftovers(fs::path(folder) / path.filename());
   return true;
 }
 

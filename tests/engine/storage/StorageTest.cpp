@@ -1,4 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
+#include <thread>
 
 #include "engine/math/OrderedMap.h"
 #include "engine/platform/Failure.h"
@@ -96,6 +101,62 @@ TEST_F(StorageTest, KeepsTheOldFileOrTheNewWhicheverWriteStepFails) {
     EXPECT_EQ(SaveStore::Load("gold", 0), inPlace ? 2 : 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(slot.parent_path()), {}), 1);
   }
+}
+
+/// A copy of this process that writes `text` to `path` `times` times (for ever if 0), and exits
+/// with 0 if every write succeeded.
+pid_t StartWriter(const std::filesystem::path& path, const std::string& text, int times) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  bool written = true;
+  for (int i = 0; times == 0 || i < times; ++i) written = Files::WriteText(path, text) && written;
+  _exit(written ? 0 : 1);
+}
+
+size_t FilesIn(const std::filesystem::path& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+// As two games on one data folder would: each write takes the file's place whole, and a reader
+// never meets a mixture of the two, an empty file or none at all.
+TEST_F(StorageTest, WritesOfTwoGamesAtOnceEachTakeTheFileWhole) {
+  const std::set<std::string> texts = {std::string(200000, 'a'), std::string(30000, 'b')};
+  ASSERT_TRUE(Files::WriteText(slot, *texts.begin()));
+  std::vector<pid_t> writers;
+  for (const std::string& text : texts) writers.push_back(StartWriter(slot, text, 100));
+
+  std::vector<int> statuses;
+  int reads = 0;
+  while (statuses.size() < writers.size()) {
+    const std::string read = Files::ReadText(slot).value_or("none");
+    ++reads;
+    if (!texts.contains(read)) ADD_FAILURE() << "read " << read.size() << " bytes " << read[0];
+    for (int status = 0; const pid_t ended = waitpid(-1, &status, WNOHANG);) {
+      if (ended <= 0) break;
+      statuses.push_back(status);
+    }
+  }
+  EXPECT_THAT(statuses, testing::Each(0)) << "a write failed";
+  EXPECT_GT(reads, 10);
+  EXPECT_EQ(FilesIn(slot.parent_path()), 1u);
+}
+
+// A game killed in the middle of a write leaves the old text or the new, and the next read or write
+// clears away the temporary file that it left.
+TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
+  const std::string texts[] = {std::string(100000, 'a'), std::string(20000, 'b')};
+  ASSERT_TRUE(Files::WriteText(slot, texts[0]));
+  for (int round = 0; round < 30; ++round) {
+    const pid_t writer = StartWriter(slot, texts[round % 2], 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 379 % 4000));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string read = Files::ReadText(slot).value_or("none");
+    EXPECT_TRUE(read == texts[0] || read == texts[1]) << round << ": " << read.size() << " bytes";
+  }
+  EXPECT_GT(FilesIn(slot.parent_path()), 1u) << "no kill came in the middle of a write";
+  Open();
+  EXPECT_EQ(FilesIn(slot.parent_path()), 1u);
 }
 
 TEST_F(StorageTest, DamagedFilesAreSetAsideAndNeverOverwritten) {

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/RenderTexture.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
 
 namespace keepward {
 namespace {
@@ -13,8 +14,10 @@ constexpr int kFirstPageCount = 2;
 /// Up to here the atlas grows whenever it is full: 16 MB a page.
 constexpr int kComfortablePageCount = 4;
 constexpr int kMostPages = 64;
-/// An atlas that fills again within so many frames is too small for what is on screen.
-constexpr std::uint64_t kQuickRefill = 300;
+/// An atlas that fills again within so many frames of the world is too small for what is on
+/// screen. They are the world's frames, not the drawn ones: a tool that draws only now and then
+/// shows a new screen each time, which says nothing of what one screen needs.
+constexpr std::int64_t kQuickRefill = 300;
 constexpr std::uint64_t kFramesKeptUnused = 300;
 constexpr int kLargestSharedSprite = 1280;
 /// A level may be stretched this much before the next finer one is loaded.
@@ -124,11 +127,12 @@ PictureStore::Place PictureStore::Use(Resident& resident) const {
 
 void PictureStore::MakeRoom() {
   int pageCount = atlas->PageCount();
-  if (pageCount < kComfortablePageCount || frame - frameEmptied < kQuickRefill) pageCount += 2;
+  const std::int64_t now = Time::Frame();
+  if (pageCount < kComfortablePageCount || now - worldFrameEmptied < kQuickRefill) pageCount += 2;
   if (pageCount > kMostPages) throw std::runtime_error("Too many pictures are on screen at once");
   std::erase_if(residents, [](const auto& entry) { return !entry.second.own; });
   atlas.emplace(pageCount);
-  frameEmptied = frame;
+  worldFrameEmptied = now;
 }
 
 GpuTexture& PictureStore::TargetOf(const RenderTexture& texture) {

@@ -60,7 +60,8 @@ class PictureStore {
   std::map<const RenderTexture*, GpuTexture> targets;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
   std::uint64_t frame = 0;
-  std::uint64_t frameEmptied = 0;
+  /// The world's frame when the atlas was last emptied.
+  std::int64_t worldFrameEmptied = 0;
 };
 
 }  // namespace keepward
