@@ -32,23 +32,33 @@ bool ContentIsSound() {
 /// While the window is minimised the game stands still, so that no castle falls unwatched.
 void RunFrames(World& world, Window& window) {
   FrameRenderer renderer;
+  renderer.SetSkipsRepeatedFrames(true);
   FramePacer pacer;
   const auto& display = World::Get<Display>();
   bool paused = false;
+  double lastDrawn = -1;
   while (!world.IsQuitRequested()) {
     const float elapsed = pacer.BeginFrame(
-        Now(), {display.FrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
+        Now(), {display.EffectiveFrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
     window.Update();
     if (paused != window.IsMinimized()) {
       paused = !paused;
       world.NotifyPause(paused);
     }
+    const int drawingLimit = display.DrawingLimit();
     if (!paused) {
+      const bool draws = drawingLimit <= 0 || Now() - lastDrawn >= 1.0 / drawingLimit;
+      if (window.TakeLostPicture()) renderer.Repaint();
+      renderer.SetEnabled(draws);
       renderer.SetFramebuffer(window.Framebuffer());
       world.RunFrame(elapsed);
-      window.Present();
+      // The window keeps showing a still picture by itself, which spares the processor.
+      if (draws && renderer.LastFrameWasPainted()) window.Present();
+      if (draws) lastDrawn = Now();
     }
-    std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
+    if (paused || drawingLimit <= 0) {
+      std::this_thread::sleep_for(ClockSeconds(pacer.TimeToRest(Now())));
+    }
   }
 }
 

@@ -14,6 +14,8 @@ struct BuildInfo {
   /// Content that only tests, benchmarks and developer tools lay over the game's.
   static std::filesystem::path FixturesDir();
   static std::filesystem::path BakedFixturesDir();
+  /// Where an installed game keeps its content and baked files, from the folder of its binary.
+  static std::filesystem::path InstalledDataBesideBinary();
 };
 
 }  // namespace keepward

@@ -54,6 +54,7 @@
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/difficulty/DifficultyUI.h"
 #include "menus/feedback/InteractableUITrigger.h"
+#include "menus/saves/LoadingCampaignSaves.h"
 #include "menus/settings/SettingsManager.h"
 #include "menus/setup/ChooseInitialBuildUI.h"
 #include "menus/switchers/UISwitcher.h"
@@ -164,14 +165,17 @@ bool IsWayBack(const Ref<SceneObject>& object) {
 
 }  // namespace
 
-Playtester::Playtester(PlayOptions options)
+Playtester::Playtester(PlayOptions options, int play)
     : options(std::move(options)),
       hands(InputDriver::Make(this->options.input)),
-      chooser(this->options.seed * 0x9e3779b97f4a7c15ull + 1) {
+      chooser((this->options.seed + static_cast<uint64_t>(play - 1)) * 0x9e3779b97f4a7c15ull + 1) {
+  outcome.play = play;
   Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
     if (entry.IsFailure()) ++outcome.errors;
   });
   if (!this->options.shots.empty()) {
+    // Each of several plays pictures its own screens.
+    if (this->options.plays > 1) this->options.shots /= fmt::format("play{}", play);
     std::filesystem::create_directories(this->options.shots);
     view = std::make_unique<OffscreenView>();
   }
@@ -181,6 +185,7 @@ Playtester::~Playtester() = default;
 
 PlayResult Playtester::Play() {
   const auto began = std::chrono::steady_clock::now();
+  startedAt = Time::Now();
   const auto lastFrame = static_cast<int64_t>(options.minutes * 60 * kFramesPerSecond);
   hands->Begin();
   Scenes().Load("MainMenu");
@@ -209,6 +214,8 @@ PlayResult Playtester::Play() {
   outcome.timeScale = Time::Scale();
   outcome.openPanels = UIManager::Instance ? UIManager::Instance->nUIsOpen : 0;
   outcome.inputSummary = hands->Summary();
+  outcome.slowestFrames = frameClock.Slowest();
+  outcome.slowestFramesSummary = frameClock.Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -225,7 +232,7 @@ void Playtester::Decide(const std::string& result) {
   }
   outcome.map = MapNumber();
   outcome.wave = WaveNumber();
-  outcome.gameSeconds = Time::Now();
+  outcome.gameSeconds = Time::Now() - startedAt;
   outcome.stateHash = StateHash();
   if (const Ref<EndlessModeManager> endless = EndlessModeManager::Instance;
       endless && endless->IsEndlessModeActive()) {
@@ -259,7 +266,7 @@ void Playtester::Frame() {
     nextThought = frame + kThinkingFrames;
     Act();
   }
-  World::Current().RunFrame(kFrameSeconds);
+  frameClock.Run(World::Current(), kFrameSeconds, [this] { return Whereabouts(); });
   ++frame;
   FollowLevel();
   WatchSkills();
@@ -558,9 +565,9 @@ void Playtester::ActIdle() {
                                              options.build, options.hero));
       }
     }
-    if (Click(button) && inMenu && options.resume) {
+    if (Click(button) && inMenu) {
       if (button->Name() == "Continue") outcome.resumed = true;
-      if (button->Name() == "NewGame" && !outcome.resumed) {
+      if (options.resume && button->Name() == "NewGame" && !outcome.resumed) {
         fmt::print(stderr, "--resume: no slot holds a run; starting anew\n");
       }
     }
@@ -637,13 +644,19 @@ bool Playtester::IsMenuStep(const Ref<SceneObject>& button) const {
   // The tutorial has a button of its own on the main menu, and no slot nor setup.
   if (options.mode == "tutorial") return name == "Tutorial";
   if (name == "Start" || name == "Begin") return true;
-  // A slot that holds a run shows its Continue in place of its New game.
-  if (options.resume && name == "Continue") return true;
+  // A slot that holds a run shows its Continue in place of its New game. Once every slot holds
+  // one, as after plays that stopped in the middle of their runs, the first is continued.
+  const auto isNewGame = [](const Ref<SceneObject>& other) { return other->Name() == "NewGame"; };
+  if (name == "Continue" && button->GetComponentInParent<LoadingCampaignSaves>()) {
+    return options.resume || std::ranges::none_of(PressableButtons(), isNewGame);
+  }
   if (name != "NewGame") return false;
   // Resuming, a new game is only for when no slot holds a run.
-  return !options.resume || std::ranges::none_of(PressableButtons(), [](const auto& other) {
-    return other->Name() == "Continue";
-  });
+  return !options.resume ||
+         std::ranges::none_of(PressableButtons(), [](const Ref<SceneObject>& other) {
+           return other->Name() == "Continue" &&
+                  other->GetComponentInParent<LoadingCampaignSaves>();
+         });
 }
 
 Ref<SceneObject> Playtester::EndlessAnswer() const {
@@ -902,6 +915,14 @@ int Playtester::WaveNumber() const {
 std::string Playtester::SceneName() const {
   const Ref<Scene> active = Scenes().Active();
   return active ? active->Name() : "";
+}
+
+std::string Playtester::Whereabouts() const {
+  std::string where = SceneName();
+  if (const Ref<RunManager> run = RunManager::Instance) {
+    where += fmt::format(", {}, map {}, wave {}", run->Phase, MapNumber(), WaveNumber());
+  }
+  return where;
 }
 
 uint64_t Playtester::StateHash() const {

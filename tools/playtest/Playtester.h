@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
@@ -43,6 +44,8 @@ struct PlayOptions {
   int retries = 0;
   std::pair<int, int> size{1920, 1080};
   std::filesystem::path shots;
+  /// How many plays follow one another in the same process, each from the main menu.
+  int plays = 1;
 };
 
 /// What the merchant offered when the player passed his stall between two maps, whether or not
@@ -60,6 +63,8 @@ struct ShopOffer {
 /// How a play ended.
 struct PlayResult {
   std::string result = "stopped";
+  /// Which of the plays of the process this was, from 1.
+  int play = 1;
   int map = 0;
   int wave = 0;
   int errors = 0;
@@ -99,6 +104,9 @@ struct PlayResult {
   /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
   float timeScale = 1;
   int openPanels = 0;
+  /// The frames that took longest on the clock, the slowest first.
+  std::vector<SlowFrame> slowestFrames;
+  std::string slowestFramesSummary;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -106,12 +114,14 @@ struct PlayResult {
 /// the one device that `--input` names (see InputDriver).
 class Playtester {
  public:
-  explicit Playtester(PlayOptions options);
+  /// `play` counts the plays of the process from 1; the random style draws anew for each.
+  explicit Playtester(PlayOptions options, int play = 1);
   ~Playtester();
 
   PlayResult Play();
   /// Ends the play at the next frame as `--minutes` would. Safe to call from a signal handler.
   static void StopSoon() { stopAsked = true; }
+  static bool StopAsked() { return stopAsked; }
 
  private:
   void Frame();
@@ -185,6 +195,8 @@ class Playtester {
   int MapNumber() const;
   int WaveNumber() const;
   std::string SceneName() const;
+  /// The scene, the run's phase, the map and the wave, for the report of a slow frame.
+  std::string Whereabouts() const;
   uint64_t StateHash() const;
 
   static inline std::atomic<bool> stopAsked = false;
@@ -199,6 +211,8 @@ class Playtester {
   std::unique_ptr<InputDriver> hands;
   int64_t frame = 0;
   int64_t nextThought = 0;
+  /// The game's clock when the play began, for a play that follows others.
+  double startedAt = 0;
   int mapsWon = 0;
   /// The map between whose end and the next one the merchant's shop was last open.
   int shopVisitedOnMap = -1;
@@ -237,6 +251,7 @@ class Playtester {
   /// The frame since which the game has been paused with nothing open; -1 while it is not.
   int64_t pausedAloneSince = -1;
   bool pauseFaultTold = false;
+  FrameClock frameClock;
 };
 
 }  // namespace keepward

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <fstream>
 
 #include "Playtester.h"
 #include "app/GamePlatform.h"
@@ -46,6 +47,41 @@ std::string JsonShopOffers(const std::vector<ShopOffer>& offers) {
   return "[" + list + "]";
 }
 
+/// A figure of the process's memory from /proc/self/status, such as "VmRSS" (what it holds now) or
+/// "VmHWM" (the most it has held), in MiB.
+double MemoryMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
+    }
+  }
+  return 0;
+}
+
+void Report(const PlayResult& result) {
+  if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
+  fmt::print("{}\n", result.slowestFramesSummary);
+  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
+             result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
+  fmt::print(
+      "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
+      "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
+      "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
+      "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
+      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"time_scale\": {:.2f}, "
+      "\"open_panels\": {}, \"play\": {}, "
+      "\"rss_mb\": {:.1f}, \"peak_rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}\n",
+      result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
+      result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
+      result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
+      JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
+      JsonShopOffers(result.shopOffers), result.timeScale, result.openPanels, result.play,
+      MemoryMegabytes("VmRSS"), MemoryMegabytes("VmHWM"), result.stateHash);
+  std::fflush(stdout);
+}
+
 int Run(PlayOptions options, const std::vector<int>& safeArea) {
   const bool temporary = options.dataDir.empty();
   if (temporary) options.dataDir = FreshFolder();
@@ -65,7 +101,7 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
   stop.sa_handler = [](int) { Playtester::StopSoon(); };
   for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &stop, nullptr);
 
-  PlayResult result;
+  bool failed = false;
   {
     World world(std::move(platform));
     Screen::SetSize({options.size.first, options.size.second});
@@ -75,31 +111,22 @@ int Run(PlayOptions options, const std::vector<int>& safeArea) {
       const Vec2 corner(safeArea[0], safeArea[1]);
       Screen::SetSafeArea({corner, corner + Vec2(safeArea[2], safeArea[3])});
     }
-    Playtester tester(options);
-    result = tester.Play();
+    // One play after another in the same world, as a player plays run after run without leaving
+    // the game; each tells how it ended as soon as it has.
+    for (int play = 1; play <= options.plays; ++play) {
+      Playtester tester(options, play);
+      const PlayResult result = tester.Play();
+      Report(result);
+      failed = failed || result.result == "stuck" || result.errors > 0;
+      if (Playtester::StopAsked()) break;
+    }
     world.NotifyQuit();
   }
   if (temporary) {
     std::error_code ignored;
     std::filesystem::remove_all(options.dataDir, ignored);
   }
-
-  if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
-  fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
-             result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
-  fmt::print(
-      "{{\"result\": \"{}\", \"map\": {}, \"wave\": {}, \"errors\": {}, \"resumed\": {}, "
-      "\"game_seconds\": {:.2f}, \"wall_seconds\": {:.2f}, \"kills\": {}, "
-      "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
-      "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
-      "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"time_scale\": {:.2f}, "
-      "\"open_panels\": {}, \"state_hash\": \"{:016x}\"}}\n",
-      result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
-      result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
-      result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
-      JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
-      JsonShopOffers(result.shopOffers), result.timeScale, result.openPanels, result.stateHash);
-  return result.result == "stuck" || result.errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -125,7 +152,11 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.seed, "The random seed");
   app.add_option("--until-map", options.untilMap, "Stop once this many maps are won")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--minutes", options.minutes, "Stop after this many minutes of the real clock")
+  app.add_option("--minutes", options.minutes,
+                 "Stop each play after this many minutes of the real clock")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--plays", options.plays,
+                 "Play this many times in one process, each from the main menu")
       ->check(CLI::PositiveNumber);
   app.add_option("--data-dir", options.dataDir, "The data folder; a fresh temporary one if unset");
   app.add_flag("--resume", options.resume, "Continue slot 1 if it holds a run");

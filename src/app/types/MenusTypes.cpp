@@ -40,6 +40,7 @@
 #include "menus/layout/VerticalLayoutPanelManager.h"
 #include "menus/pause/PauseUI.h"
 #include "menus/saves/LoadingCampaignSaves.h"
+#include "menus/saves/SaveProblemNotice.h"
 #include "menus/settings/SettingsManager.h"
 #include "menus/settings/UIMusicVolumeSlider.h"
 #include "menus/settings/UISoundVolumeSlider.h"
@@ -88,7 +89,7 @@ void RegisterMenusTypes(TypeRegistry& types) {
   types.AddAction("SwitchToPanel", &UISwitcher::SwitchToChild);
   types.AddAction("SwitchToDefault", &UISwitcher::SwitchToDefault);
   types.AddAction("CloseAllPanels", &UISwitcher::CloseAll);
-  types.Add<DifficultyUI, DifficultySlotUI, LoadingCampaignSaves>();
+  types.Add<DifficultyUI, DifficultySlotUI, LoadingCampaignSaves, SaveProblemNotice>();
   types.AddAction("ShowDifficulty", &DifficultyUI::ShowUI);
   types.AddAction("HideDifficulty", &DifficultyUI::HideUI);
   types.AddAction("SwitchToNextTab", &LeftRightUISwitcher::SwitchToNext);

@@ -1,8 +1,10 @@
 #include "core/saving/SaveManager.h"
 
 #include "core/contracts/ISaveable.h"
+#include "core/saving/SaveProblems.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/util/CustomDebug.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
@@ -27,9 +29,12 @@ void SaveManager::Awake() {
 
 void SaveManager::SetSavePath(const std::filesystem::path& path) {
   StopAllRoutines();
+  // A damaged file is kept aside as it is first read: reading its slot again finds no file, which
+  // must not pass for a free slot.
+  if (path != currentFilePath) slotDamaged = false;
   currentFilePath = path;
   SaveStore::SetDefaultPath(path);
-  if (!path.empty()) SaveStore::CacheFile(path);
+  if (!path.empty() && !SaveStore::CacheFile(path)) slotDamaged = true;
 }
 
 void SaveManager::UnassignSavePath() { SetSavePath({}); }
@@ -56,12 +61,43 @@ Routine SaveManager::SaveRoutine() {
   if (!currentFilePath.empty() && SaveStore::StoreCachedFile(currentFilePath)) OnSaved.Raise();
 }
 
-void SaveManager::Load() {
-  if (IsNewLoad()) return;
-  const auto saveables = FindAllOfType<ISaveable>();
-  for (const Ref<ISaveable>& saveable : saveables) saveable->LoadStateAwake();
-  for (const Ref<ISaveable>& saveable : saveables) saveable->LoadStateStart();
+bool SaveManager::Load() {
+  if (slotDamaged) {
+    GiveUpOnSlot("its file could not be read");
+    return false;
+  }
+  if (IsNewLoad()) return true;
+
+  // Whatever a component cannot make sense of it throws or logs; either leaves a level that is
+  // only half restored, and whose next save would put that half into the slot.
+  std::optional<std::string> failure;
+  Object watch;
+  Log::OnProblem().Subscribe(&watch, [&failure](const LogEntry& entry) {
+    if (entry.IsFailure() && !failure) failure = entry.text;
+  });
+  try {
+    const auto saveables = FindAllOfType<ISaveable>();
+    for (const Ref<ISaveable>& saveable : saveables) saveable->LoadStateAwake();
+    for (const Ref<ISaveable>& saveable : saveables) saveable->LoadStateStart();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  Log::OnProblem().Unsubscribe(&watch);
+  if (failure) {
+    GiveUpOnSlot(*failure);
+    return false;
+  }
   OnAllLoaded.Raise();
+  return true;
+}
+
+void SaveManager::GiveUpOnSlot(std::string_view reason) {
+  const std::filesystem::path file = currentFilePath;
+  UnassignSavePath();
+  if (file.empty()) return;
+  Log::Warning("The run in {} cannot be restored: {}", file.string(), reason);
+  if (Files::Exists(file)) Files::SetAside(file);
+  SaveProblems::ReportDamaged(file);
 }
 
 bool SaveManager::IsFileEmpty(const std::filesystem::path& path) {

@@ -19,8 +19,17 @@ class SaveManager final : public Component {
 
   /// Begins a save that visits one component a frame and writes the file at its end.
   void Save();
-  /// Restores the current slot into the active objects, at once.
-  void Load();
+  /// Restores the current slot into the active objects, at once. False if it cannot be restored:
+  /// its file could not be read, a component failed on what it holds, or a failure was logged on
+  /// the way. The slot is then given up (`GiveUpOnSlot`), and the scene is left half restored for
+  /// the caller to leave.
+  bool Load();
+  /// Whether the current slot's file was there but could not be read or parsed when its path was
+  /// set. A damaged file has already been kept aside, and so the slot looks free.
+  bool IsSlotDamaged() const { return slotDamaged; }
+  /// Keeps the current slot's file aside, tells the player of it in the main menu, and lets go of
+  /// the slot, so that nothing more is saved into it.
+  void GiveUpOnSlot(std::string_view reason);
 
   /// Whether there is nothing to restore.
   bool IsNewLoad() const { return IsFileEmpty(currentFilePath); }
@@ -46,6 +55,7 @@ class SaveManager final : public Component {
   void HandleSceneLoaded();
 
   std::filesystem::path currentFilePath;
+  bool slotDamaged = false;
 };
 
 }  // namespace keepward

@@ -1,6 +1,7 @@
 #include "core/scenes/Loader.h"
 
 #include "core/util/CustomDebug.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -10,6 +11,17 @@ namespace {
 constexpr std::string_view kLoadingScreen = "LoadingScreen";
 /// Loading the scene fills this small a share of the bar; initialising it is the real work.
 constexpr float kTimeToLoad = 5;
+/// Enough for the bar to move; every picture more would be taken from the loading.
+constexpr int kLoadingPicturesPerSecond = 10;
+
+/// Holds the drawing down for as long as it lives, which is as long as the loading, even when that
+/// is cut short.
+struct FewPictures {
+  FewPictures() { World::Get<Display>().SetDrawingLimit(kLoadingPicturesPerSecond); }
+  ~FewPictures() { World::Get<Display>().SetDrawingLimit(0); }
+  FewPictures(const FewPictures&) = delete;
+  FewPictures& operator=(const FewPictures&) = delete;
+};
 
 struct LoaderState final : System {
   std::function<void()> onLoaderCallback;
@@ -21,6 +33,7 @@ struct LoaderState final : System {
 class LoadingRunner final : public Component {
  public:
   Routine LoadScene(std::string sceneName) {
+    const FewPictures fewPictures;
     co_await NextFrame();
 
     const auto asyncOperation = Scenes().LoadAdditive(sceneName);

@@ -5,6 +5,7 @@
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/scenes/Loader.h"
+#include "core/scenes/SceneUtilities.h"
 #include "core/util/CustomDebug.h"
 #include "engine/devices/Devices.h"
 #include "engine/scene/Find.h"
@@ -61,9 +62,12 @@ Routine SceneInitializationManager::InitializeScene(int totalSteps) {
 
 void SceneInitializationManager::StartOrRestoreLevel() {
   const bool isUniqueMap = RunManager::Instance && RunManager::Instance->IsUniqueMap;
-  // Without a coordinator there is nothing to restore.
-  if (!isUniqueMap && SaveManager::Instance && !SaveManager::Instance->IsNewLoad()) {
-    SaveManager::Instance->Load();
+  const auto saves = SaveManager::Instance;
+  // Without a coordinator there is nothing to restore. A slot whose file was damaged is not a
+  // free one, though it looks so once the file is kept aside.
+  if (!isUniqueMap && saves && (!saves->IsNewLoad() || saves->IsSlotDamaged())) {
+    // The player is told in the main menu; the half-restored level must not go on.
+    if (!saves->Load()) SceneUtilities::LeaveForMainMenu();
   } else if (const auto initializer = FindOfType<LevelInitializer>()) {
     initializer->InitialiseLevel();
   }

@@ -2,6 +2,8 @@
 
 #include "core/util/CustomDebug.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 
 namespace keepward {
 
@@ -12,6 +14,13 @@ void SceneUtilities::DestroyAllObjects() {
     CustomDebug::Log("Destroying {}", object->Name());
     Destroy(object);
   }
+}
+
+void SceneUtilities::LeaveForMainMenu() {
+  DestroyAllObjects();
+  // A question or a panel may have left the game paused, and the menu must not start so.
+  Time::SetScale(1);
+  Scenes().Load("MainMenu");
 }
 
 }  // namespace keepward

@@ -8,6 +8,8 @@ class SceneUtilities {
   /// Destroys every active object of every scene, the kept ones included. A kept object that is
   /// inactive survives.
   static void DestroyAllObjects();
+  /// Tears the game down as above and opens the main menu at the normal pace.
+  static void LeaveForMainMenu();
 };
 
 }  // namespace keepward

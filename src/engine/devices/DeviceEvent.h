@@ -60,11 +60,15 @@ struct TouchEvent {
   long long finger = 0;
 };
 
-/// The window will not hear of releases any more, so whatever is held counts as let go.
+/// The window will not hear of releases any more, so whatever is held counts as let go, and the
+/// pointer is away until it next moves.
 struct FocusLostEvent {};
 
-using DeviceEvent =
-    std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent, PadConnectedEvent,
-                 PadDisconnectedEvent, PadButtonEvent, PadStickEvent, TouchEvent, FocusLostEvent>;
+/// The mouse left the window: its last position stays, but nobody is pointing there.
+struct PointerLeftEvent {};
+
+using DeviceEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent,
+                                 PadConnectedEvent, PadDisconnectedEvent, PadButtonEvent,
+                                 PadStickEvent, TouchEvent, FocusLostEvent, PointerLeftEvent>;
 
 }  // namespace keepward

@@ -256,6 +256,7 @@ void Devices::Apply(const KeyEvent& event) {
 
 void Devices::Apply(const MouseMoveEvent& event) {
   pointerPosition = event.position;
+  pointerAway = false;
   WriteMouseDelta(mouse, mouse->Delta() + event.position - mouse->Position());
   WriteMousePosition(mouse, event.position);
 }
@@ -323,6 +324,7 @@ void Devices::BeginTouch(const TouchEvent& event) {
 
 void Devices::PublishTouch(Touch touch) {
   pointerPosition = touch.position;
+  pointerAway = false;
   Write(touchscreen, controls::kTouchPosition, touch.position);
   Write(touchscreen, controls::TouchPosition(touch.slot), touch.position);
   Write(touchscreen, controls::kTouchPress,
@@ -334,6 +336,9 @@ void Devices::Apply(const FocusLostEvent&) {
   for (const Ref<Device>& device : All()) {
     if (device && device->native) Release(device);
   }
+  pointerAway = true;
 }
+
+void Devices::Apply(const PointerLeftEvent&) { pointerAway = true; }
 
 }  // namespace keepward

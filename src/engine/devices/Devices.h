@@ -39,6 +39,8 @@ class Devices final : public System {
   bool WasAnyKeyPressed() const { return anyKeyPressed; }
   /// Where the real mouse or a finger was last. Virtual mice do not count.
   Vec2 PointerPosition() const { return pointerPosition; }
+  /// Since the mouse left the window or the window lost the focus, until the pointer next moves.
+  bool IsPointerAway() const { return pointerAway; }
   /// The notches that the wheel turned in this frame; up is positive.
   float WheelScroll() const { return wheelScroll; }
   /// The fingers on the screen in the order they came down, with those lifted in this frame.
@@ -101,6 +103,7 @@ class Devices final : public System {
   void Apply(const PadStickEvent& event);
   void Apply(const TouchEvent& event);
   void Apply(const FocusLostEvent& event);
+  void Apply(const PointerLeftEvent& event);
 
   Ref<Device> Add(DeviceKind kind, std::string name, bool native, int pad = -1);
   Ref<Device> FindPad(int pad) const;
@@ -118,6 +121,7 @@ class Devices final : public System {
   std::vector<Touch> touches;
   int lastTouchId = 0;
   Vec2 pointerPosition{};
+  bool pointerAway = false;
   float wheelScroll = 0;
   bool anyKeyPressed = false;
   PressFilter pressFilter;

@@ -19,33 +19,42 @@ FrameRenderer::FrameRenderer() : painter(std::make_unique<Painter>()) {
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Draw() {
-  statistics = {};
+  const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
+  lists.resize(cameras.size() + 1);
+  views.clear();
+  for (std::size_t i = 0; i < cameras.size(); ++i) views.push_back(ListView(*cameras[i], lists[i]));
+  World::Get<Stage>().ListOverlays(lists.back());
   const Painter::Surface screen{framebuffer, 0, 0, Screen::Width(), Screen::Height()};
-  Painter::Clear(screen, Color::Black());
-  for (const Ref<Camera>& camera : Camera::InDrawingOrder()) DrawView(*camera);
+  views.push_back({.surface = screen, .list = &lists.back()});
 
-  World::Get<Stage>().ListOverlays(list);
-  statistics.drawCalls += painter->Paint(list, screen);
-  statistics.quads += static_cast<int>(list.Entries().size());
+  painted = !skipsRepeats || !memory.Repeats(views);
+  if (!painted) return;
+  statistics = {};
+  Painter::Clear(screen, Color::Black());
+  for (const FrameMemory::View& view : views) {
+    if (view.clear) Painter::Clear(view.surface, *view.clear);
+    statistics.drawCalls += painter->Paint(*view.list, view.surface);
+    statistics.quads += static_cast<int>(view.list->Entries().size());
+  }
   statistics.atlasPages = painter->Pictures().AtlasPageCount();
   painter->Pictures().EndFrame();
 }
 
-void FrameRenderer::DrawView(const Camera& camera) {
+FrameMemory::View FrameRenderer::ListView(const Camera& camera, DrawList& list) {
   const RenderTexture* texture = camera.targetTexture.Get();
   const Vec2Int corner = camera.PixelViewport().min;
   const Vec2Int size = camera.PixelViewport().Size();
-  const Painter::Surface surface{
-      texture ? painter->Pictures().TargetOf(*texture).Framebuffer() : framebuffer, corner.x,
-      corner.y, size.x, size.y};
+  FrameMemory::View view{
+      .surface = {texture ? painter->Pictures().TargetOf(*texture).Framebuffer() : framebuffer,
+                  corner.x, corner.y, size.x, size.y},
+      .list = &list};
   if (texture) {
-    Painter::Clear(surface, camera.background);
+    view.clear = camera.background;
   } else if (camera.background.a > 0) {
-    Painter::Clear(surface, camera.background.WithAlpha(1));
+    view.clear = camera.background.WithAlpha(1);
   }
   World::Get<Stage>().ListView(camera, list);
-  statistics.drawCalls += painter->Paint(list, surface);
-  statistics.quads += static_cast<int>(list.Entries().size());
+  return view;
 }
 
 Bitmap FrameRenderer::ReadPixels() const {

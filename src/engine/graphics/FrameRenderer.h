@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/FrameMemory.h"
 #include "engine/scene/Object.h"
 
 namespace keepward {
@@ -30,6 +31,13 @@ class FrameRenderer final : public Object {
   void SetEnabled(bool value) { enabled = value; }
   /// 0, the default, is the window's.
   void SetFramebuffer(unsigned value) { framebuffer = value; }
+  /// For a window, which goes on showing its last picture: a frame that would paint just what
+  /// the last one did is left out. Off at first.
+  void SetSkipsRepeatedFrames(bool value) { skipsRepeats = value; }
+  /// Whether the last frame was painted, and so is to be shown.
+  bool LastFrameWasPainted() const { return painted; }
+  /// Paints the next frame whatever it holds, as the window needs once its picture is lost.
+  void Repaint() { memory.Forget(); }
 
   /// Draws the world as it is now.
   void Draw();
@@ -38,13 +46,18 @@ class FrameRenderer final : public Object {
   const DrawStatistics& LastFrame() const { return statistics; }
 
  private:
-  void DrawView(const Camera& camera);
+  FrameMemory::View ListView(const Camera& camera, DrawList& list);
 
   std::unique_ptr<Painter> painter;
-  DrawList list;
+  /// One for each camera, and the last for the overlays.
+  std::vector<DrawList> lists;
+  std::vector<FrameMemory::View> views;
+  FrameMemory memory;
   DrawStatistics statistics;
   unsigned framebuffer = 0;
   bool enabled = true;
+  bool skipsRepeats = false;
+  bool painted = false;
 };
 
 }  // namespace keepward

@@ -1,19 +1,31 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
 namespace keepward {
+namespace {
+
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap pixels)
-    : pixels(std::move(pixels)), rowRevisions(static_cast<std::size_t>(Height()), revision) {
+    : pixels(std::move(pixels)),
+      revision(NextRevision()),
+      rowRevisions(static_cast<std::size_t>(Height()), revision) {
   if (this->pixels.IsEmpty()) throw std::invalid_argument("A texture needs at least one pixel");
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
   pixels.Paste(patch, x, y);
-  std::fill_n(rowRevisions.begin() + y, patch.Height(), ++revision);
+  revision = NextRevision();
+  std::fill_n(rowRevisions.begin() + y, patch.Height(), revision);
 }
 
 void Texture::Clear() { Write(Bitmap(Width(), Height()), 0, 0); }

@@ -30,7 +30,8 @@ class Texture {
   /// The texture coordinates (y up) of a block of pixels (y down).
   Rect UvOf(PixelRect block) const;
 
-  /// Grows with every change; never 0.
+  /// Grows with every change; never 0, and never the same for two textures, so that it also tells
+  /// a new texture from an old one that had its address.
   std::uint64_t Revision() const { return revision; }
   /// The band of whole rows that changed after `earlierRevision`.
   PixelRect ChangedSince(std::uint64_t earlierRevision) const;
@@ -39,7 +40,7 @@ class Texture {
 
  private:
   Bitmap pixels;
-  std::uint64_t revision = 1;
+  std::uint64_t revision;
   std::vector<std::uint64_t> rowRevisions;
   std::shared_ptr<const void> lifetime = std::make_shared<char>();
 };

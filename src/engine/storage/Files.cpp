@@ -21,6 +21,11 @@ struct Faults final : System {
   std::function<bool(WriteStep)> shouldFail;
 };
 
+/// The time spent waiting for the disk.
+struct DiskWait final : System {
+  double seconds = 0;
+};
+
 bool Allowed(WriteStep step) {
   const Faults* faults = World::TryGet<Faults>();
   if (!faults || !faults->shouldFail || !faults->shouldFail(step)) return true;
@@ -55,7 +60,15 @@ class Descriptor {
     }
     return true;
   }
-  bool Sync() const { return fsync(fd) == 0; }
+  bool Sync() const {
+    const auto began = std::chrono::steady_clock::now();
+    const bool synced = fsync(fd) == 0;
+    if (World::Exists()) {
+      World::Get<DiskWait>().seconds +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    return synced;
+  }
   bool Close() { return fd < 0 || close(std::exchange(fd, -1)) == 0; }
 
  private:
@@ -96,20 +109,20 @@ pid_t WriterOf(std::string_view temporary, std::string_view name) {
   return writer;
 }
 
-/// A game killed in the middle of a write leaves its temporary file behind; once that game is gone
-/// the file is of no use to anybody. Another game's write under way is left alone.
-void SweepLeftovers(const fs::path& path) {
+}  // namespace
+
+void Files::ClearLeftovers(const fs::path& path) {
   const std::string name = path.filename().string();
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
     const std::string other = entry.path().filename().string();
     const pid_t writer = WriterOf(other, name);
     const bool isGone = writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH;
-    if (isGone || other == name + ".tmp") Files::Delete(entry.path());
+    if (isGone || other == name + ".tmp") Delete(entry.path());
   }
 }
 
-}  // namespace
+double Files::SecondsSyncing() { return World::Get<DiskWait>().seconds; }
 
 const fs::path& Files::PersistentDataPath() { return World::Current().GetPlatform().dataDir; }
 
@@ -161,7 +174,7 @@ bool Files::WriteText(const fs::path& path, std::string_view text) {
   if (!Allowed(WriteStep::SyncFolder) || !SyncFolder(folder)) {
     Log::Warning("Could not sync {}: {}", folder.string(), std::strerror(errno));
   }
-  SweepLeftovers(fs::path(folder) / path.filename());
+  ClearLeftovers(fs::path(folder) / path.filename());
   return true;
 }
 

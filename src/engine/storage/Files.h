@@ -31,8 +31,16 @@ class Files {
   /// part of the text at the end. On failure an error is logged.
   [[nodiscard]] static bool AppendText(const std::filesystem::path& path, std::string_view text);
 
+  /// A game killed in the middle of a write leaves its temporary file beside the file; once that
+  /// game is gone it is of no use to anybody, and this deletes it. Another game's write under way
+  /// is left alone. Every write does this too.
+  static void ClearLeftovers(const std::filesystem::path& path);
+
   /// Renames a damaged file to "NAME.damaged", or "NAME.damaged.2" and so on if that is taken.
   static bool SetAside(const std::filesystem::path& path);
+
+  /// The seconds of the clock spent so far waiting for the disk to keep what was written.
+  static double SecondsSyncing();
 
   /// For tests: asked before each step of a write; true makes the step fail as a full disk would.
   static void InjectFaults(std::function<bool(WriteStep)> shouldFail);

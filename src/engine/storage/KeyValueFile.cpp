@@ -8,6 +8,7 @@ namespace keepward {
 KeyValueFile::ReadResult KeyValueFile::Read(const std::filesystem::path& path) {
   values.clear();
   unreadable.clear();
+  Files::ClearLeftovers(path);
   if (!Files::Exists(path)) return ReadResult::Read;
 
   if (const auto text = Files::ReadText(path)) {

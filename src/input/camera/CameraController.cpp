@@ -170,6 +170,8 @@ Vec2 CameraController::EdgeScrollDirection() const {
   // begins where it is stopped, so that pushing it against an edge scrolls as the mouse does.
   const Ref<VirtualMouseUI> gamepad = VirtualMouseUI::Instance;
   const bool virtualCursor = gamepad && gamepad->IsVirtualMouseShown();
+  // A mouse that went off to another window still seems to rest at the edge it crossed.
+  if (!virtualCursor && World::Get<Devices>().IsPointerAway()) return {};
   const Vec2 pointer =
       virtualCursor ? gamepad->GetVirtualMousePosition() : World::Get<Devices>().PointerPosition();
   const Vec2 screen = Screen::Size();

@@ -183,10 +183,7 @@ void PauseUI::OpenBook() {
 
 void PauseUI::Quit() {
   CustomDebug::Log("Leaving the run for the main menu");
-  SceneUtilities::DestroyAllObjects();
-  // The question that led here left the game paused, and the menu must not start so.
-  Time::SetScale(1);
-  Scenes().Load("MainMenu");
+  SceneUtilities::LeaveForMainMenu();
 }
 
 }  // namespace keepward

@@ -35,6 +35,23 @@ void SetTextOf(const Ref<SceneObject>& object, std::string text) {
     label->SetText(std::move(text));
 }
 
+/// A value of the slot's summary. One of another type is left to the restore to report: the menu
+/// shows the default.
+template <class T>
+T SummaryValue(std::string_view key, T fallback) {
+  try {
+    return SaveStore::Load(key, fallback);
+  } catch (const Failure&) {
+    return fallback;
+  }
+}
+
+/// Whole points, within reach of any sum of them. A damaged file may hold any number.
+int ToScore(float points) {
+  constexpr float kMostPoints = 1e9f;
+  return std::isnan(points) ? 0 : static_cast<int>(std::clamp(points, -kMostPoints, kMostPoints));
+}
+
 /// The button on the object or, failing that, the first among its children.
 Ref<Button> ButtonOf(const Ref<SceneObject>& object) {
   return object ? object->GetComponentInChildren<Button>(Inactive::Include) : nullptr;
@@ -102,9 +119,16 @@ void LoadingCampaignSaves::UpdateSlotUI(int slotIndex, const std::filesystem::pa
   OnUpdateSaveSlot.Raise();
   if (empty || !resume) return;
 
-  if (SaveManager::Instance) SaveManager::Instance->SetSavePath(loadingFile);
-  const int act = SaveStore::Load("Act", 1);
-  const int mapN = SaveStore::Load("MapN", 1);
+  if (const auto saves = SaveManager::Instance) {
+    saves->SetSavePath(loadingFile);
+    if (saves->IsSlotDamaged()) {
+      // Kept aside, and told of: the slot is free again, unless the file could not even be moved.
+      saves->GiveUpOnSlot("its file could not be read");
+      if (SaveManager::IsFileEmpty(loadingFile)) return UpdateSlotUI(slotIndex, loadingFile);
+    }
+  }
+  const int act = SummaryValue("Act", 1);
+  const int mapN = SummaryValue("MapN", 1);
   const auto written = Files::LastWriteTime(loadingFile);
   SetTextOf(resume->Find("Act"), fmt::format("{} {} (Corvalen)", actLocalized, act));
   SetTextOf(resume->Find("Map"), fmt::format("{} {}/{}", mapLocalized, mapN, kMapsPerAct));
@@ -122,7 +146,7 @@ void LoadingCampaignSaves::UpdateSlotUI(int slotIndex, const std::filesystem::pa
     });
   }
 
-  const Hero hero = SaveStore::Load("HeroClass", Hero::Warrior);
+  const Hero hero = SummaryValue("HeroClass", Hero::Warrior);
   const Ref<SceneObject> face = resume->Find("Hero");
   const Ref<Image> faceImage = face ? face->GetComponent<Image>() : nullptr;
   if (const auto heroes = Content().Catalogue<HeroListSO>(); heroes && faceImage) {
@@ -152,20 +176,20 @@ void LoadingCampaignSaves::DeleteSlot(int slotIndex, std::filesystem::path file)
 
 int LoadingCampaignSaves::CalculateCurrentScore(const std::filesystem::path& loadingFile) {
   if (SaveManager::Instance) SaveManager::Instance->SetSavePath(loadingFile);
-  const float enemyScore = SaveStore::Load("EnemyDifficultyScore", 0.0f);
-  const float runEnemyScore = SaveStore::Load("RunEnemyDifficultyScore", 0.0f);
-  const int bosses = SaveStore::Load("RunBossesKilled", 0);
-  const int timesDead = SaveStore::Load("TimesDead", 0);
-  const int runTimesDead = SaveStore::Load("RunTimesDead", 0);
-  const int levelsBeaten = SaveStore::Load("RunLevelsBeaten", 0);
-  const int difficulty = SaveStore::Load("Difficulty", 0);
+  const float enemyScore = SummaryValue("EnemyDifficultyScore", 0.0f);
+  const float runEnemyScore = SummaryValue("RunEnemyDifficultyScore", 0.0f);
+  const int bosses = SummaryValue("RunBossesKilled", 0);
+  const int timesDead = SummaryValue("TimesDead", 0);
+  const int runTimesDead = SummaryValue("RunTimesDead", 0);
+  const int levelsBeaten = SummaryValue("RunLevelsBeaten", 0);
+  const int difficulty = SummaryValue("Difficulty", 0);
   const float merit =
       100.0f * static_cast<float>(bosses) +
       ((enemyScore + runEnemyScore) * 0.01f + 100.0f * static_cast<float>(levelsBeaten));
-  const auto base = static_cast<int>(merit - 5.0f * static_cast<float>(timesDead + runTimesDead));
-  const auto bonus =
-      static_cast<int>(static_cast<float>(difficulty) / 100.0f * 15.0f * static_cast<float>(base));
-  return std::max(base + bonus, 0);
+  const int base = ToScore(merit - 5.0f * static_cast<float>(timesDead + runTimesDead));
+  const int bonus =
+      ToScore(static_cast<float>(difficulty) / 100.0f * 15.0f * static_cast<float>(base));
+  return std::max(ToScore(static_cast<float>(base) + static_cast<float>(bonus)), 0);
 }
 
 void LoadingCampaignSaves::LoadCampaign() { Loader::Load("Run"); }

@@ -94,11 +94,19 @@ TEST_F(DevicesTest, SticksHaveARoundDeadZoneAndTriggersDoNotChatter) {
 TEST_F(DevicesTest, LosingFocusLetsGoOfEverything) {
   Send(KeyEvent{Key::W, true}, MouseMoveEvent{{7, 8}}, MouseButtonEvent{MouseButton::Left, true},
        TouchEvent{TouchPhase::Began, {1, 1}});
+  EXPECT_FALSE(Hardware().IsPointerAway());
   Send(FocusLostEvent{});
   EXPECT_TRUE(Hardware().WasKeyReleased(Key::W));
   EXPECT_FALSE(Hardware().Mouse().IsPressed(MouseButton::Left));
   EXPECT_EQ(Hardware().Mouse().Position(), Vec2(7, 8));
   EXPECT_EQ(Hardware().Touches().at(0).phase, TouchPhase::Canceled);
+  EXPECT_TRUE(Hardware().IsPointerAway());
+
+  Send(MouseMoveEvent{{9, 9}});
+  EXPECT_FALSE(Hardware().IsPointerAway());
+  Send(PointerLeftEvent{});
+  EXPECT_TRUE(Hardware().IsPointerAway());
+  EXPECT_EQ(Hardware().PointerPosition(), Vec2(9, 9));
 }
 
 TEST_F(DevicesTest, AVirtualMouseCanStandInForTheRealOne) {

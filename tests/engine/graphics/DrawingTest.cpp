@@ -255,6 +255,35 @@ TEST_F(DrawingTest, AFullAtlasGrowsWithoutLosingAPicture) {
   EXPECT_THAT(shot.AtWorld({0, 0}), IsColor(kGreen));
 }
 
+TEST_F(DrawingTest, AnAtlasGrowsOnlyForWhatOneScreenNeeds) {
+  // Each picture takes a page; five overflow the atlas as it grows at first.
+  std::deque<Texture> first;
+  std::deque<Texture> second;
+  for (int i = 0; i < 5; ++i) {
+    const auto shade = static_cast<uint8_t>(40 * i + 10);
+    first.emplace_back(Bitmap(1100, 1100, {shade, 0, 0, 255}));
+    second.emplace_back(Bitmap(1100, 1100, {0, shade, 0, 255}));
+  }
+  const std::deque<Texture>* shown = &first;
+  const TestOverlay overlay([&](DrawList& list) {
+    for (int i = 0; i < 5; ++i) list.AddRect((*shown)[i], {{i * 10, 0}, {i * 10 + 10, 10}}, {}, {});
+  });
+  Shoot();
+  const int pages = LastFrame().atlasPages;
+
+  // Another screen long after, as a tool that draws only now and then shows one, fills it again:
+  // that says nothing of what one screen needs.
+  RunFrames(400);
+  shown = &second;
+  EXPECT_EQ(Shoot().Count(0x005a00), 100);
+  EXPECT_EQ(LastFrame().atlasPages, pages);
+
+  // Filled again at once, it is too small for what is on screen.
+  shown = &first;
+  EXPECT_EQ(Shoot().Count(0x5a0000), 100);
+  EXPECT_GT(LastFrame().atlasPages, pages);
+}
+
 TEST_F(DrawingTest, EachMaterialPropertyChangesThePictureInItsOwnWay) {
   constexpr uint32_t kDisc = 0xc04020;
   constexpr Vec2 kCentre(0), kInsideRim(0.46f, 0), kOutsideRim(0.5f, 0), kUpRight(0.25f, 0.25f);

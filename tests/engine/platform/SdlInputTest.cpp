@@ -79,6 +79,11 @@ TEST_F(SdlInputTest, PointersArriveInPixelsWithYUpAndKeysByTheirPlace) {
   EXPECT_EQ(Action("Move").Value(), Vec2(0, 1));
   Report({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
   EXPECT_EQ(Action("Move").Value(), Vec2(0));
+
+  Report({.motion = {.type = SDL_MOUSEMOTION, .x = 959, .y = 200}});
+  EXPECT_FALSE(Hardware().IsPointerAway());
+  Report({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}});
+  EXPECT_TRUE(Hardware().IsPointerAway());
 }
 
 }  // namespace

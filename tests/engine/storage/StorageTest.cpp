@@ -141,8 +141,8 @@ TEST_F(StorageTest, WritesOfTwoGamesAtOnceEachTakeTheFileWhole) {
   EXPECT_EQ(FilesIn(slot.parent_path()), 1u);
 }
 
-// A game killed in the middle of a write leaves the old text or the new, and the next write clears
-// away the temporary file that it left.
+// A game killed in the middle of a write leaves the old text or the new, and the next read or write
+// clears away the temporary file that it left.
 TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
   const std::string texts[] = {std::string(100000, 'a'), std::string(20000, 'b')};
   ASSERT_TRUE(Files::WriteText(slot, texts[0]));
@@ -154,7 +154,8 @@ TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
     const std::string read = Files::ReadText(slot).value_or("none");
     EXPECT_TRUE(read == texts[0] || read == texts[1]) << round << ": " << read.size() << " bytes";
   }
-  ASSERT_TRUE(Files::WriteText(slot, "{}"));
+  EXPECT_GT(FilesIn(slot.parent_path()), 1u) << "no kill came in the middle of a write";
+  Open();
   EXPECT_EQ(FilesIn(slot.parent_path()), 1u);
 }
 

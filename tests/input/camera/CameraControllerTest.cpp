@@ -143,6 +143,30 @@ TEST_F(CameraTest, TheMouseAtAnEdgeScrollsInRealTimeUnlessAPanelIsOpen) {
   EXPECT_GT(Where().y, before.y + 1);
 }
 
+// A mouse that crossed the edge into another window, or that rested there as the focus went, still
+// seems to stand at that edge: nobody is pointing, and the camera must not run away.
+TEST_F(CameraTest, TheCameraStopsAtAnEdgeThatThePointerLeftByUntilItMovesAgain) {
+  Frame();
+  SetSize(3);  // Close in, so that there is room to scroll both ways.
+  RunFrames();
+  for (const DeviceEvent away : {DeviceEvent(PointerLeftEvent{}), DeviceEvent(FocusLostEvent{})}) {
+    hand.MoveTo({1919, 540});
+    const Vec2 start = Where();
+    RunSeconds(0.1f);
+    EXPECT_GT(Where().x, start.x + 0.5f);
+
+    hand.Send(away);
+    RunFrames();
+    const Vec2 stopped = Where();
+    RunSeconds(0.5f);
+    ExpectNear(Where(), stopped);
+
+    hand.MoveTo({1, 540});
+    RunSeconds(0.1f);
+    EXPECT_LT(Where().x, stopped.x - 0.5f) << "back in the window it scrolls again";
+  }
+}
+
 // The gamepad's cursor stops a little inside the screen; pushed against an edge it scrolls there.
 TEST_F(CameraTest, TheGamepadsCursorPushedAgainstAnEdgeScrollsTheCamera) {
   Frame();

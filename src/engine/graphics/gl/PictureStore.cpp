@@ -5,6 +5,7 @@
 
 #include "engine/graphics/RenderTexture.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
 
 namespace keepward {
 namespace {
@@ -13,8 +14,10 @@ constexpr int kFirstPageCount = 2;
 /// Up to here the atlas grows whenever it is full: 16 MB a page.
 constexpr int kComfortablePageCount = 4;
 constexpr int kMostPages = 64;
-/// An atlas that fills again within so many frames is too small for what is on screen.
-constexpr std::uint64_t kQuickRefill = 300;
+/// An atlas that fills again within so many frames of the world is too small for what is on
+/// screen. They are the world's frames, not the drawn ones: a tool that draws only now and then
+/// shows a new screen each time, which says nothing of what one screen needs.
+constexpr std::int64_t kQuickRefill = 300;
 constexpr std::uint64_t kFramesKeptUnused = 300;
 constexpr int kLargestSharedSprite = 1280;
 /// A level may be stretched this much before the next finer one is loaded.
@@ -104,7 +107,7 @@ std::optional<PictureStore::Resident> PictureStore::Reserve(int width, int heigh
 void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int firstRow,
                           int rowCount) const {
   if (resident.own) {
-    resident.own->Upload(pixels, 0, 0, 0);
+    resident.own->Upload(pixels, 0, 0);
   } else {
     atlas->Upload(resident.slot, pixels, firstRow, rowCount);
   }
@@ -113,21 +116,23 @@ void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int fi
 PictureStore::Place PictureStore::Use(Resident& resident) const {
   resident.lastFrame = frame;
   // Bitmaps start with their top row, and texture coordinates at the bottom.
-  if (resident.own) return {resident.own->Id(), 0, {0, 1}, {1, -1}};
+  if (resident.own) return {resident.own->Id(), {0, 1}, {1, -1}};
   const PixelRect& block = resident.slot.block;
-  constexpr float kTexel = 1.0f / Atlas::kPageSize;
-  return {atlas->TextureId(), static_cast<float>(resident.slot.page),
-          Vec2(block.x, block.y + block.height) * kTexel,
-          Vec2(block.width, -block.height) * kTexel};
+  const GpuTexture& texture = atlas->TextureOf(resident.slot.page);
+  const Vec2 texel = 1.0f / Vec2(texture.Width(), texture.Height());
+  const int top = atlas->RowOf(resident.slot.page) + block.y;
+  return {texture.Id(), Vec2(block.x, top + block.height) * texel,
+          Vec2(block.width, -block.height) * texel};
 }
 
 void PictureStore::MakeRoom() {
   int pageCount = atlas->PageCount();
-  if (pageCount < kComfortablePageCount || frame - frameEmptied < kQuickRefill) pageCount += 2;
+  const std::int64_t now = Time::Frame();
+  if (pageCount < kComfortablePageCount || now - worldFrameEmptied < kQuickRefill) pageCount += 2;
   if (pageCount > kMostPages) throw std::runtime_error("Too many pictures are on screen at once");
   std::erase_if(residents, [](const auto& entry) { return !entry.second.own; });
   atlas.emplace(pageCount);
-  frameEmptied = frame;
+  worldFrameEmptied = now;
 }
 
 GpuTexture& PictureStore::TargetOf(const RenderTexture& texture) {

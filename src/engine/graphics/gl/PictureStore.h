@@ -20,7 +20,6 @@ class PictureStore {
   /// Where a picture is on the card: its corner (0, 0) and the way from there to (1, 1).
   struct Place {
     unsigned texture = 0;
-    float page = 0;
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
   };
@@ -61,7 +60,8 @@ class PictureStore {
   std::map<const RenderTexture*, GpuTexture> targets;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
   std::uint64_t frame = 0;
-  std::uint64_t frameEmptied = 0;
+  /// The world's frame when the atlas was last emptied.
+  std::int64_t worldFrameEmptied = 0;
 };
 
 }  // namespace keepward

@@ -172,6 +172,7 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 windowSize) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Feed(FocusLostEvent{});
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) Feed(PointerLeftEvent{});
       break;
     case SDL_JOYDEVICEADDED:
       Connect(event.jdevice.which);

@@ -59,6 +59,20 @@ SDL_Window* Open(const WindowOptions& options) {
   return window;
 }
 
+/// Without a compositor the desktop keeps no copy of a window that it covered or hid.
+bool LosesPicture(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void OpenAddress(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) {
     Log::Warning("Cannot open {}: {}", address, SDL_GetError());
@@ -115,6 +129,7 @@ void Window::HandleEvents() {
                 event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
       ReadMonitor();
     } else {
+      if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) pictureLost = true;
       input.Handle(event, SizeInUnits());
     }
   }
@@ -233,7 +248,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(window.get());
 }
 
-bool Window::IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
+// A desktop that hides a window instead, as some do on another workspace, shows it no more.
+bool Window::IsMinimized() const {
+  return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 Vec2Int Window::SizeInUnits() const {
   Vec2Int size(0);

@@ -42,7 +42,11 @@ class Window final : public Object {
   /// Shows the frame, which waits for the monitor if vertical sync is on.
   void Present();
 
+  /// Minimised, or hidden otherwise: nobody sees it.
   bool IsMinimized() const;
+  /// Whether the desktop lost the picture last shown (uncovered, shown again, resized) since the
+  /// last call, so that the next frame must be painted in full.
+  bool TakeLostPicture() { return std::exchange(pictureLost, false); }
   /// Of the monitor that the window is on.
   int RefreshRate() const { return refreshRate; }
 
@@ -77,6 +81,7 @@ class Window final : public Object {
   std::optional<Vec2Int> sizeBeforeFullScreen;
   std::optional<int> vSyncCount;
   int refreshRate = 0;
+  bool pictureLost = true;
 };
 
 }  // namespace keepward
