@@ -156,10 +156,11 @@ if [ "$disk" = 1 ] && [ "$(id -u)" = 0 ] && mkdir -p "$tiny" &&
   cp "$tiny/data/$slot" "$out/disk.slot"
   for state in full read-only; do
     [ "$state" = read-only ] && mount -o remount,ro "$tiny"
-    verdict=$(play "$tiny/data" "$out/disk-$state.out" --resume --style careful --minutes 0.3)
+    verdict=$(play "$tiny/data" "$out/disk-$state.out" --resume --style careful --until-map 2 \
+      --minutes 5)
     problem=
     case $verdict in
-      *result=stopped*) ;;
+      *result=stopped* | *result=won*) ;;
       *) problem="the play did not go on to its end" ;;
     esac
     cmp -s "$tiny/data/$slot" "$out/disk.slot" || problem="${problem:+$problem; }the old slot changed"
