@@ -6,8 +6,7 @@
 #include <chrono>
 
 #include "core/scenes/Loader.h"
-#include "core/scenes/LoadingScreen.h"
-#include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
@@ -15,7 +14,8 @@
 namespace keepward {
 namespace {
 
-bool UnderLoadingScreen() { return Loader::IsLoading() || FindOfType<LoadingProgressBar>(); }
+/// From the loader's start until its screen is gone.
+bool UnderLoadingScreen() { return Loader::IsLoading() || Scenes().Find("LoadingScreen"); }
 
 double Milliseconds(double seconds) { return seconds * 1000; }
 
@@ -32,6 +32,7 @@ void FrameClock::Run(World& world, float seconds, const std::function<std::strin
 
   const double diskWait = Files::SecondsSyncing() - syncedBefore;
   SlowFrame frame{.seconds = took - diskWait, .gameSeconds = Time::Now()};
+  if (frame.seconds > kBudget) ++overBudget;
   if (std::ssize(slowest) == kKept && frame.seconds <= slowest.back().seconds) return;
 
   frame.where = where();
@@ -44,7 +45,8 @@ void FrameClock::Run(World& world, float seconds, const std::function<std::strin
 }
 
 std::string FrameClock::Summary() const {
-  std::string text = "slowest frames:";
+  std::string text =
+      fmt::format("slowest frames ({} over {:.0f} ms):", overBudget, Milliseconds(kBudget));
   for (const SlowFrame& frame : slowest) {
     text += fmt::format("{} {:.1f} ms at {:.1f} s ({})", &frame == slowest.data() ? "" : ",",
                         Milliseconds(frame.seconds), frame.gameSeconds, frame.where);

@@ -24,18 +24,23 @@ struct SlowFrame {
 class FrameClock {
  public:
   static constexpr int kKept = 5;
+  /// What a frame may take at most: half of a frame at 60 frames a second.
+  static constexpr double kBudget = 0.008;
 
   /// Runs a frame of `seconds`. `where` is asked only of a frame slow enough to be kept.
   void Run(World& world, float seconds, const std::function<std::string()>& where);
 
   /// The slowest first.
   const std::vector<SlowFrame>& Slowest() const { return slowest; }
-  /// As the playtester prints it: "slowest frames: 3.1 ms at 61.2 s (Run, Level, map 1, wave 2),
-  /// 2.9 ms at ...".
+  /// The frames that took longer than `kBudget`.
+  int OverBudget() const { return overBudget; }
+  /// As the playtester prints it: "slowest frames (2 over 8 ms): 9.1 ms at 61.2 s (Run, Level,
+  /// map 1, wave 2), 8.3 ms at ...".
   std::string Summary() const;
 
  private:
   std::vector<SlowFrame> slowest;
+  int overBudget = 0;
 };
 
 }  // namespace keepward
