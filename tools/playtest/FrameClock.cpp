@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "core/scenes/Loader.h"
 #include "engine/scene/SceneManager.h"
@@ -19,19 +19,26 @@ bool UnderLoadingScreen() { return Loader::IsLoading() || Scenes().Find("Loading
 
 double Milliseconds(double seconds) { return seconds * 1000; }
 
+/// The processor time of this thread: what the frame cost, whatever else the machine was doing,
+/// and without the waits for the disk, in which the thread sleeps.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 void FrameClock::Run(World& world, float seconds, const std::function<std::string()>& where) {
   const bool loadingBefore = UnderLoadingScreen();
   const double syncedBefore = Files::SecondsSyncing();
-  const auto began = std::chrono::steady_clock::now();
+  const double began = ThreadSeconds();
   world.RunFrame(seconds);
-  const double took =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double took = ThreadSeconds() - began;
   if (loadingBefore || UnderLoadingScreen()) return;
 
   const double diskWait = Files::SecondsSyncing() - syncedBefore;
-  SlowFrame frame{.seconds = took - diskWait, .gameSeconds = Time::Now()};
+  SlowFrame frame{.seconds = took, .gameSeconds = Time::Now()};
   if (frame.seconds > kBudget) ++overBudget;
   if (std::ssize(slowest) == kKept && frame.seconds <= slowest.back().seconds) return;
 

@@ -8,9 +8,9 @@ namespace keepward {
 
 class World;
 
-/// A frame that took long on the clock, and what the game was doing then.
+/// A frame that took long, and what the game was doing then.
 struct SlowFrame {
-  /// On the clock, less the wait for the disk.
+  /// Of the processor: a frame's cost, whatever else the machine runs, and without the disk.
   double seconds = 0;
   /// When it came, in game time.
   double gameSeconds = 0;
@@ -18,9 +18,10 @@ struct SlowFrame {
   std::string where;
 };
 
-/// Times each frame of a play on the clock and keeps the slowest few. The frames under the loading
-/// screen are left out, and so is the time spent waiting for the disk to keep a save: a frame is
-/// slow for what the game does in it, not for the disk it runs on.
+/// Times each frame of a play in processor time and keeps the slowest few. The frames under the
+/// loading screen are left out, and so is the time spent waiting for the disk to keep a save: a
+/// frame is slow for what the game does in it, not for the disk it runs on nor for the other
+/// programs that share the machine.
 class FrameClock {
  public:
   static constexpr int kKept = 5;
