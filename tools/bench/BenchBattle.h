@@ -15,8 +15,9 @@
 //     }
 //
 // The constructor makes the world itself (the game's own content, a fresh data folder that it
-// removes again, seed 1), so nothing else may hold a world meanwhile; an `OffscreenView` made after
-// it draws the battle. Building the battle takes a few seconds of the clock.
+// removes again, seed 2), so nothing else may hold a world meanwhile; an `OffscreenView` made after
+// it draws the battle, with the camera over the hero, at the screen size set before it is made.
+// Building the battle takes a few seconds of the clock.
 
 #include <filesystem>
 #include <optional>
