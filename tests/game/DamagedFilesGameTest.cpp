@@ -2,7 +2,10 @@
 // the game's own main menu and campaign scene: nothing crashes, nothing hangs, and a run that
 // cannot be restored is kept aside and told of, with the player back in the main menu.
 
+#include <random>
+
 #include "app/BuildInfo.h"
+#include "battle_ui/PlaytimeTimerUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "engine/platform/Log.h"
@@ -181,6 +184,117 @@ TEST_F(DamagedSaveTest, NamesAndIdsThatTheContentNoLongerHasAreLeftOutAndTheRunP
     EXPECT_TRUE(Files::Exists(SaveSlotFile(0)));
     EXPECT_EQ(Notice(), "");
   }
+}
+
+TEST_F(DamagedSaveTest, OnAFullOrReadOnlyDiskTheOldSaveStaysUnannouncedAndPlayGoesOn) {
+  using enum Files::WriteStep;
+  // A full disk fails as the text is written or synced, a read-only one as the file is opened.
+  for (const auto failing : {Open, Write, Sync, Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    WriteSlot(0, RealSlot());
+    Launch();
+    EnterScene();
+    const auto notice = FindOfType<GameSavedUI>(Inactive::Include);
+    ASSERT_TRUE(notice);
+    RunSeconds(1);
+    ASSERT_FALSE(notice->GetObject()->IsActiveSelf());
+
+    Files::InjectFaults([failing](Files::WriteStep step) { return step == failing; });
+    // Whatever else the game writes meanwhile fails too.
+    toleratesErrors = true;
+    toleratedErrors.clear();
+    bool saved = false;
+    SaveManager::Instance->OnSaved.Subscribe(&listener, [&] { saved = true; });
+    SaveManager::Instance->Save();
+    const float before = Time::Now();
+    for (int frame = 0; frame < 300; ++frame) {
+      RunFrames();
+      EXPECT_FALSE(notice->GetObject()->IsActiveSelf()) << "told of a save that never was";
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(toleratedErrors, testing::Contains(testing::HasSubstr("Could not write " +
+                                                                      SaveSlotFile(0).string())));
+    EXPECT_THAT(toleratedErrors, testing::Each(testing::StartsWith("Could not")));
+    toleratesErrors = false;
+    EXPECT_EQ(Files::ReadText(SaveSlotFile(0)), RealSlot());
+    EXPECT_GT(Time::Now() - before, 4) << "the game stopped";
+    EXPECT_EQ(Scenes().Active()->Name(), "Run");
+
+    // Once the disk has room again, the next save is written and told of.
+    Files::InjectFaults({});
+    SaveManager::Instance->Save();
+    EXPECT_TRUE(RunUntil([&] { return saved && notice->GetObject()->IsActiveSelf(); }));
+    EXPECT_NE(Files::ReadText(SaveSlotFile(0)), RealSlot());
+  }
+}
+
+// The real slot with a few values changed at random, continued as a player would continue it:
+// the run is either restored and plays on, or kept aside with the player back in the main menu.
+// A short run goes with the tests;
+//   KEEPWARD_FUZZ_RESTORES=500 KEEPWARD_FUZZ_SEED=7 keepward-tests
+//   --gtest_filter='*RandomlyChanged*'
+// is the long one, and a failure names the run that found it.
+TEST_F(DamagedSaveTest, ARestoreOfRandomlyChangedValuesPlaysOnOrSendsThePlayerBack) {
+  const char* runsText = std::getenv("KEEPWARD_FUZZ_RESTORES");
+  const char* seedText = std::getenv("KEEPWARD_FUZZ_SEED");
+  const int runs = runsText ? std::atoi(runsText) : 3;
+  const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 1;
+  std::mt19937_64 random(seed);
+  const auto below = [&random](size_t count) { return random() % count; };
+
+  const auto real = Json::Parse(RealSlot()).value();
+  const Json::Members& members = real.AsMembers();
+  const std::vector<Json> strangers = {Json{},
+                                       Json{true},
+                                       Json{-1LL},
+                                       Json{99LL},
+                                       Json{2147483647LL},
+                                       Json{-3e38},
+                                       Json{0.5},
+                                       Json{std::string("NoSuchThing")},
+                                       Json{std::string()},
+                                       Json{Json::List{}},
+                                       Json{Json::List{Json{1LL}, Json{std::string("x")}}},
+                                       Json{Json::Members{}}};
+  toleratesErrors = true;
+  int restoredRuns = 0;
+  int givenUp = 0;
+  for (int run = 0; run < runs; ++run) {
+    SCOPED_TRACE(fmt::format("run {} of seed {}", run, seed));
+    auto damaged = real;
+    std::string changed;
+    for (int changes = 1 + static_cast<int>(below(3)); changes > 0; --changes) {
+      auto& [key, value] = std::get<Json::Members>(damaged.value)[below(members.size())];
+      // Another key's value is of a shape that the game writes, and so gets further in.
+      value = below(2) ? strangers[below(strangers.size())] : members[below(members.size())].second;
+      changed += fmt::format("{} = {}; ", key, value.Dump().substr(0, 80));
+    }
+    SCOPED_TRACE(changed);
+    WriteSlot(0, damaged.DumpReadable());
+    Launch();
+    bool restored = false;
+    SaveManager::Instance->OnAllLoaded.Subscribe(&listener, [&] { restored = true; });
+    toleratedErrors.clear();
+    Loader::Load("Run");
+    ASSERT_TRUE(RunUntil([] { return !FindOfType<LoadingProgressBar>(); }, 30))
+        << "left on the loading screen";
+    RunSeconds(2);
+    ++(restored ? restoredRuns : givenUp);
+    if (restored) {
+      EXPECT_EQ(Scenes().Active()->Name(), "Run");
+    } else {
+      EXPECT_TRUE(InMainMenu()) << "neither restored nor given up";
+      EXPECT_TRUE(Files::Exists(SaveSlotFile(0).string() + ".damaged"));
+      std::filesystem::remove(SaveSlotFile(0).string() + ".damaged");
+    }
+    if (restored && !toleratedErrors.empty()) {
+      // The restore took the values, and the level met them later: told, for the long run's
+      // report, but not a failure of the restore.
+      fmt::print("run {}: restored, then logged: {}\n", run, toleratedErrors.front());
+    }
+    if (HasFailure()) break;
+  }
+  fmt::print("{} restored, {} given up\n", restoredRuns, givenUp);
 }
 
 /// Preferences that a play wrote, with every setting, the tutorial, the difficulty, the mastery and

@@ -21,6 +21,8 @@ WorldTest::WorldTest() {
     });
     if (expected != expectedErrors.end()) {
       expectedErrors.erase(expected);
+    } else if (toleratesErrors) {
+      toleratedErrors.push_back(entry.text);
     } else {
       ADD_FAILURE() << "Unexpected error: " << entry.text << "\n" << entry.stackTrace;
     }

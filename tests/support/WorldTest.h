@@ -38,6 +38,10 @@ class WorldTest : public testing::Test {
 
   /// One error that contains this text must be logged before the test ends.
   void ExpectError(std::string text);
+  /// While set, an error that nobody expected is kept in `toleratedErrors` instead of failing the
+  /// test: for attacks whose every outcome is judged by what the game does next.
+  bool toleratesErrors = false;
+  std::vector<std::string> toleratedErrors;
 
   /// Ends the world and begins another on the same data folder, as a new launch would.
   void Restart(const std::function<void(Platform&)>& adjust = {});

@@ -25,7 +25,11 @@ hidden=("$root")
 # The prefix must stay in reach: anywhere but under a hidden folder.
 prefix=$(mktemp -d /tmp/keepward-install-XXXXXX)
 data=$prefix-data
-cleanup() { [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data"; }
+xvfb=""
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data"
+}
 trap cleanup EXIT
 
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
@@ -80,7 +84,6 @@ sleep 2
 kill -TERM $pid 2>/dev/null || true
 status=0
 wait $pid || status=$?
-kill "$xvfb"
 
 if [ "$verdict" = ok ] && [ $status != 0 ]; then verdict="exit status $status"; fi
 if [ "$verdict" = ok ] && grep -qE '^(error|critical):' "$out/game.out"; then

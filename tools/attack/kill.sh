@@ -5,9 +5,9 @@
 #
 # OUT (/tmp/keepward-attack-kill unless given) is emptied, then gets a folder for each chain of
 # plays: its data folder and each play's output. KILLS (200) plays of the playtester, spread over
-# JOBS chains (4) and the three inputs, are each killed with SIGKILL at a
-# random moment of their first KILL_WITHIN (4) seconds of the clock, and the next play of the chain goes on
-# with --resume on the same data folder. After every kill:
+# JOBS chains (4) and the three inputs, are each killed with SIGKILL at a random moment of their
+# first KILL_WITHIN (4) seconds of the clock, and the next play of the chain goes on with --resume
+# on the same data folder. After every kill:
 #   - the slot file is missing, "{}" or a whole run (old or new);
 #   - the preferences are whole, their settings as they were set, the mastery not less;
 #   - the log of events holds whole lines, nothing was set aside as damaged, and the killed play

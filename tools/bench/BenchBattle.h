@@ -60,6 +60,8 @@ class BenchBattle {
   void Sustain();
 
   World& GetWorld() { return *world; }
+  /// The errors logged since the world began; a sound battle logs none.
+  int Errors() const { return errors; }
   /// The enemies as they stand now; all of them are alive after `Sustain`.
   int LivingEnemies() const;
   Ref<SceneObject> Hero() const { return hero; }
@@ -92,6 +94,8 @@ class BenchBattle {
   std::vector<Fighter> fighters;
   Ref<SceneObject> hero;
   Ref<SceneObject> castle;
+  Object listener;
+  int errors = 0;
 };
 
 }  // namespace keepward

@@ -214,6 +214,8 @@ PlayResult Playtester::Play() {
   outcome.timeScale = Time::Scale();
   outcome.openPanels = UIManager::Instance ? UIManager::Instance->nUIsOpen : 0;
   outcome.inputSummary = hands->Summary();
+  outcome.slowestFrames = frameClock.Slowest();
+  outcome.slowestFramesSummary = frameClock.Summary();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
@@ -264,7 +266,7 @@ void Playtester::Frame() {
     nextThought = frame + kThinkingFrames;
     Act();
   }
-  World::Current().RunFrame(kFrameSeconds);
+  frameClock.Run(World::Current(), kFrameSeconds, [this] { return Whereabouts(); });
   ++frame;
   FollowLevel();
   WatchSkills();
@@ -306,6 +308,8 @@ void Playtester::FollowLevel() {
     followed = level;
     followedFell = false;
     seenTowers.clear();
+    plotsBehindInterface.clear();
+    plotBeingBrought = nullptr;
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
@@ -619,8 +623,20 @@ void Playtester::ActCareful() {
     Click(node);
     return;
   }
+  // A plot that the camera brought towards it and left behind the interface would be left for the
+  // foe and brought back again, the camera swinging between the two for ever: it waits for the next
+  // wave, or until the camera brings it into reach on its way.
+  if (WaveNumber() != plotsBehindInterfaceWave) {
+    plotsBehindInterface.clear();
+    plotsBehindInterfaceWave = WaveNumber();
+  }
+  if (const Ref<SceneObject> brought = std::exchange(plotBeingBrought, nullptr)) {
+    const Vec2 point = ScreenCentre(brought);
+    if (IsOnScreen(point) && IsUnderInterface(point)) plotsBehindInterface.insert(brought.Get());
+  }
   if (const Ref<SceneObject> node = NodeWorthOpening(false);
       node && hands->BringIntoView(ScreenCentre(node))) {
+    plotBeingBrought = node;
     return;
   }
   SendHero();
@@ -776,6 +792,7 @@ Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
   const auto affordable = [&](const Ref<BuildingNode>& node) {
     const Vec2 point = ScreenCentre(node->GetObject());
     if (IsUnderInterface(point) || (inReach && !hands->Reaches(point))) return false;
+    if (!inReach && plotsBehindInterface.contains(node->GetObject().Get())) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });
@@ -901,6 +918,14 @@ int Playtester::WaveNumber() const {
 std::string Playtester::SceneName() const {
   const Ref<Scene> active = Scenes().Active();
   return active ? active->Name() : "";
+}
+
+std::string Playtester::Whereabouts() const {
+  std::string where = SceneName();
+  if (const Ref<RunManager> run = RunManager::Instance) {
+    where += fmt::format(", {}, map {}, wave {}", run->Phase, MapNumber(), WaveNumber());
+  }
+  return where;
 }
 
 uint64_t Playtester::StateHash() const {

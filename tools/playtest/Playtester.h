@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "InputDriver.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
@@ -103,6 +104,9 @@ struct PlayResult {
   /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
   float timeScale = 1;
   int openPanels = 0;
+  /// The frames that took longest on the clock, the slowest first.
+  std::vector<SlowFrame> slowestFrames;
+  std::string slowestFramesSummary;
 };
 
 /// Plays the game's real scenes without a window, as fast as it can, a frame of 1/60 s of the real
@@ -191,6 +195,8 @@ class Playtester {
   int MapNumber() const;
   int WaveNumber() const;
   std::string SceneName() const;
+  /// The scene, the run's phase, the map and the wave, for the report of a slow frame.
+  std::string Whereabouts() const;
   uint64_t StateHash() const;
 
   static inline std::atomic<bool> stopAsked = false;
@@ -217,6 +223,11 @@ class Playtester {
   /// Each plot's tower and level when last seen, in the level followed.
   std::map<const BuildingNode*, std::pair<std::string, int>> seenTowers;
   int shopOfferNotedOnMap = -1;
+  /// The plot that the last thought began to bring into view, and those that came to rest behind
+  /// the interface so, which wait for the next wave.
+  Ref<SceneObject> plotBeingBrought;
+  std::set<const SceneObject*> plotsBehindInterface;
+  int plotsBehindInterfaceWave = -1;
   Object listener;
   /// The random style's own choices, apart from the game's random source.
   RandomGenerator chooser;
@@ -240,6 +251,7 @@ class Playtester {
   /// The frame since which the game has been paused with nothing open; -1 while it is not.
   int64_t pausedAloneSince = -1;
   bool pauseFaultTold = false;
+  FrameClock frameClock;
 };
 
 }  // namespace keepward

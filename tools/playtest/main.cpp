@@ -62,6 +62,7 @@ double MemoryMegabytes(std::string_view field) {
 
 void Report(const PlayResult& result) {
   if (!result.inputSummary.empty()) fmt::print("{}\n", result.inputSummary);
+  fmt::print("{}\n", result.slowestFramesSummary);
   fmt::print("cards taken: {}, skills cast: {}, aims confirmed: {}, shops visited: {}\n",
              result.cardsTaken, result.skillsCast, result.aimsConfirmed, result.shopsVisited);
   fmt::print(

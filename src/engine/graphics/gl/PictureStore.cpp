@@ -109,7 +109,7 @@ std::optional<PictureStore::Resident> PictureStore::Reserve(int width, int heigh
 void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int firstRow,
                           int rowCount) const {
   if (resident.own) {
-    resident.own->Upload(pixels, 0, 0, 0);
+    resident.own->Upload(pixels, 0, 0);
   } else {
     atlas->Upload(resident.slot, pixels, firstRow, rowCount);
   }
@@ -118,12 +118,13 @@ void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int fi
 PictureStore::Place PictureStore::Use(Resident& resident) const {
   resident.lastFrame = Time::Frame();
   // Bitmaps start with their top row, and texture coordinates at the bottom.
-  if (resident.own) return {resident.own->Id(), 0, {0, 1}, {1, -1}};
+  if (resident.own) return {resident.own->Id(), {0, 1}, {1, -1}};
   const PixelRect& block = resident.slot.block;
-  constexpr float kTexel = 1.0f / Atlas::kPageSize;
-  return {atlas->TextureId(), static_cast<float>(resident.slot.page),
-          Vec2(block.x, block.y + block.height) * kTexel,
-          Vec2(block.width, -block.height) * kTexel};
+  const GpuTexture& texture = atlas->TextureOf(resident.slot.page);
+  const Vec2 texel = 1.0f / Vec2(texture.Width(), texture.Height());
+  const int top = atlas->RowOf(resident.slot.page) + block.y;
+  return {texture.Id(), Vec2(block.x, top + block.height) * texel,
+          Vec2(block.width, -block.height) * texel};
 }
 
 void PictureStore::MakeRoom() {

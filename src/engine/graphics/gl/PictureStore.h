@@ -20,7 +20,6 @@ class PictureStore {
   /// Where a picture is on the card: its corner (0, 0) and the way from there to (1, 1).
   struct Place {
     unsigned texture = 0;
-    float page = 0;
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
   };
