@@ -39,7 +39,7 @@ void RunFrames(World& world, Window& window) {
   double lastDrawn = -1;
   while (!world.IsQuitRequested()) {
     const float elapsed = pacer.BeginFrame(
-        Now(), {display.FrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
+        Now(), {display.EffectiveFrameLimit(), display.VSyncCount(), window.RefreshRate(), paused});
     window.Update();
     if (paused != window.IsMinimized()) {
       paused = !paused;

@@ -25,7 +25,11 @@ hidden=("$root")
 # The prefix must stay in reach: anywhere but under a hidden folder.
 prefix=$(mktemp -d /tmp/keepward-install-XXXXXX)
 data=$prefix-data
-cleanup() { [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data"; }
+xvfb=""
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data"
+}
 trap cleanup EXIT
 
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
@@ -53,8 +57,13 @@ unshare --user --map-root-user --mount sh -c \
   >"$out/game.out" 2>&1 &
 pid=$!
 
-pixel() { python3 "$xwindow" pixel "$screen/Xvfb_screen0" "$1" "$2"; }
-golden() { local c; c=$(pixel "$1" "$2"); [ $((16#${c:0:2})) -gt 200 ] && [ $((16#${c:4:2})) -lt 120 ]; }
+# The main menu's buttons are golden, most else of the menus is not.
+golden() {
+  local red green blue
+  read -r red green blue < <(python3 "$root/tools/attack/screen.py" "$screen/Xvfb_screen0" \
+    color "$1" "$2")
+  [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
+}
 not() { ! "$@"; }
 await() {
   for _ in $(seq 600); do
@@ -80,7 +89,6 @@ sleep 2
 kill -TERM $pid 2>/dev/null || true
 status=0
 wait $pid || status=$?
-kill "$xvfb"
 
 if [ "$verdict" = ok ] && [ $status != 0 ]; then verdict="exit status $status"; fi
 if [ "$verdict" = ok ] && grep -qE '^(error|critical):' "$out/game.out"; then

@@ -16,6 +16,8 @@ void Measure(benchmark::State& state, BenchBattle::Spread spread) {
     state.ResumeTiming();
   }
   state.counters["enemies"] = battle.LivingEnemies();
+  if (battle.LivingEnemies() != state.range(0)) state.SkipWithError("the battle lost enemies");
+  if (battle.Errors() > 0) state.SkipWithError("the battle logged errors");
 }
 
 void Battle(benchmark::State& state) { Measure(state, BenchBattle::Spread::AlongTheRoads); }

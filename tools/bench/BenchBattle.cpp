@@ -102,6 +102,9 @@ BenchBattle::BenchBattle(int enemies, Spread spread) : dataDir(FreshFolder()), s
   platform.seed = kSeed;
   Log::SetEcho(Log::Echo::Problems);
   world.emplace(std::move(platform));
+  Log::OnProblem().Subscribe(&listener, [this](const LogEntry& entry) {
+    if (entry.IsFailure()) ++errors;
+  });
   EnterScene();
   BuildTowers();
   PlaceHero();

@@ -15,8 +15,9 @@
 //     }
 //
 // The constructor makes the world itself (the game's own content, a fresh data folder that it
-// removes again, seed 1), so nothing else may hold a world meanwhile; an `OffscreenView` made after
-// it draws the battle. Building the battle takes a few seconds of the clock.
+// removes again, seed 2), so nothing else may hold a world meanwhile; an `OffscreenView` made after
+// it draws the battle, with the camera over the hero, at the screen size set before it is made.
+// Building the battle takes a few seconds of the clock.
 
 #include <filesystem>
 #include <optional>
@@ -60,6 +61,8 @@ class BenchBattle {
   void Sustain();
 
   World& GetWorld() { return *world; }
+  /// The errors logged since the world began; a sound battle logs none.
+  int Errors() const { return errors; }
   /// The enemies as they stand now; all of them are alive after `Sustain`.
   int LivingEnemies() const;
   Ref<SceneObject> Hero() const { return hero; }
@@ -92,6 +95,8 @@ class BenchBattle {
   std::vector<Fighter> fighters;
   Ref<SceneObject> hero;
   Ref<SceneObject> castle;
+  Object listener;
+  int errors = 0;
 };
 
 }  // namespace keepward

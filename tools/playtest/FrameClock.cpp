@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "core/scenes/Loader.h"
-#include "core/scenes/LoadingScreen.h"
-#include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
@@ -15,23 +14,32 @@
 namespace keepward {
 namespace {
 
-bool UnderLoadingScreen() { return Loader::IsLoading() || FindOfType<LoadingProgressBar>(); }
+/// From the loader's start until its screen is gone.
+bool UnderLoadingScreen() { return Loader::IsLoading() || Scenes().Find("LoadingScreen"); }
 
 double Milliseconds(double seconds) { return seconds * 1000; }
+
+/// The processor time of this thread: what the frame cost, whatever else the machine was doing,
+/// and without the waits for the disk, in which the thread sleeps.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 
 void FrameClock::Run(World& world, float seconds, const std::function<std::string()>& where) {
   const bool loadingBefore = UnderLoadingScreen();
   const double syncedBefore = Files::SecondsSyncing();
-  const auto began = std::chrono::steady_clock::now();
+  const double began = ThreadSeconds();
   world.RunFrame(seconds);
-  const double took =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double took = ThreadSeconds() - began;
   if (loadingBefore || UnderLoadingScreen()) return;
 
   const double diskWait = Files::SecondsSyncing() - syncedBefore;
-  SlowFrame frame{.seconds = took - diskWait, .gameSeconds = Time::Now()};
+  SlowFrame frame{.seconds = took, .gameSeconds = Time::Now()};
+  if (frame.seconds > kBudget) ++overBudget;
   if (std::ssize(slowest) == kKept && frame.seconds <= slowest.back().seconds) return;
 
   frame.where = where();
@@ -44,7 +52,8 @@ void FrameClock::Run(World& world, float seconds, const std::function<std::strin
 }
 
 std::string FrameClock::Summary() const {
-  std::string text = "slowest frames:";
+  std::string text =
+      fmt::format("slowest frames ({} over {:.0f} ms):", overBudget, Milliseconds(kBudget));
   for (const SlowFrame& frame : slowest) {
     text += fmt::format("{} {:.1f} ms at {:.1f} s ({})", &frame == slowest.data() ? "" : ",",
                         Milliseconds(frame.seconds), frame.gameSeconds, frame.where);

@@ -308,6 +308,8 @@ void Playtester::FollowLevel() {
     followed = level;
     followedFell = false;
     seenTowers.clear();
+    plotsBehindInterface.clear();
+    plotBeingBrought = nullptr;
     level->OnLevelCompleted.Subscribe(&listener, [this] {
       ++mapsWon;
       if (options.untilMap > 0 && mapsWon >= options.untilMap) {
@@ -442,6 +444,9 @@ bool Playtester::ContinueTutorial() {
 }
 
 void Playtester::Act() {
+  // A play that follows another waits for its own main menu, which replaces the last one's at the
+  // end of the first frame: what it chose on the old one would go with it.
+  if (frame == 0 && outcome.play > 1) return;
   // Nothing is on the screen until the main menu has loaded, and a random click in its place would
   // land on whatever the menu then shows there.
   if (SceneName().empty()) return;
@@ -618,8 +623,20 @@ void Playtester::ActCareful() {
     Click(node);
     return;
   }
+  // A plot that the camera brought towards it and left behind the interface would be left for the
+  // foe and brought back again, the camera swinging between the two for ever: it waits for the next
+  // wave, or until the camera brings it into reach on its way.
+  if (WaveNumber() != plotsBehindInterfaceWave) {
+    plotsBehindInterface.clear();
+    plotsBehindInterfaceWave = WaveNumber();
+  }
+  if (const Ref<SceneObject> brought = std::exchange(plotBeingBrought, nullptr)) {
+    const Vec2 point = ScreenCentre(brought);
+    if (IsOnScreen(point) && IsUnderInterface(point)) plotsBehindInterface.insert(brought.Get());
+  }
   if (const Ref<SceneObject> node = NodeWorthOpening(false);
       node && hands->BringIntoView(ScreenCentre(node))) {
+    plotBeingBrought = node;
     return;
   }
   SendHero();
@@ -775,6 +792,7 @@ Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
   const auto affordable = [&](const Ref<BuildingNode>& node) {
     const Vec2 point = ScreenCentre(node->GetObject());
     if (IsUnderInterface(point) || (inReach && !hands->Reaches(point))) return false;
+    if (!inReach && plotsBehindInterface.contains(node->GetObject().Get())) return false;
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });

@@ -223,6 +223,11 @@ class Playtester {
   /// Each plot's tower and level when last seen, in the level followed.
   std::map<const BuildingNode*, std::pair<std::string, int>> seenTowers;
   int shopOfferNotedOnMap = -1;
+  /// The plot that the last thought began to bring into view, and those that came to rest behind
+  /// the interface so, which wait for the next wave.
+  Ref<SceneObject> plotBeingBrought;
+  std::set<const SceneObject*> plotsBehindInterface;
+  int plotsBehindInterfaceWave = -1;
   Object listener;
   /// The random style's own choices, apart from the game's random source.
   RandomGenerator chooser;

@@ -2,10 +2,25 @@
 
 #include "core/saving/SaveManager.h"
 #include "core/scenes/Loader.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Find.h"
 #include "run/StartRunDecisions.h"
 
 namespace keepward {
+namespace {
+
+/// The menus move only their figures' idle animations and their buttons, which look as smooth at
+/// this rate; drawn in software, every frame more costs the player's processor.
+constexpr int kMenuFrameRate = 30;
+
+}  // namespace
+
+void MainMenuController::Start() {
+  World::Get<Display>().SetSceneFrameLimit(kMenuFrameRate);
+  OnEnteringMainMenu.Raise();
+}
+
+void MainMenuController::OnDestroy() { World::Get<Display>().SetSceneFrameLimit(0); }
 
 void MainMenuController::LoadSelectedMode() {
   switch (_selectedGameMode) {

@@ -21,7 +21,8 @@ class MainMenuController final : public Component {
   Event<> OnEnteringMainMenu;
 
  protected:
-  void Start() override { OnEnteringMainMenu.Raise(); }
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   GameMode _selectedGameMode = GameMode::Campaign;

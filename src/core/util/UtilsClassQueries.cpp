@@ -28,12 +28,13 @@ void ForEachCandidate(Vec2 center, float radius, const ITargeter& searcher, Visi
   auto& buffer = UtilsClass::_colliderBuffer;
   const int count = Physics::OverlapCircle(center, radius, buffer);
   for (const Ref<Collider>& collider : std::span(buffer).first(count)) {
-    if (!collider->IsTrigger()) continue;
+    // The shape first, which the search has just read: finding the unit behind a collider means
+    // looking through its object's components.
+    if (!collider->IsTrigger() || GroundDistanceTo(*collider, center) >= radius) continue;
     const auto unit = collider->GetComponent<ITargetable>();
     if (!unit || !unit->IsTargetableBy(searcher) || unit->IsDead()) continue;
-    // The shapes are tested last: nearly all that an enemy finds in a crowd are its own kind.
     const float distance = UtilsClass::DistanceScaled2D(center, unit->GetGroundLocation());
-    if (distance <= radius && GroundDistanceTo(*collider, center) < radius) visit(unit, distance);
+    if (distance <= radius) visit(unit, distance);
   }
 }
 

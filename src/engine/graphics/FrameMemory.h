@@ -21,7 +21,7 @@ class FrameMemory {
   };
 
   /// However still the picture, one frame in this many is painted, in case a change escaped.
-  static constexpr int kLongestRepeat = 30;
+  static constexpr int kLongestRepeat = 60;
 
   /// Whether the views paint what those remembered did. When they do not, they are remembered.
   bool Repeats(std::span<const View> views);

@@ -10,6 +10,11 @@ void Display::SetFrameLimit(int framesPerSecond) {
   frameLimit = framesPerSecond > 0 ? framesPerSecond : kNoFrameLimit;
 }
 
+int Display::EffectiveFrameLimit() const {
+  if (sceneFrameLimit <= 0) return frameLimit;
+  return frameLimit > 0 ? std::min(frameLimit, sceneFrameLimit) : sceneFrameLimit;
+}
+
 void Display::SetVSyncCount(int count) { vSyncCount = std::max(count, 0); }
 
 void Display::SetAvailableResolutions(std::vector<Resolution> offered) {

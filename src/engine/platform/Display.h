@@ -41,6 +41,13 @@ class Display final : public System {
   int VSyncCount() const { return vSyncCount; }
   void SetVSyncCount(int count);
 
+  /// A scene in which nothing is played, such as the main menu, may want fewer frames than the
+  /// player allows, to spare the processor: the lower of the two holds. 0, at first, is no wish.
+  int SceneFrameLimit() const { return sceneFrameLimit; }
+  void SetSceneFrameLimit(int framesPerSecond) { sceneFrameLimit = std::max(framesPerSecond, 0); }
+  /// The limit that holds: the player's, or the scene's if that is lower; `kNoFrameLimit` for none.
+  int EffectiveFrameLimit() const;
+
   /// While the game works behind a screen that only tells how far it has come, as in loading, it
   /// wants few pictures, so that the work has the processor: frames still run, but at most this
   /// many a second are drawn, and none is waited for. 0, at first, is no such limit.
@@ -57,6 +64,7 @@ class Display final : public System {
   int frameLimit = kNoFrameLimit;
   int vSyncCount = 1;
   int drawingLimit = 0;
+  int sceneFrameLimit = 0;
 };
 
 }  // namespace keepward

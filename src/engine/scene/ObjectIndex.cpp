@@ -1,10 +1,37 @@
 #include "engine/scene/ObjectIndex.h"
 
+#include "engine/scene/World.h"
+
 namespace keepward {
 namespace {
 
 bool Counts(const SceneObject& object, Inactive inactive) {
   return inactive == Inactive::Include || object.IsActiveInHierarchy();
+}
+
+/// What each test answered of each class. The answer is of the class, never of one component, so
+/// it is asked only once: a search by type then costs a glance at each class instead of a cast.
+struct Verdicts final : System {
+  enum Verdict : int8_t { Unknown, Wanted, Unwanted };
+  std::map<ObjectIndex::ClassTest, std::vector<Verdict>> byTest;
+};
+
+/// The classes of `byClass` that the test wants, in order.
+std::vector<size_t> WantedClasses(ObjectIndex::ClassTest isWanted,
+                                  const std::vector<std::map<uint64_t, ComponentBase*>>& byClass) {
+  auto& verdicts = World::Get<Verdicts>().byTest[isWanted];
+  if (verdicts.size() < byClass.size()) verdicts.resize(byClass.size(), Verdicts::Unknown);
+  std::vector<size_t> wanted;
+  for (size_t index = 0; index < byClass.size(); ++index) {
+    Verdicts::Verdict& verdict = verdicts[index];
+    if (verdict == Verdicts::Unwanted || byClass[index].empty()) continue;
+    // Only a member can be asked.
+    if (verdict == Verdicts::Unknown) {
+      verdict = isWanted(*byClass[index].begin()->second) ? Verdicts::Wanted : Verdicts::Unwanted;
+    }
+    if (verdict == Verdicts::Wanted) wanted.push_back(index);
+  }
+  return wanted;
 }
 
 }  // namespace
@@ -41,9 +68,8 @@ void ObjectIndex::RemoveTag(SceneObject& object) {
 
 ComponentBase* ObjectIndex::First(ClassTest isWanted, Inactive inactive) const {
   ComponentBase* first = nullptr;
-  for (const auto& members : byClass) {
-    if (members.empty() || !isWanted(*members.begin()->second)) continue;
-    for (const auto& [serial, component] : members) {
+  for (const size_t index : WantedClasses(isWanted, byClass)) {
+    for (const auto& [serial, component] : byClass[index]) {
       if (!Counts(*component->owner, inactive)) continue;
       if (!first || serial < first->serial) first = component;
       break;
@@ -54,9 +80,8 @@ ComponentBase* ObjectIndex::First(ClassTest isWanted, Inactive inactive) const {
 
 std::vector<ComponentBase*> ObjectIndex::All(ClassTest isWanted, Inactive inactive) const {
   std::vector<ComponentBase*> found;
-  for (const auto& members : byClass) {
-    if (members.empty() || !isWanted(*members.begin()->second)) continue;
-    for (const auto& [serial, component] : members) {
+  for (const size_t index : WantedClasses(isWanted, byClass)) {
+    for (const auto& [serial, component] : byClass[index]) {
       if (Counts(*component->owner, inactive)) found.push_back(component);
     }
   }

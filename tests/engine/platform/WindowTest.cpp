@@ -114,6 +114,22 @@ TEST_F(WindowTest, TheCursorFollowsTheGameAndALockedMouseIsStillHeard) {
   }));
 }
 
+// A desktop may hide a window rather than minimise it; either way nobody sees it, and once it is
+// back its picture must be painted again, as the desktop kept none.
+TEST_F(WindowTest, AHiddenWindowCountsAsMinimisedAndIsRepaintedWhenShown) {
+  Settle();
+  window.TakeLostPicture();
+  ASSERT_FALSE(window.IsMinimized());
+  desktop.Do({"search", "--name", "^Test$", "windowunmap"});
+  ASSERT_TRUE(PlayUntil([&] { return window.IsMinimized(); }));
+  window.TakeLostPicture();
+
+  desktop.Do({"search", "--name", "^Test$", "windowmap"});
+  ASSERT_TRUE(PlayUntil([&] { return !window.IsMinimized(); }));
+  EXPECT_TRUE(window.TakeLostPicture());
+  EXPECT_FALSE(window.TakeLostPicture());
+}
+
 // A developer's stand-in for a notch: the part of it on the screen is safe, through any resizing.
 TEST_F(DeviceTest, AStandInSafeAreaIsKeptWithinTheScreenAsItChanges) {
   VirtualDesktop desktop{{1280, 720}, dataDir};

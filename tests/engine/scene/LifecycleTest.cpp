@@ -82,6 +82,17 @@ TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
   EXPECT_THAT(counts, ElementsAre(2, 3, 0, 1));
 }
 
+TEST_F(LifecycleTest, ASearchByTypeFindsAClassWhoseMembersAllWereGoneAtTheLastSearch) {
+  Destroy(Make("components: {Witness: }"));
+  RunFrames();
+  // Asked first while the class has no member, which cannot tell whether it is wanted.
+  EXPECT_FALSE(FindOfType<Witness>());
+  EXPECT_TRUE(FindAllOfType<Witness>().empty());
+  const auto again = Make("components: {Witness: }")->GetComponent<Witness>();
+  EXPECT_EQ(FindOfType<Witness>(), again);
+  EXPECT_THAT(FindAllOfType<Witness>(), ElementsAre(again));
+}
+
 TEST_F(LifecycleTest, ASceneIsAnnouncedInPlaceBeforeItsFirstWake) {
   std::string heard;
   Scenes().OnScenePlaced.Subscribe(&listener, [&](Ref<Scene> scene) {

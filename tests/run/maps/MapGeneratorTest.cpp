@@ -335,9 +335,9 @@ TEST_F(MapGeneratorTest, ASavedMapComesBackDrawnOnAnotherOption) {
 TEST_F(MapGeneratorTest, ASavedGridOfAnotherSizeIsRefused) {
   SaveStore::Save("map0_grid", TileCodeGrid(3, 3, 5));
   SaveStore::Save("map0_buildingNodesFinal", std::vector<Vec2>{Vec2(0)});
-  // The restore gives the slot up, rather than play on without a map.
+  // The run cannot go on without its map: the restore gives the slot up.
   EXPECT_THAT([&] { generator->LoadState("map0"); },
-              testing::ThrowsMessage<Failure>(testing::HasSubstr("is 3 x 3")));
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("3 x 3")));
   EXPECT_EQ(generator->pathTilemap->TileCount(), 0);
 }
 

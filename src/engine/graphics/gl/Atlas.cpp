@@ -6,8 +6,17 @@ namespace keepward {
 
 Atlas::Atlas(int pageCount)
     : pageCount(pageCount),
-      texture(kPageSize, kPageSize, pageCount),
-      packer(kPageSize, pageCount) {}
+      pagesPerTexture(std::max(GpuTexture::MaximumSize() / kPageSize, 1)),
+      packer(kPageSize, pageCount) {
+  for (int first = 0; first < pageCount; first += pagesPerTexture) {
+    const int pages = std::min(pagesPerTexture, pageCount - first);
+    textures.push_back(std::make_unique<GpuTexture>(kPageSize, kPageSize * pages));
+  }
+}
+
+const GpuTexture& Atlas::TextureOf(int page) const {
+  return *textures[static_cast<std::size_t>(page / pagesPerTexture)];
+}
 
 std::optional<Atlas::Slot> Atlas::Reserve(int width, int height) {
   const int gutter = std::max(width, height) + 2 <= kPageSize ? 1 : 0;
@@ -28,7 +37,8 @@ void Atlas::Upload(const Slot& slot, const Bitmap& pixels, int firstRow, int row
     band.At(band.Width() - 1, y) = pixels.At(width - 1, source);
     std::copy_n(&pixels.At(0, source), width, &band.At(gutter, y));
   }
-  texture.Upload(band, slot.page, slot.block.x - gutter, slot.block.y + firstRow - gutter);
+  TextureOf(slot.page).Upload(band, slot.block.x - gutter,
+                              RowOf(slot.page) + slot.block.y + firstRow - gutter);
 }
 
 }  // namespace keepward

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/gl/GpuTexture.h"
@@ -9,7 +10,9 @@
 
 namespace keepward {
 
-/// The pages that sprites and glyphs share, so that one draw call can show any mix of them.
+/// The pages that sprites and glyphs share, so that one draw call can show any mix of them. The
+/// pages stand one above the other in a texture as tall as the graphics card allows, and only
+/// more pages than that take a second texture.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -24,7 +27,10 @@ class Atlas {
   explicit Atlas(int pageCount);
 
   int PageCount() const { return pageCount; }
-  unsigned TextureId() const { return texture.Id(); }
+  /// The texture that holds the page.
+  const GpuTexture& TextureOf(int page) const;
+  /// The page's first row in its texture.
+  int RowOf(int page) const { return page % pagesPerTexture * kPageSize; }
 
   /// Nothing when the atlas is full.
   std::optional<Slot> Reserve(int width, int height);
@@ -33,7 +39,8 @@ class Atlas {
 
  private:
   int pageCount;
-  GpuTexture texture;
+  int pagesPerTexture;
+  std::vector<std::unique_ptr<GpuTexture>> textures;
   ShelfPacker packer;
 };
 

@@ -4,21 +4,25 @@
 
 namespace keepward {
 
-/// Pages of pixels on the graphics card. Even a lone picture is an array of one page, so that the
-/// shaders know a single kind of sampler.
+/// A plain two-dimensional texture on the graphics card. Every picture is one, so that the shaders
+/// know a single kind of sampler; an array of textures would be simpler to fill, but a software
+/// rasteriser samples one at half the speed.
 class GpuTexture {
  public:
-  GpuTexture(int width, int height, int pageCount = 1);
+  GpuTexture(int width, int height);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
+
+  /// The largest width or height that the graphics card takes.
+  static int MaximumSize();
 
   unsigned Id() const { return id; }
   int Width() const { return width; }
   int Height() const { return height; }
 
-  void Upload(const Bitmap& pixels, int page, int x, int y) const;
-  /// A framebuffer that draws into the first page.
+  void Upload(const Bitmap& pixels, int x, int y) const;
+  /// A framebuffer that draws into it.
   unsigned Framebuffer();
 
  private:

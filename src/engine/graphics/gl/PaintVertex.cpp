@@ -104,7 +104,7 @@ ShaderTier AppendVertices(const DrawList::Entry& entry, const MaterialProperties
     const Vec2 fromCentre = corner.uv - 0.5f;
     PaintVertex& vertex = vertices.emplace_back(shading.common);
     vertex.position = {corner.position.x, corner.position.y};
-    vertex.texel = {uv.x, uv.y, place.page};
+    vertex.texel = {uv.x, uv.y};
     vertex.multiply = {multiply.x, multiply.y, multiply.z, alpha * shading.cover};
     vertex.add = {add.x, add.y, add.z};
     vertex.shine = {fromCentre.x * shading.shineAcross.x + fromCentre.y * shading.shineAcross.y,

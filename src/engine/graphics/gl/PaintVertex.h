@@ -13,7 +13,7 @@ namespace keepward {
 /// break batches.
 struct PaintVertex {
   std::array<float, 2> position{};
-  std::array<float, 3> texel{};
+  std::array<float, 2> texel{};
   std::array<float, 4> multiply{};
   std::array<float, 3> add{};
   std::array<float, 3> hueRow{1, 0, 0};
@@ -24,7 +24,7 @@ struct PaintVertex {
 };
 
 /// How many floats each member of PaintVertex has.
-inline constexpr std::array kPaintVertexLayout{2, 3, 4, 3, 3, 2, 4, 4, 3};
+inline constexpr std::array kPaintVertexLayout{2, 2, 4, 3, 3, 2, 4, 4, 3};
 
 /// Appends the four corners of an entry, and returns the cheapest shader that can draw them.
 ShaderTier AppendVertices(const DrawList::Entry& entry, const MaterialProperties& material,

@@ -75,7 +75,7 @@ int Painter::Paint(const DrawList& list, const Surface& surface) {
     const unsigned program = ProgramOf(batch.tier);
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "view"), scale.x, scale.y, offset.x, offset.y);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
     const std::size_t indexCount = batch.quadCount * kQuadIndices.size();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(GLuint)));

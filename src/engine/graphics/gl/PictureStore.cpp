@@ -18,7 +18,9 @@ constexpr int kMostPages = 64;
 /// screen. They are the world's frames, not the drawn ones: a tool that draws only now and then
 /// shows a new screen each time, which says nothing of what one screen needs.
 constexpr std::int64_t kQuickRefill = 300;
-constexpr std::uint64_t kFramesKeptUnused = 300;
+/// A picture of its own texture is let go once it has not been drawn for so many of the world's
+/// frames, counted as the atlas counts its refills.
+constexpr std::int64_t kFramesKeptUnused = 300;
 constexpr int kLargestSharedSprite = 1280;
 /// A level may be stretched this much before the next finer one is loaded.
 constexpr float kTolerableStretch = 1.05f;
@@ -107,21 +109,22 @@ std::optional<PictureStore::Resident> PictureStore::Reserve(int width, int heigh
 void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int firstRow,
                           int rowCount) const {
   if (resident.own) {
-    resident.own->Upload(pixels, 0, 0, 0);
+    resident.own->Upload(pixels, 0, 0);
   } else {
     atlas->Upload(resident.slot, pixels, firstRow, rowCount);
   }
 }
 
 PictureStore::Place PictureStore::Use(Resident& resident) const {
-  resident.lastFrame = frame;
+  resident.lastFrame = Time::Frame();
   // Bitmaps start with their top row, and texture coordinates at the bottom.
-  if (resident.own) return {resident.own->Id(), 0, {0, 1}, {1, -1}};
+  if (resident.own) return {resident.own->Id(), {0, 1}, {1, -1}};
   const PixelRect& block = resident.slot.block;
-  constexpr float kTexel = 1.0f / Atlas::kPageSize;
-  return {atlas->TextureId(), static_cast<float>(resident.slot.page),
-          Vec2(block.x, block.y + block.height) * kTexel,
-          Vec2(block.width, -block.height) * kTexel};
+  const GpuTexture& texture = atlas->TextureOf(resident.slot.page);
+  const Vec2 texel = 1.0f / Vec2(texture.Width(), texture.Height());
+  const int top = atlas->RowOf(resident.slot.page) + block.y;
+  return {texture.Id(), Vec2(block.x, top + block.height) * texel,
+          Vec2(block.width, -block.height) * texel};
 }
 
 void PictureStore::MakeRoom() {
@@ -148,10 +151,18 @@ GpuTexture& PictureStore::TargetOf(const RenderTexture& texture) {
 }
 
 void PictureStore::EndFrame() {
-  if (++frame % kFramesKeptUnused != 0) return;
+  const std::int64_t now = Time::Frame();
+  if (now - lastSweep < kFramesKeptUnused) return;
+  lastSweep = now;
   std::erase_if(residents, [&](const auto& entry) {
-    return entry.second.own && frame - entry.second.lastFrame > kFramesKeptUnused;
+    return entry.second.own && now - entry.second.lastFrame > kFramesKeptUnused;
   });
+}
+
+int PictureStore::LargePictureCount() const {
+  int count = 0;
+  for (const auto& [key, resident] : residents) count += resident.own ? 1 : 0;
+  return count;
 }
 
 }  // namespace keepward

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kVaryings = R"(
 precision highp float;
-VARYING vec3 texel;
+VARYING vec2 texel;
 VARYING vec4 multiply;
 flat VARYING vec3 add;
 #if TIER >= 1
@@ -30,7 +30,7 @@ flat VARYING vec3 rim;  // Reach along u and v, and 1 for an outer line.
 constexpr const char* kVertexShader = R"(
 uniform vec4 view;  // Scale, offset.
 layout(location = 0) in vec2 inPosition;
-layout(location = 1) in vec3 inTexel;
+layout(location = 1) in vec2 inTexel;
 layout(location = 2) in vec4 inMultiply;
 layout(location = 3) in vec3 inAdd;
 layout(location = 4) in vec3 inHueRow;
@@ -57,7 +57,7 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
-uniform mediump sampler2DArray pages;
+uniform mediump sampler2D pages;
 out vec4 result;
 
 #if TIER >= 2
@@ -65,9 +65,9 @@ out vec4 result;
 float Ink(float alpha) { return clamp((alpha - 0.3) / 0.7, 0.0, 1.0); }
 
 float AlphaAt(vec2 direction) {
-  vec2 at = texel.xy + direction * rim.xy;
+  vec2 at = texel + direction * rim.xy;
   vec2 kept = clamp(at, limits.xy, limits.zw);
-  return kept == at ? texture(pages, vec3(kept, texel.z)).a : 0.0;
+  return kept == at ? texture(pages, kept).a : 0.0;
 }
 #endif
 
@@ -92,7 +92,7 @@ void main() {
   vec4 least = min(straight, diagonal);
   float near = Ink(max(max(most.x, most.y), max(most.z, most.w)));
   float deep = Ink(min(min(least.x, least.y), min(least.z, least.w)));
-  float here = clamp(texel.xy, limits.xy, limits.zw) == texel.xy ? picture.a : 0.0;
+  float here = clamp(texel, limits.xy, limits.zw) == texel ? picture.a : 0.0;
   vec4 outer = rimColor * near * (1.0 - here * here * here * here);
   float inner = Ink(here) * (1.0 - deep) * rimColor.a;
   result = rim.z > 0.5 ? outer : mix(result, vec4(rimColor.rgb, 1.0) * result.a, inner);

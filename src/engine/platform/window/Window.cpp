@@ -248,7 +248,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(window.get());
 }
 
-bool Window::IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
+// A desktop that hides a window instead, as some do on another workspace, shows it no more.
+bool Window::IsMinimized() const {
+  return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 Vec2Int Window::SizeInUnits() const {
   Vec2Int size(0);

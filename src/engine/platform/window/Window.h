@@ -42,6 +42,7 @@ class Window final : public Object {
   /// Shows the frame, which waits for the monitor if vertical sync is on.
   void Present();
 
+  /// Minimised, or hidden otherwise: nobody sees it.
   bool IsMinimized() const;
   /// Whether the desktop lost the picture last shown (uncovered, shown again, resized) since the
   /// last call, so that the next frame must be painted in full.
