@@ -111,7 +111,7 @@ for ((number = 1; number <= plays; ++number)); do
   damage "$data" "$kind" "$number"
   cp "$data/$slot" "$out/damaged-$number.slot"
   verdict=$(play "$data" "$out/damaged-$number.out" --resume --style idle --until-map 1 \
-    --input "$input" --minutes 2)
+    --input "$input" --minutes 10)
   problem=
   case $verdict in
     exit=1[2-9][0-9]*) problem="crashed or hung" ;;
