@@ -1,9 +1,10 @@
 # Plays several times in one keepward-playtest process, as a player plays run after run without
 # leaving the game, and checks how each play ended and what memory the process held after each.
 #   cmake -DPLAYTEST=path -DOPTIONS="--style;idle;--plays;2" -DPLAYS=2 -DEXPECT=lost
-#         [-DGROWTH=MiB] -P PlaysInOneProcess.cmake
+#         [-DGROWTH=MiB] [-DEACH=regex] -P PlaysInOneProcess.cmake
 # Every play must end as EXPECT says, back at the main menu, without errors, and the process must
-# exit cleanly (under the sanitizers, that is with no leak found). With GROWTH, the memory held
+# exit cleanly (under the sanitizers, that is with no leak found). With EACH, the line of every
+# play must match that regular expression too. With GROWTH, the memory held
 # after the last play may stand at most that many MiB above that held after the first.
 execute_process(COMMAND ${PLAYTEST} ${OPTIONS} RESULT_VARIABLE status OUTPUT_VARIABLE output
                 ERROR_VARIABLE problems)
@@ -22,6 +23,9 @@ foreach(result IN LISTS results)
   string(JSON scene GET "${result}" scene)
   if(NOT ended STREQUAL EXPECT OR NOT errors EQUAL 0 OR NOT scene STREQUAL "MainMenu")
     message(FATAL_ERROR "expected \"${EXPECT}\" without errors, at the main menu:\n${problems}")
+  endif()
+  if(DEFINED EACH AND NOT result MATCHES "${EACH}")
+    message(FATAL_ERROR "a play does not match \"${EACH}\"")
   endif()
 endforeach()
 if(DEFINED GROWTH)

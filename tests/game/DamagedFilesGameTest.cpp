@@ -136,9 +136,9 @@ TEST_F(DamagedSaveTest, ARunThatCannotBeRestoredIsKeptAsideAndThePlayerIsBackInT
       {"a number as text", WithValue("Act", "\"one\""), ""},
       {"a grid as a number", WithValue("map1_grid", "3"), ""},
       {"an unknown name of a kind", WithValue("Phase", "\"Siesta\""), ""},
-      {"a map beyond the act", WithValue("MapN", "99"), "but its row says 0 x 0"},
+      {"a map beyond the act", WithValue("MapN", "99"), ""},
       {"a chosen map beyond the options", WithValue("chosenMapIdx", "-4"), ""},
-      {"a map of the wrong size", WithValue("map1_grid", "[[1]]"), "is 1 x 1, but its row says"},
+      {"a map of the wrong size", WithValue("map1_grid", "[[1]]"), ""},
   };
   for (const Case& damage : cases) {
     SCOPED_TRACE(damage.name);

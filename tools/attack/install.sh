@@ -57,8 +57,13 @@ unshare --user --map-root-user --mount sh -c \
   >"$out/game.out" 2>&1 &
 pid=$!
 
-pixel() { python3 "$xwindow" pixel "$screen/Xvfb_screen0" "$1" "$2"; }
-golden() { local c; c=$(pixel "$1" "$2"); [ $((16#${c:0:2})) -gt 200 ] && [ $((16#${c:4:2})) -lt 120 ]; }
+# The main menu's buttons are golden, most else of the menus is not.
+golden() {
+  local red green blue
+  read -r red green blue < <(python3 "$root/tools/attack/screen.py" "$screen/Xvfb_screen0" \
+    color "$1" "$2")
+  [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
+}
 not() { ! "$@"; }
 await() {
   for _ in $(seq 600); do

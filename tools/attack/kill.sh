@@ -63,8 +63,8 @@ if os.path.exists(slot):
     else:
         try:
             keys = json.loads(text)
-            missing = [k for k in ("IsInitialized", "MapN", "Act", "castle_healthAmount", "hero_healthAmount")
-                       if k not in keys]
+            needed = ("IsInitialized", "MapN", "Act", "castle_healthAmount", "hero_healthAmount")
+            missing = [key for key in needed if key not in keys]
             if missing:
                 problems.append(f"the slot lacks {missing}")
             state = "old" if os.path.exists(before) and read(before) == text else "new"
@@ -146,7 +146,9 @@ chain() {
     local errors
     errors=$(logged_errors "$dir/play$kill.err")
     if [ "$errors" != 0 ]; then verdict="BAD: $errors errors logged ($dir/play$kill.err)"; fi
-    if [ $ended = ended ] && [ $status != 0 ]; then verdict="BAD: it ended by itself with $status"; fi
+    if [ $ended = ended ] && [ $status != 0 ]; then
+      verdict="BAD: it ended by itself with $status"
+    fi
     echo "kill $number.$kill $input $delay $ended $verdict" >>"$dir/results"
   done
 
@@ -194,9 +196,13 @@ sigterm_play() {
   echo "sigterm $number $delay $verdict" >>"$out/results"
 }
 
-# The colour at a point of the Xvfb's screen.
-pixel() { python3 "$xwindow" pixel "$screen/Xvfb_screen0" "$1" "$2"; }
-golden() { local c; c=$(pixel "$1" "$2"); [ $((16#${c:0:2})) -gt 200 ] && [ $((16#${c:4:2})) -lt 120 ]; }
+# The main menu's buttons are golden, most else of the menus is not.
+golden() {
+  local red green blue
+  read -r red green blue < <(python3 "$root/tools/attack/screen.py" "$screen/Xvfb_screen0" \
+    color "$1" "$2")
+  [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
+}
 # Waits up to 60 s, while the game runs, for a command to succeed.
 await() {
   local pid=$1

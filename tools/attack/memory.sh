@@ -19,8 +19,8 @@
 # ended, the first and the last play's memory, the peak and the goal. It fails when a play crashed,
 # logged an error or was stuck, when a leak was found, when the peak passes its goal (PEAK_GOAL,
 # 150 MiB, and DRAWN_PEAK_GOAL, 500 MiB) or when the memory after the last play stands more than
-# GROWTH (10) MiB above that after the second of its part, which is what memory that does not level
-# off shows.
+# GROWTH (10) MiB above that after the middle play of its part, which is what memory that does not
+# level off shows.
 #
 # PLAYTEST and SANITIZED_PLAYTEST name other playtesters (build/release and build/sanitize by
 # default); PARTS (all four) names the parts to run, as "campaigns endless".
@@ -109,7 +109,9 @@ for part in parts:
         faults.append("over its goal")
     first = plays[0]["rss_mb"] if plays else 0
     last = plays[-1]["rss_mb"] if plays else 0
-    if part != "leaks" and len(plays) > 2 and last - plays[1]["rss_mb"] > growth:
+    # The first plays load what the later ones reuse; memory that does not level off grows on
+    # through the second half.
+    if part != "leaks" and len(plays) > 2 and last - plays[len(plays) // 2]["rss_mb"] > growth:
         faults.append("grows")
     minutes = sum(play["game_seconds"] for play in plays) / 60
     won = sum(play["result"] == "won" for play in plays)

@@ -45,10 +45,12 @@ mkdir -p "$out"
 step=$((sanitized > 0 ? (plays + sanitized - 1) / sanitized : plays + 1))
 inputs=(mouse gamepad touch)
 for ((play = 1; play <= plays; ++play)); do
-  build=release binary=$playtest
+  binary=$playtest
   if ((sanitized > 0 && play % step == 0 && play / step <= sanitized)); then
-    build=sanitize binary=$sanitized_playtest
+    binary=$sanitized_playtest
   fi
+  # Named after the build's folder: release, sanitize, dev.
+  build=$(basename "$(dirname "$binary")")
   mkdir -p "$out/$play/data"
   printf '%s\n' "$build" >"$out/$play/build"
   printf '%q ' "$binary" --style random --minutes "$minutes" --seed $((first_seed + play - 1)) \
@@ -89,10 +91,12 @@ verdict() {
 }
 
 declare -A count
+builds=()
 failed=0
 for ((play = 1; play <= plays; ++play)); do
   folder=$out/$play
   build=$(cat "$folder/build")
+  [[ " ${builds[*]} " == *" $build "* ]] || builds+=("$build")
   input=${inputs[(play - 1) % 3]}
   word=$(verdict "$folder")
   result=$(tail -n 1 "$folder/output.txt" | grep -o '"result": "[a-z]*"' | cut -d'"' -f4 || true)
@@ -109,7 +113,7 @@ done
 echo
 echo "| build | input | plays | lost | won | stopped | crashed | error | stuck | paused |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
-for build in release sanitize; do
+for build in "${builds[@]}"; do
   for input in "${inputs[@]}"; do
     [ -n "${count[$build/$input/plays]:-}" ] || continue
     row="| $build | $input"

@@ -1,15 +1,12 @@
 #!/usr/bin/env python3
 """What the attacks need of an X display that xdotool does not do.
 
-  xwindow.py close TITLE         asks every window of that title to close, as a window manager's
-                                 close button does (WM_DELETE_WINDOW); exits 1 if none was found
-  xwindow.py pixel FILE X Y      prints the colour at X, Y (from the top left) of an Xvfb screen
-                                 file (-fbdir), as RRGGBB
+  xwindow.py close TITLE    asks every window of that title to close, as a window manager's close
+                            button does (WM_DELETE_WINDOW); exits 1 if none was found
 """
 
 import ctypes
 import ctypes.util
-import struct
 import sys
 
 
@@ -70,20 +67,8 @@ def close(title):
     sys.exit(0 if closed else 1)
 
 
-def pixel(path, x, y):
-    # An XWD file: a header of big-endian words, a palette, and then the rows of pixels.
-    with open(path, "rb") as screen:
-        header = struct.unpack(">25I", screen.read(100))
-        header_size, bytes_per_row, palette_size = header[0], header[12], header[19]
-        screen.seek(header_size + palette_size * 12 + bytes_per_row * y + 4 * x)
-        value = struct.unpack("<I", screen.read(4))[0]
-    print(f"{value & 0xffffff:06x}")
-
-
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "close":
         close(sys.argv[2])
-    elif len(sys.argv) == 5 and sys.argv[1] == "pixel":
-        pixel(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
     else:
         sys.exit(__doc__)

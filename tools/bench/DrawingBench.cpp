@@ -1,18 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchBattle.h"
 #include "app/GamePlatform.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/OffscreenView.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/World.h"
 #include "engine/text/Typesetter.h"
+#include "input/camera/CameraZoom.h"
 
 namespace keepward {
 namespace {
 
 constexpr int kMostDrawCalls = 30;
+/// What a battle may take: the map seen by its camera, and the interface over it.
+constexpr int kMostBattleDrawCalls = 40;
 
 /// A 1920 x 1080 view at the widest zoom, covered with grass.
 Rect SetUpField() {
@@ -87,6 +92,35 @@ void DrawBusyField(benchmark::State& state) {
   MeasureFrames(state, world);
 }
 BENCHMARK(DrawBusyField)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The battle of the simulation's benchmarks as the player sees it at the widest zoom, with the
+/// interface over it. Only the drawing is timed, not the frames between; the CPU time is that of
+/// every thread, a software rasteriser's too.
+void Draw(benchmark::State& state) {
+  BenchBattle battle(static_cast<int>(state.range(0)), BenchBattle::Spread::AlongTheRoads);
+  FindOfType<CameraZoom>()->ForceMaxZoom();
+  OffscreenView view;
+  for (int frame = 0; frame < 20; ++frame) battle.RunFrame();
+  view.Draw();  // Loads the pictures and compiles the shaders.
+  for (auto _ : state) {
+    state.PauseTiming();
+    battle.RunFrame();
+    battle.Sustain();
+    state.ResumeTiming();
+    view.Draw();
+  }
+  state.counters["draw_calls"] = view.LastFrame().drawCalls;
+  state.counters["quads"] = view.LastFrame().quads;
+  state.counters["enemies"] = battle.LivingEnemies();
+  if (view.LastFrame().drawCalls > kMostBattleDrawCalls) state.SkipWithError("too many draw calls");
+}
+BENCHMARK(Draw)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace keepward

@@ -444,6 +444,9 @@ bool Playtester::ContinueTutorial() {
 }
 
 void Playtester::Act() {
+  // A play that follows another waits for its own main menu, which replaces the last one's at the
+  // end of the first frame: what it chose on the old one would go with it.
+  if (frame == 0 && outcome.play > 1) return;
   // Nothing is on the screen until the main menu has loaded, and a random click in its place would
   // land on whatever the menu then shows there.
   if (SceneName().empty()) return;

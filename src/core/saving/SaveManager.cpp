@@ -68,13 +68,10 @@ bool SaveManager::Load() {
   }
   if (IsNewLoad()) return true;
 
-  // Whatever a component cannot make sense of it throws or logs; either leaves a level that is
-  // only half restored, and whose next save would put that half into the slot.
+  // A component that cannot make sense of what it reads throws, and leaves a level that is only
+  // half restored, whose next save would put that half into the slot. What else is logged on the
+  // way, such as a write that failed on a full disk, says nothing of the slot.
   std::optional<std::string> failure;
-  Object watch;
-  Log::OnProblem().Subscribe(&watch, [&failure](const LogEntry& entry) {
-    if (entry.IsFailure() && !failure) failure = entry.text;
-  });
   try {
     const auto saveables = FindAllOfType<ISaveable>();
     for (const Ref<ISaveable>& saveable : saveables) saveable->LoadStateAwake();
@@ -82,7 +79,6 @@ bool SaveManager::Load() {
   } catch (const std::exception& error) {
     failure = error.what();
   }
-  Log::OnProblem().Unsubscribe(&watch);
   if (failure) {
     GiveUpOnSlot(*failure);
     return false;

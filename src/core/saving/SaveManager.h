@@ -20,9 +20,8 @@ class SaveManager final : public Component {
   /// Begins a save that visits one component a frame and writes the file at its end.
   void Save();
   /// Restores the current slot into the active objects, at once. False if it cannot be restored:
-  /// its file could not be read, a component failed on what it holds, or a failure was logged on
-  /// the way. The slot is then given up (`GiveUpOnSlot`), and the scene is left half restored for
-  /// the caller to leave.
+  /// its file could not be read, or a component threw on what it holds. The slot is then given up
+  /// (`GiveUpOnSlot`), and the scene is left half restored for the caller to leave.
   bool Load();
   /// Whether the current slot's file was there but could not be read or parsed when its path was
   /// set. A damaged file has already been kept aside, and so the slot looks free.

@@ -38,6 +38,7 @@ void FrameRenderer::Draw() {
   }
   statistics.atlasPages = painter->Pictures().AtlasPageCount();
   painter->Pictures().EndFrame();
+  statistics.largePictures = painter->Pictures().LargePictureCount();
 }
 
 FrameMemory::View FrameRenderer::ListView(const Camera& camera, DrawList& list) {

@@ -17,6 +17,7 @@ struct DrawStatistics {
   int drawCalls = 0;
   int quads = 0;
   int atlasPages = 0;
+  int largePictures = 0;
 };
 
 /// Draws the current world, at `Screen::Size()`, in the course of each of its frames. An OpenGL ES

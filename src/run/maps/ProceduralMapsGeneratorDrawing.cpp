@@ -5,6 +5,7 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/platform/Failure.h"
 #include "engine/storage/SaveStore.h"
 #include "run/RunManager.h"
 #include "run/maps/ObstacleManager.h"
@@ -160,11 +161,10 @@ void ProceduralMapsGenerator::LoadState(const std::string& id) {
   }
   ExtractMapData(SaveStore::Load("Act", 1), SaveStore::Load("MapN", 1));
   if (buildingNodesFinal.empty()) return;
-  // A grid of another size would be read outside its cells.
+  // A grid of another size would be read outside its cells, and the run cannot go on without it.
   if (grid.Width() != mapWidth || grid.Height() != mapHeight) {
-    Log::Error("The saved map {} is {} x {}, but its row says {} x {}", id, grid.Width(),
-               grid.Height(), mapWidth, mapHeight);
-    return;
+    throw Failure(fmt::format("the saved map {} is {} x {}, but its row says {} x {}", id,
+                              grid.Width(), grid.Height(), mapWidth, mapHeight));
   }
   InstantiateMap();
 }

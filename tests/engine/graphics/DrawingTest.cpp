@@ -284,6 +284,25 @@ TEST_F(DrawingTest, AnAtlasGrowsOnlyForWhatOneScreenNeeds) {
   EXPECT_GT(LastFrame().atlasPages, pages);
 }
 
+TEST_F(DrawingTest, APictureTooLargeForTheAtlasIsLetGoSomeSecondsAfterItWasLastDrawn) {
+  const Texture large(Bitmap(2100, 2100, {200, 0, 0, 255}));
+  bool shown = true;
+  const TestOverlay overlay([&](DrawList& list) {
+    if (shown) list.AddRect(large, {{0, 0}, {10, 10}}, {}, {});
+  });
+  EXPECT_EQ(Shoot().Count(0xc80000), 100);
+  EXPECT_EQ(LastFrame().largePictures, 1);
+
+  // Drawn only now and then, as by a tool that pictures its screens, it is kept for as long.
+  shown = false;
+  RunFrames(100);
+  Shoot();
+  EXPECT_EQ(LastFrame().largePictures, 1);
+  RunFrames(400);
+  Shoot();
+  EXPECT_EQ(LastFrame().largePictures, 0);
+}
+
 TEST_F(DrawingTest, EachMaterialPropertyChangesThePictureInItsOwnWay) {
   constexpr uint32_t kDisc = 0xc04020;
   constexpr Vec2 kCentre(0), kInsideRim(0.46f, 0), kOutsideRim(0.5f, 0), kUpRight(0.25f, 0.25f);

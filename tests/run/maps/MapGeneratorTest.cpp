@@ -1,5 +1,6 @@
 #include "core/master_data/DataContainer.h"
 #include "engine/graphics/TileMap.h"
+#include "engine/platform/Failure.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/SaveStore.h"
@@ -334,8 +335,9 @@ TEST_F(MapGeneratorTest, ASavedMapComesBackDrawnOnAnotherOption) {
 TEST_F(MapGeneratorTest, ASavedGridOfAnotherSizeIsRefused) {
   SaveStore::Save("map0_grid", TileCodeGrid(3, 3, 5));
   SaveStore::Save("map0_buildingNodesFinal", std::vector<Vec2>{Vec2(0)});
-  ExpectError("3 x 3");
-  generator->LoadState("map0");
+  // The run cannot go on without its map: the restore gives the slot up.
+  EXPECT_THAT([&] { generator->LoadState("map0"); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("3 x 3")));
   EXPECT_EQ(generator->pathTilemap->TileCount(), 0);
 }
 

@@ -18,7 +18,9 @@ constexpr int kMostPages = 64;
 /// screen. They are the world's frames, not the drawn ones: a tool that draws only now and then
 /// shows a new screen each time, which says nothing of what one screen needs.
 constexpr std::int64_t kQuickRefill = 300;
-constexpr std::uint64_t kFramesKeptUnused = 300;
+/// A picture of its own texture is let go once it has not been drawn for so many of the world's
+/// frames, counted as the atlas counts its refills.
+constexpr std::int64_t kFramesKeptUnused = 300;
 constexpr int kLargestSharedSprite = 1280;
 /// A level may be stretched this much before the next finer one is loaded.
 constexpr float kTolerableStretch = 1.05f;
@@ -114,7 +116,7 @@ void PictureStore::Upload(const Resident& resident, const Bitmap& pixels, int fi
 }
 
 PictureStore::Place PictureStore::Use(Resident& resident) const {
-  resident.lastFrame = frame;
+  resident.lastFrame = Time::Frame();
   // Bitmaps start with their top row, and texture coordinates at the bottom.
   if (resident.own) return {resident.own->Id(), {0, 1}, {1, -1}};
   const PixelRect& block = resident.slot.block;
@@ -149,10 +151,18 @@ GpuTexture& PictureStore::TargetOf(const RenderTexture& texture) {
 }
 
 void PictureStore::EndFrame() {
-  if (++frame % kFramesKeptUnused != 0) return;
+  const std::int64_t now = Time::Frame();
+  if (now - lastSweep < kFramesKeptUnused) return;
+  lastSweep = now;
   std::erase_if(residents, [&](const auto& entry) {
-    return entry.second.own && frame - entry.second.lastFrame > kFramesKeptUnused;
+    return entry.second.own && now - entry.second.lastFrame > kFramesKeptUnused;
   });
+}
+
+int PictureStore::LargePictureCount() const {
+  int count = 0;
+  for (const auto& [key, resident] : residents) count += resident.own ? 1 : 0;
+  return count;
 }
 
 }  // namespace keepward

@@ -37,13 +37,16 @@ class PictureStore {
   void EndFrame();
 
   int AtlasPageCount() const { return atlas->PageCount(); }
+  /// The pictures too large for the atlas that are loaded, each in its own texture.
+  int LargePictureCount() const;
 
  private:
   /// One loaded picture: in a slot of the atlas or, if too large for that, in its own texture.
   struct Resident {
     Atlas::Slot slot;
     std::unique_ptr<GpuTexture> own;
-    std::uint64_t lastFrame = 0;
+    /// The world's frame when it was last drawn.
+    std::int64_t lastFrame = 0;
     std::uint64_t revision = 0;
     std::weak_ptr<const void> lifetime;
   };
@@ -59,7 +62,8 @@ class PictureStore {
   std::unordered_map<const void*, Resident> residents;
   std::map<const RenderTexture*, GpuTexture> targets;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
-  std::uint64_t frame = 0;
+  /// The world's frame when large pictures were last let go.
+  std::int64_t lastSweep = 0;
   /// The world's frame when the atlas was last emptied.
   std::int64_t worldFrameEmptied = 0;
 };
