@@ -9,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/storage/Files.h"
 
 namespace keepward {
 namespace {
@@ -31,20 +30,16 @@ double ThreadSeconds() {
 
 void FrameClock::Run(World& world, float seconds, const std::function<std::string()>& where) {
   const bool loadingBefore = UnderLoadingScreen();
-  const double syncedBefore = Files::SecondsSyncing();
   const double began = ThreadSeconds();
   world.RunFrame(seconds);
   const double took = ThreadSeconds() - began;
   if (loadingBefore || UnderLoadingScreen()) return;
 
-  const double diskWait = Files::SecondsSyncing() - syncedBefore;
   SlowFrame frame{.seconds = took, .gameSeconds = Time::Now()};
   if (frame.seconds > kBudget) ++overBudget;
   if (std::ssize(slowest) == kKept && frame.seconds <= slowest.back().seconds) return;
 
   frame.where = where();
-  if (diskWait > 0)
-    frame.where += fmt::format("; {:.1f} ms more for the disk", Milliseconds(diskWait));
   slowest.insert(
       std::ranges::upper_bound(slowest, frame.seconds, std::greater(), &SlowFrame::seconds),
       std::move(frame));

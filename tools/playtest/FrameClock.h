@@ -14,7 +14,7 @@ struct SlowFrame {
   double seconds = 0;
   /// When it came, in game time.
   double gameSeconds = 0;
-  /// The scene, the run's phase, the map and the wave, and the wait for the disk if there was one.
+  /// The scene, the run's phase, the map and the wave.
   std::string where;
 };
 

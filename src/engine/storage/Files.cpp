@@ -21,11 +21,6 @@ struct Faults final : System {
   std::function<bool(WriteStep)> shouldFail;
 };
 
-/// The time spent waiting for the disk.
-struct DiskWait final : System {
-  double seconds = 0;
-};
-
 bool Allowed(WriteStep step) {
   const Faults* faults = World::TryGet<Faults>();
   if (!faults || !faults->shouldFail || !faults->shouldFail(step)) return true;
@@ -60,15 +55,7 @@ class Descriptor {
     }
     return true;
   }
-  bool Sync() const {
-    const auto began = std::chrono::steady_clock::now();
-    const bool synced = fsync(fd) == 0;
-    if (World::Exists()) {
-      World::Get<DiskWait>().seconds +=
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    }
-    return synced;
-  }
+  bool Sync() const { return fsync(fd) == 0; }
   bool Close() { return fd < 0 || close(std::exchange(fd, -1)) == 0; }
 
  private:
@@ -121,8 +108,6 @@ void Files::ClearLeftovers(const fs::path& path) {
     if (isGone || other == name + ".tmp") Delete(entry.path());
   }
 }
-
-double Files::SecondsSyncing() { return World::Get<DiskWait>().seconds; }
 
 const fs::path& Files::PersistentDataPath() { return World::Current().GetPlatform().dataDir; }
 

@@ -39,9 +39,6 @@ class Files {
   /// Renames a damaged file to "NAME.damaged", or "NAME.damaged.2" and so on if that is taken.
   static bool SetAside(const std::filesystem::path& path);
 
-  /// The seconds of the clock spent so far waiting for the disk to keep what was written.
-  static double SecondsSyncing();
-
   /// For tests: asked before each step of a write; true makes the step fail as a full disk would.
   static void InjectFaults(std::function<bool(WriteStep)> shouldFail);
 };
