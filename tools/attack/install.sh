@@ -28,9 +28,17 @@ data=$prefix-data
 xvfb=""
 cleanup() {
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data"
+  [ "${KEEP:-0}" = 1 ] || rm -rf "$prefix" "$data" "$prefix.supp"
 }
 trap cleanup EXIT
+
+# A sanitized game reads the leak check's suppressions when it starts, and fails if it cannot:
+# those that lie in a hidden folder (as the tests' own do) are read from a copy beside the prefix.
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+  cp "${BASH_REMATCH[2]}" "$prefix.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[2]}/suppressions=$prefix.supp}
+  export LSAN_OPTIONS
+fi
 
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
   echo "install.sh: unshare is not allowed here, so the source tree cannot be hidden" >&2

@@ -31,12 +31,13 @@ game="$build/keepward"
 rm -rf "$out"
 mkdir -p "$out"
 
-# A display of our own, and the window always at its top left at 1600 x 900.
-display=170
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
+# A display of our own, and the window always at its top left at 1600 x 900. The server picks a
+# free number and prints it once it is ready, so that two attacks at once never share one.
 mkdir -p "$out/screen"
-Xvfb ":$display" -screen 0 1600x900x24 -fbdir "$out/screen" -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+exec {ready}< <(Xvfb -displayfd 1 -screen 0 1600x900x24 -fbdir "$out/screen" -nolisten tcp \
+  2>"$out/xvfb.log" & echo "pid $!")
+read -r _ xvfb <&$ready
+read -r display <&$ready
 game_pid=
 cleanup() {
   [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null || true
@@ -44,7 +45,6 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=":$display" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 framebuffer="$out/screen/Xvfb_screen0"
 
 results=()
@@ -59,6 +59,21 @@ seconds_since() { echo "$(now) - $1" | bc | awk '{ printf "%.2f", $1 }'; }
 color() { python3 "$here/screen.py" "$framebuffer" color "$1" "$2"; }
 shot() { python3 "$here/screen.py" "$framebuffer" png "$out/$1.png"; }
 differ() { python3 "$here/screen.py" "$framebuffer" differ "$out/$1.png" "$out/$2.png"; }
+# Takes the picture NAME until it differs from the picture BEFORE by less than SHARE, for at most
+# LIMIT seconds, and prints the share that differed last: a loaded machine may take a while to draw
+# what the game shows, but a picture that never comes back still fails.
+shot_like() {
+  local name="$1" before="$2" share="$3" limit="$4" start change
+  start=$(now)
+  while true; do
+    shot "$name"
+    change=$(differ "$before" "$name")
+    (($(echo "$change < $share" | bc))) && break
+    (($(echo "$(now) - $start > $limit" | bc))) && break
+    sleep 0.5
+  done
+  echo "$change"
+}
 window() { xdotool search --name '^Keepward$' | head -1; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
@@ -156,9 +171,7 @@ for size in "64 64" "1 1" "7680 4320" "1600 900"; do
   sleep "$settle"
   alive || break
 done
-sleep 1
-shot resized
-change=$(differ paused resized)
+change=$(shot_like resized paused 0.02 30)
 report "resized to 64x64, 1x1, 7680x4320 and back" \
   "$(alive && (($(echo "$change < 0.02" | bc))) && echo ok || echo FAIL)" "$change of the picture changed"
 
@@ -169,9 +182,7 @@ sleep "$settle"
 hidden_cpu=$(cpu "$measure")
 xprop -id "$id" -remove _NET_WM_STATE
 xdotool windowmap "$id"
-sleep "$settle"
-shot restored
-change=$(differ paused restored)
+change=$(shot_like restored paused 0.02 30)
 report "minimised and restored" \
   "$(alive && ((hidden_cpu < 20)) && (($(echo "$change < 0.02" | bc))) && echo ok || echo FAIL)" \
   "${hidden_cpu} % of a core while minimised; $change of the picture changed"
@@ -187,10 +198,25 @@ shot scrolling
 sleep 1
 shot scrolling-later
 scrolled=$(differ scrolling scrolling-later)
+# A loaded machine draws late: it may take longer to scroll so far.
+for _ in $(seq 8); do
+  (($(echo "$scrolled > 0.2" | bc))) && break
+  sleep 0.5
+  shot scrolling-later
+  scrolled=$(differ scrolling scrolling-later)
+done
 xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
 xdotool keyup d
+# The last frames drawn before the focus went may still be on their way; a camera that runs away
+# never comes to rest, and fails below.
 sleep 0.5
 shot unfocused
+for _ in $(seq 20); do
+  sleep 0.5
+  shot unfocused-next
+  (($(echo "$(differ unfocused unfocused-next) < 0.05" | bc))) && break
+  mv "$out/unfocused-next.png" "$out/unfocused.png"
+done
 sleep 2
 shot unfocused-later
 change=$(differ unfocused unfocused-later)
