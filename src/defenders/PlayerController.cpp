@@ -105,21 +105,26 @@ bool PlayerController::InteractWithComponent() {
   const auto mobile = MobileMaster::Instance;
   if (mobile && mobile->IsMobile() && mobile->IsTouchOnJoystick()) return false;
 
-  const Vec2 pointer = GetMousePosition();
-  for (const Ref<Collider>& collider :
-       UtilsClass::OverlapCircleAllScaledSorted(pointer, cursorRadius)) {
-    if (!collider) continue;
-    for (const Ref<IInteractable>& interactable :
-         collider->GetObject()->GetComponents<IInteractable>()) {
-      if (!interactable->IsInteractable()) continue;
-      isOverInteractableComponent = true;
-      const bool consumed = interactable->HandlePlayerInteraction();
-      HandleInteractable(interactable);
-      return consumed;
-    }
+  if (const Ref<IInteractable> interactable = InteractableAt(GetMousePosition())) {
+    isOverInteractableComponent = true;
+    const bool consumed = interactable->HandlePlayerInteraction();
+    HandleInteractable(interactable);
+    return consumed;
   }
   HandleInteractable(nullptr);
   return false;
+}
+
+Ref<IInteractable> PlayerController::InteractableAt(Vec2 point) const {
+  for (const Ref<Collider>& collider :
+       UtilsClass::OverlapCircleAllScaledSorted(point, cursorRadius)) {
+    if (!collider) continue;
+    for (const Ref<IInteractable>& interactable :
+         collider->GetObject()->GetComponents<IInteractable>()) {
+      if (interactable->IsInteractable()) return interactable;
+    }
+  }
+  return nullptr;
 }
 
 void PlayerController::HandleInteractable(Ref<IInteractable> interactable) {

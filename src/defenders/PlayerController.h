@@ -31,6 +31,9 @@ class PlayerController final : public Component, public ISaveable {
   /// that no camera sees.
   Vec2 GetMousePosition() const;
   static Vec3 GetMouseWorldPos();
+  /// What a pointer at that point of the world would reach: the nearest interactable whose
+  /// circle it touches, or none.
+  Ref<IInteractable> InteractableAt(Vec2 point) const;
 
   void SaveState() override;
   void LoadStateAwake() override;

@@ -23,6 +23,7 @@
 #include "defenders/BuildingsMaster.h"
 #include "defenders/Castle.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/PlayerController.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/BuildingTypeSO.h"
@@ -620,7 +621,8 @@ void Playtester::ActCareful() {
     }
   }
   if (const Ref<SceneObject> node = NodeWorthOpening(true)) {
-    Click(node);
+    const std::optional<Vec2> spot = SpotOn(*node->GetComponent<BuildingNode>());
+    hands->ClickAt(spot.value_or(ScreenCentre(node)));
     return;
   }
   // A plot that the camera brought towards it and left behind the interface would be left for the
@@ -790,9 +792,16 @@ Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
   const int resources = Resources();
   // A plot behind the interface, or one that the camera has scrolled away from, cannot be clicked.
   const auto affordable = [&](const Ref<BuildingNode>& node) {
-    const Vec2 point = ScreenCentre(node->GetObject());
-    if (IsUnderInterface(point) || (inReach && !hands->Reaches(point))) return false;
-    if (!inReach && plotsBehindInterface.contains(node->GetObject().Get())) return false;
+    if (inReach) {
+      // A plot whose every part is covered would take click after click that reaches nothing.
+      const std::optional<Vec2> spot = SpotOn(*node);
+      if (!spot || !hands->Reaches(*spot)) return false;
+    } else if (const Vec2 centre = ScreenCentre(node->GetObject());
+               IsUnderInterface(centre) || plotsBehindInterface.contains(node->GetObject().Get()) ||
+               (IsOnScreen(centre) && !SpotOn(*node))) {
+      // Nor is one in sight that is covered all over brought into view, which it is already.
+      return false;
+    }
     return std::ranges::any_of(OptionsOf(*node), [&](const Ref<IDisplayable>& option) {
       return option->GetCost() <= resources;
     });
@@ -807,6 +816,26 @@ Ref<SceneObject> Playtester::NodeWorthOpening(bool inReach) const {
     if (!lowest || node->GetLevel() < lowest->GetLevel()) lowest = node;
   }
   return lowest ? lowest->GetObject() : nullptr;
+}
+
+std::optional<Vec2> Playtester::SpotOn(const BuildingNode& node) {
+  const Ref<SceneObject> hero = FindWithTag("Player");
+  const Ref<PlayerController> pointer = hero ? hero->GetComponent<PlayerController>() : nullptr;
+  const Ref<Camera> camera = Camera::Main();
+  // The middle, then the plot's lower rim and its sides, which a hero or a foe standing on its
+  // middle leaves free.
+  constexpr std::array<Vec2, 5> kSpots{Vec2(0, 0), Vec2(0, -0.35f), Vec2(-0.45f, -0.2f),
+                                       Vec2(0.45f, -0.2f), Vec2(0, 0.35f)};
+  for (const Vec2 offset : kSpots) {
+    const Vec2 point =
+        ScreenCentre(node.GetObject()) +
+        (camera ? camera->WorldToScreen(offset) - camera->WorldToScreen(Vec2(0)) : Vec2(0));
+    if (IsUnderInterface(point)) continue;
+    if (!pointer || !camera || pointer->InteractableAt(camera->ScreenToWorld(point)) == &node) {
+      return point;
+    }
+  }
+  return std::nullopt;
 }
 
 void Playtester::ChooseTower(TowerUI& menu) {

@@ -133,6 +133,10 @@ class Playtester {
   void ChooseTower(TowerUI& menu);
   /// A plot whose menu offers what can be paid for; `inReach` only those that the hands reach.
   Ref<SceneObject> NodeWorthOpening(bool inReach) const;
+  /// Where on the screen a click reaches the plot: its middle, or else a part of it that neither
+  /// the interface nor what stands on it (the hero at his arrival, a foe) covers. None if the
+  /// plot shows no such part.
+  static std::optional<Vec2> SpotOn(const BuildingNode& node);
   void SendHero();
   /// Rests the pointer on the edge of the screen towards `point`, which scrolls the camera there.
   /// The first spot from `from` towards `to` that the interface does not cover, if any.
