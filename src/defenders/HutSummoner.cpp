@@ -211,9 +211,11 @@ void HutSummoner::SendIdleUnitsToTheirPlaces() {
 }
 
 void HutSummoner::OnDestroy() {
-  // A sold hut's warriors fall where they stand.
+  // A sold hut's warriors fall where they stand. Those already back in their pool, and all of them
+  // when the level is torn down with the hut, are out of play and have nothing left to fall.
   for (const Unit& unit : units) {
-    if (unit.object && !unit.object->IsDoomed() && unit.health && !unit.health->IsDead()) {
+    if (unit.object && !unit.object->IsDoomed() && unit.object->IsActiveInHierarchy() &&
+        unit.health && !unit.health->IsDead()) {
       unit.health->KillRaise();
     }
   }

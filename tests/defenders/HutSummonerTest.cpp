@@ -5,6 +5,7 @@
 #include "defenders/data/SummonSO.h"
 #include "defenders/summons/SummonHolder.h"
 #include "defenders/summons/SummonPoolManager.h"
+#include "engine/platform/Log.h"
 
 namespace keepward {
 namespace {
@@ -149,6 +150,26 @@ TEST_F(HutSummonerTest, AxeThrowersSendNoWarriorsButHurlArmourBreakingAxesFarthe
     EXPECT_EQ(thrower->GetProjectile()->AssetName(), "Hatchet");
   RunSeconds(2);
   EXPECT_TRUE(Hut()->GetUnits().empty());
+}
+
+TEST_F(HutSummonerTest, UpgradingTheHutAndLeavingTheLevelWithItsWarriorsOutWarnOfNothing) {
+  std::vector<std::string> problems;
+  Log::OnProblem().Subscribe(&listener,
+                             [&](const LogEntry& entry) { problems.push_back(entry.text); });
+  Raise(kLeft, "BarbarianHut", {"BarbarianHut2"});
+  [[maybe_unused]] const TestUnit foe = Foe({1.5f, -0.9f});
+  ASSERT_TRUE(UntilOut(2));
+  // One falls and goes back to its pool while the hut takes a branch, then a level.
+  Hut()->GetUnits().front()->GetComponent<HealthSystem>()->KillRaise();
+  RunSeconds(3.5f);
+  buildings->UpgradeTower(kLeft, Option("HutValkyrie3"), true);
+  buildings->UpgradeTower(kLeft, Option("HutValkyrie4"), true);
+  ASSERT_TRUE(UntilOut(2));
+  // The level goes, the hut with it, while its warriors are out.
+  Scenes().Load("DevTests");
+  RunFrames(3);
+  Log::OnProblem().Unsubscribe(&listener);
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 }  // namespace
