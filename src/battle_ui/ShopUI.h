@@ -24,12 +24,13 @@ struct SerializableItemShop {
   SAVED_FIELDS(SerializableItemShop, itemId, purchased)
 };
 
+class UISwitcher;
+
 /// The merchant's shop between two maps: weapons, traits, skill upgrades and relics for Gold,
 /// stocked once per transition from the map just won, some of them at a discount. It shows one tab
 /// at a time as a row of item cards, moves what was bought to the end of its tab, and keeps the
 /// stock (but not the discounts) in the run's save. A trigger of the transition screen opens it;
 /// it never changes the pace of the game itself.
-class UISwitcher;
 
 class ShopUI : public Component, public IModalPanel, public ISaveable {
  public:

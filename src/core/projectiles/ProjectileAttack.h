@@ -87,7 +87,10 @@ class ProjectileAttack : public Component, public IContactListener {
   DESIGNER_FIELDS(ProjectileAttack, hideOnHit)
 };
 
+/// An arrow or a thrown knife, of a tower or an enemy: a projectile attack that templates name by
+/// its kind.
 class ArrowAttack final : public ProjectileAttack {};
+/// A hurled stone, of a tower or an enemy: a projectile attack that templates name by its kind.
 class StoneAttack final : public ProjectileAttack {};
 
 }  // namespace keepward

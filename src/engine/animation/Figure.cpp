@@ -60,10 +60,6 @@ bool Figure::SetSlotMaterial(std::string_view slot, Ref<Material> slotMaterial) 
   return true;
 }
 
-Ref<Material> Figure::SlotMaterial(std::string_view slot) const {
-  return HasSlot(slot) ? Slots()[FindSlot(slot)].material : nullptr;
-}
-
 void Figure::FindAnimator(const SceneObject& object) {
   animator = object.GetComponentInParent<Animator>();
 }

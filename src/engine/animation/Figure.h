@@ -38,7 +38,6 @@ class Figure {
   /// Lays a material over the figure's own for one slot, or with none takes it off again. False if
   /// there is no such slot.
   bool SetSlotMaterial(std::string_view slot, Ref<Material> slotMaterial);
-  Ref<Material> SlotMaterial(std::string_view slot) const;
 
  protected:
   void FindAnimator(const SceneObject& object);

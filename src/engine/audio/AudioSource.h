@@ -18,7 +18,6 @@ class AudioSource final : public Component {
   // Changes to these are heard at once.
   float Volume() const { return volume; }
   void SetVolume(float value) { Change(volume, value); }
-  float Pitch() const { return pitch; }
   void SetPitch(float value) { Change(pitch, value); }
   float Pan() const { return pan; }
   void SetPan(float value) { Change(pan, value); }

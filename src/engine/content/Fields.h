@@ -56,6 +56,7 @@ void ForEachField(Visitor&& visit) {
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && boost::describe::has_describe_enumerators<E>::value;
 
+/// One value of a described enumeration with the name it is written by in content files.
 template <class E>
 struct Enumerator {
   E value;

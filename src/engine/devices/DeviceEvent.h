@@ -10,15 +10,18 @@
 
 namespace keepward {
 
+/// A key of the keyboard went down or up.
 struct KeyEvent {
   Key key;
   bool pressed;
 };
 
+/// The mouse pointer is now at `position`.
 struct MouseMoveEvent {
   Vec2 position;
 };
 
+/// A mouse button went down or up where the pointer last was.
 struct MouseButtonEvent {
   MouseButton button;
   bool pressed;
@@ -35,6 +38,7 @@ struct PadConnectedEvent {
   DeviceKind kind = DeviceKind::Gamepad;
 };
 
+/// The controller `pad` was unplugged.
 struct PadDisconnectedEvent {
   int pad = 0;
 };

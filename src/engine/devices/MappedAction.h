@@ -47,7 +47,6 @@ class MappedAction final : public Object {
   const std::string& FullName() const { return fullName; }
   const std::string& Id() const { return design.id; }
   ActionType Type() const { return design.type; }
-  ControlKind ExpectedControl() const { return design.control; }
 
   /// The initial-state check happens when the next frame begins, so there is time to subscribe.
   void Enable();

@@ -56,7 +56,6 @@ class DrawList {
   /// The material of everything added from now on. A renderer starts with its own, and an overlay
   /// with a plain one.
   void SetMaterial(const MaterialProperties& properties);
-  void ClearMaterial() { material = 0; }
 
   void AddQuad(const Picture& picture, const Quad& quad);
   /// Stretches `uv` of the picture over `rect`.

@@ -16,9 +16,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return text.size() == 7 ? FromRgb(bits) : FromRgb(bits >> 8).WithAlpha((bits & 255) / 255.0f);
 }
 
-std::string Color::ToHex() const {
-  const auto byte = [](float channel) { return RoundHalfToEven(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
-}
-
 }  // namespace keepward

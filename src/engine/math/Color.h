@@ -24,8 +24,6 @@ struct Color {
   /// From "#RRGGBB" or "#RRGGBBAA".
   static std::optional<Color> Parse(std::string_view text);
 
-  /// "RRGGBB".
-  std::string ToHex() const;
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -13,7 +13,6 @@ class PathSearch;
 /// and steps round other agents on the way. Anyone may move the object meanwhile.
 class PathAgent : public Component {
  public:
-  float MaxSpeed() const { return maxSpeed; }
   void SetMaxSpeed(float value) { maxSpeed = value; }
   float Radius() const { return radius; }
   /// A steady pull that drags the agent over walkable ground, even while it is stopped. It is an
@@ -32,7 +31,6 @@ class PathAgent : public Component {
   /// Gives up the path, and the request for one.
   void CancelPath();
   /// A stopped agent keeps its path but does not walk, and is not pushed aside.
-  bool IsStopped() const { return stopped; }
   void SetStopped(bool value) { stopped = value; }
   /// Its walking and drifting. The jostling of a crowd is left out, or whatever faces the way it
   /// goes would flicker.

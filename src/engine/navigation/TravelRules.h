@@ -22,7 +22,6 @@ class TravelRules {
 
   /// The cost of one unit of distance: at least 1, or `kForbidden`.
   float Cost(int tag) const { return costs[tag]; }
-  bool Allows(int tag) const { return costs[tag] != kForbidden; }
   /// One bit for each allowed tag.
   unsigned Mask() const { return mask; }
   float CheapestCost() const { return cheapest; }

@@ -44,7 +44,6 @@ class HttpClient final : public System {
 
   /// The longest that a later request may take from start to end, connecting included.
   void SetTimeout(float seconds) { timeoutSeconds = seconds; }
-  float Timeout() const { return timeoutSeconds; }
 
   /// Requests that were made and have not been answered yet.
   int Pending() const { return static_cast<int>(waiting.size()); }

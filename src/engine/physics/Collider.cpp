@@ -38,11 +38,6 @@ Shape BoxCollider::Place(const Affine& placement) const {
                               placement.yAxis * (size.y / 2));
 }
 
-void CircleCollider::SetRadius(float value) {
-  radius = value;
-  Reshape();
-}
-
 Shape CircleCollider::Place(const Affine& placement) const {
   const float scale = std::max(Length(placement.xAxis), Length(placement.yAxis));
   return Shape::Circle(placement.Point(offset), radius * scale);

@@ -74,7 +74,6 @@ class BoxCollider final : public Collider {
 class CircleCollider final : public Collider {
  public:
   float Radius() const { return radius; }
-  void SetRadius(float value);
 
  private:
   Shape Place(const Affine& placement) const override;

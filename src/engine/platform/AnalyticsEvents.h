@@ -47,7 +47,6 @@ class AnalyticsEvents final : public System {
   bool IsInitialized() const { return initialized; }
   /// Until then, events are let go unrecorded.
   void StartDataCollection() { collecting = true; }
-  bool IsCollecting() const { return collecting; }
 
   /// Empty before `Initialize`.
   const std::string& UserId() const { return userId; }

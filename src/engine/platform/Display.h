@@ -11,6 +11,7 @@ namespace keepward {
 
 enum class DisplayMode { Exclusive, FullWindow, Maximized, Windowed };
 
+/// A size and refresh rate that a screen offers.
 struct Resolution {
   int width = 0;
   int height = 0;
@@ -43,7 +44,6 @@ class Display final : public System {
 
   /// A scene in which nothing is played, such as the main menu, may want fewer frames than the
   /// player allows, to spare the processor: the lower of the two holds. 0, at first, is no wish.
-  int SceneFrameLimit() const { return sceneFrameLimit; }
   void SetSceneFrameLimit(int framesPerSecond) { sceneFrameLimit = std::max(framesPerSecond, 0); }
   /// The limit that holds: the player's, or the scene's if that is lower; `kNoFrameLimit` for none.
   int EffectiveFrameLimit() const;

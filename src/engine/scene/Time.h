@@ -19,8 +19,6 @@ class Time {
   static float Now() { return static_cast<float>(clock.now); }
   static float RealNow() { return static_cast<float>(clock.realNow); }
   static int64_t Frame() { return clock.frame; }
-  /// How far game time has run past the last fixed step, from 0 to 1, for smooth drawing.
-  static float FixedStepFraction() { return static_cast<float>(clock.unstepped / kFixedStep); }
 
   static float Scale() { return clock.scale; }
   /// 0 pauses the game. It takes effect from the next frame or fixed step.

@@ -79,11 +79,6 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (preferences.file.values.erase(std::string(key))) preferences.MarkChanged();
 }
 
-void PreferenceStore::DeleteAll() {
-  World::Get<Preferences>().file.values.clear();
-  World::Get<Preferences>().MarkChanged();
-}
-
 bool PreferenceStore::Save() { return World::Get<Preferences>().Flush(); }
 
 void PreferenceStore::WarnAbout(std::string_view key, const std::exception& mismatch) {

@@ -25,7 +25,6 @@ class PreferenceStore {
   }
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   /// Writes any changes now. On failure the old file stays and an error is logged.
   static bool Save();

@@ -55,7 +55,6 @@ class TextBlock {
 
   /// Draws only the first `count` characters, in the places that they have in the whole text.
   void SetVisibleCharacters(int count) { visibleCharacters = count; }
-  int VisibleCharacters() const { return std::min(visibleCharacters, CharacterCount()); }
   static constexpr int kAllCharacters = INT_MAX;
 
   /// A colour tag replaces `color` but for its alpha.

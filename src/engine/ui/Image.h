@@ -15,8 +15,6 @@ class Image final : public Graphic {
  public:
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(const Sprite& value) { SetLayoutField(sprite, value); }
-  /// Fits the whole sprite in, unsliced and undistorted.
-  void SetPreserveAspect(bool value) { preserveAspect = value; }
 
   void SetFillMethod(FillMethod value) { fill = value; }
   float FillAmount() const { return fillAmount; }
@@ -30,6 +28,7 @@ class Image final : public Graphic {
   void DrawWhole(DrawList& list, const Rect& area, const Placement& placement) const;
 
   Sprite sprite;
+  /// Fits the whole sprite in, unsliced and undistorted.
   bool preserveAspect = false;
   /// Canvas units for each SVG unit of the border.
   float borderScale = 1;

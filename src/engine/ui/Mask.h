@@ -10,8 +10,6 @@ namespace keepward {
 /// The graphic of its own object is not cut.
 class Mask final : public UiComponent {
  public:
-  void SetCornerRadius(float value) { cornerRadius = value; }
-
   /// The corners of the area left visible, anticlockwise, in the object's own units.
   std::vector<Vec2> Outline() const;
   bool Contains(Vec2 localPoint) const;

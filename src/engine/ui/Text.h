@@ -20,7 +20,6 @@ class Text final : public Graphic {
 
   TextStyle Style() const;
   void SetStyle(const TextStyle& style);
-  void SetFontSize(float value) { SetLayoutField(fontSize, value); }
 
   /// The text as it is set in the rectangle: its measures, lines and glyphs.
   const TextBlock& Block() const;

@@ -16,6 +16,7 @@ namespace keepward {
 
 class GpuTexture;
 
+/// How the game's window opens: its title, icon, and what a developer may force for trying it out.
 struct WindowOptions {
   std::string title;
   Bitmap icon;

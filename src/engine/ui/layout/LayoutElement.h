@@ -12,13 +12,7 @@ class LayoutElement final : public UiComponent {
 
   /// With nothing, the content has its say again.
   void SetMinWidth(std::optional<float> value) { SetLayoutField(minWidth, value); }
-  void SetMinHeight(std::optional<float> value) { SetLayoutField(minHeight, value); }
   void SetMaxWidth(std::optional<float> value) { SetLayoutField(maxWidth, value); }
-  void SetMaxHeight(std::optional<float> value) { SetLayoutField(maxHeight, value); }
-  void SetPreferredWidth(std::optional<float> value) { SetLayoutField(preferredWidth, value); }
-  void SetPreferredHeight(std::optional<float> value) { SetLayoutField(preferredHeight, value); }
-  void SetFlexibleWidth(std::optional<float> value) { SetLayoutField(flexibleWidth, value); }
-  void SetFlexibleHeight(std::optional<float> value) { SetLayoutField(flexibleHeight, value); }
 
   SizeRequest Overrule(SizeRequest request, LayoutAxis axis) const;
 

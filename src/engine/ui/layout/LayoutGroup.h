@@ -16,8 +16,6 @@ class LayoutGroup : public UiComponent {
   virtual void Arrange(LayoutAxis axis) = 0;
 
   const Insets& Padding() const { return padding; }
-  void SetPadding(const Insets& value) { SetLayoutField(padding, value); }
-  void SetAlign(Alignment value) { SetLayoutField(align, value); }
 
  protected:
   void OnChildrenChanged() override { MarkLayoutDirty(); }

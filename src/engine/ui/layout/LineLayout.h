@@ -13,9 +13,6 @@ class LineLayout : public LayoutGroup {
 
   float Spacing() const { return spacing; }
   void SetSpacing(float value) { SetLayoutField(spacing, value); }
-  void SetExpand(LayoutAxis axis, bool value) {
-    SetLayoutField(axis == kHorizontal ? expandWidth : expandHeight, value);
-  }
 
  protected:
   explicit LineLayout(LayoutAxis direction) : direction(direction) {}
