@@ -79,7 +79,11 @@ std::vector<std::string> ContentLibrary::LoadEverything() {
     }
   };
 
-  attempt("strings", [] { LocalizationTables::LoadEverything(); });
+  attempt("strings", [&] {
+    for (std::string& problem : LocalizationTables::LoadEverything()) {
+      problems.push_back(std::move(problem));
+    }
+  });
   for (const std::string& file : DefinitionStore::AllFiles()) {
     attempt(file, [&] { definitions->Load(file, IsA<Definition>); });
   }
