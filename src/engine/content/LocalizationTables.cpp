@@ -140,15 +140,16 @@ class TableCheck {
       std::multiset<std::string> lacking, added;
       std::ranges::set_difference(wanted, found, std::inserter(lacking, lacking.end()));
       std::ranges::set_difference(found, wanted, std::inserter(added, added.end()));
-      std::string message =
-          fmt::format("{}: the placeholders and tags differ from English", entry.key);
-      if (!lacking.empty()) message += fmt::format("; lacking {}", Listed(lacking));
-      if (!added.empty()) message += fmt::format("; not in English {}", Listed(added));
-      Tell(entry.location, message);
+      std::vector<std::string> differences;
+      if (!lacking.empty()) differences.push_back("lacking " + Listed(lacking));
+      if (!added.empty()) differences.push_back("not in English " + Listed(added));
+      Tell(entry.location, fmt::format("{}: the placeholders and tags differ from English ({})",
+                                       entry.key, fmt::join(differences, ", ")));
     }
   }
 
-  /// The translation of one folder's English table, in that same folder, has every key of it.
+  /// The translation of one folder's English table, in that same folder, has every key of it. A
+  /// missing key is told at the line where it belongs: that of the next key that it has.
   void Complete(const ContentNode& english, std::string_view folder, std::string_view file,
                 const std::vector<ContentNode>& copies, const ContentNode& whole) {
     const auto copy = std::ranges::find(
@@ -157,10 +158,18 @@ class TableCheck {
       Tell(ContentLocation::StartOf(fmt::format("{}{}", folder, file)), "the table is missing");
       return;
     }
-    for (const ContentNode& entry : english.AsMap()) {
-      if (!whole.Find(entry.key)) {
-        Tell(copy->location, fmt::format("{}: the key of English is missing", entry.key));
+    std::vector<std::pair<ContentLocation, std::string_view>> missing;
+    ContentLocation where = copy->location;
+    if (!copy->items.empty()) where = copy->items.back().location;
+    for (const ContentNode& entry : english.AsMap() | std::views::reverse) {
+      if (const ContentNode* mine = copy->Find(entry.key)) {
+        where = mine->location;
+      } else if (!whole.Find(entry.key)) {
+        missing.emplace_back(where, entry.key);
       }
+    }
+    for (const auto& [line, key] : missing | std::views::reverse) {
+      Tell(line, fmt::format("{}: missing, though English has it", key));
     }
   }
 
