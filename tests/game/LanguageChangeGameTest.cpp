@@ -120,13 +120,17 @@ class LanguageChangeGameTest : public WorldTest {
   std::set<std::string> wording;
 };
 
-// The settings open over the main menu and over a run's pause menu, with the HUD behind it.
+// The settings open over the main menu and over a run's pause menu, with the HUD behind it; the
+// settings' own page is in sight too.
 TEST_F(LanguageChangeGameTest, EveryTextInSightFollowsAChangeOfLanguageAtOnce) {
   for (const auto& [scene, frames] :
        {std::pair{"MainMenu", 120}, std::pair{"Run", 900}, std::pair{"PauseMenu", 480}}) {
     SCOPED_TRACE(scene);
     Begin(scene);
     RunFrames(frames);
+    ASSERT_TRUE(SettingsManager::Instance);
+    SettingsManager::Instance->OpenSettings();
+    RunFrames(2);
     ASSERT_FALSE(EnglishInSight().empty());
     ChooseMirroredLanguage();
     RunFrames(2);
