@@ -68,7 +68,7 @@ Ref<SceneObject> ContentLibrary::Prototype(const std::string& file) {
   return prototype.get();
 }
 
-std::vector<std::string> ContentLibrary::LoadEverything() {
+std::vector<std::string> ContentLibrary::LoadEverything(bool compareTranslations) {
   std::vector<std::string> problems;
   const auto attempt = [&](std::string_view file, auto&& step) {
     try {
@@ -80,7 +80,7 @@ std::vector<std::string> ContentLibrary::LoadEverything() {
   };
 
   attempt("strings", [&] {
-    for (std::string& problem : LocalizationTables::LoadEverything()) {
+    for (std::string& problem : LocalizationTables::LoadEverything(compareTranslations)) {
       problems.push_back(std::move(problem));
     }
   });

@@ -183,10 +183,19 @@ class TableCheck {
 
 }  // namespace
 
-std::vector<std::string> LocalizationTables::LoadEverything() {
+std::vector<std::string> LocalizationTables::LoadEverything(bool compare) {
   std::vector<std::string> problems;
   TableCheck check(problems);
   const ContentFiles& files = Content().Files();
+  if (!compare) {
+    for (const Locale& locale : Locales()) {
+      for (const std::string& file : files.List("strings/" + locale.code, ".yaml")) {
+        check.Attempt([&] { World::Get<Strings>().Table(file); });
+      }
+    }
+    return problems;
+  }
+
   const std::string englishFolder = "strings/" + Locales().front().code;
   std::map<std::string, ContentNode, std::less<>> english;
   for (const std::string& file : files.List(englishFolder, ".yaml")) {
