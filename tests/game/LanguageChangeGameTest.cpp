@@ -9,8 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/settings/SettingsManager.h"
+#include "support/Hand.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -153,6 +155,29 @@ TEST_F(LanguageChangeGameTest, ScreensOpenedAfterAChangeOfLanguageShowIt) {
     RunFrames(frames);
     ASSERT_FALSE(FindAllOfType<Text>().empty());
     EXPECT_THAT(EnglishInSight(), testing::IsEmpty());
+  }
+}
+
+// The main menu's screens, each opened after the change: the slots, the setup of a new run and
+// the collection book.
+TEST_F(LanguageChangeGameTest, TheMainMenusScreensShowAChangeOfLanguage) {
+  for (const std::vector<std::string_view>& clicks :
+       {std::vector<std::string_view>{"Menu/Start", "NewGame"}, {"Menu/Collection"}}) {
+    Begin("MainMenu");
+    RunFrames(120);
+    ChooseMirroredLanguage();
+    Hand hand;
+    for (const std::string_view button : clicks) {
+      SCOPED_TRACE(button);
+      const std::vector<Ref<Button>> buttons = FindAllOfType<Button>();
+      const auto found = std::ranges::find_if(buttons, [&](const Ref<Button>& each) {
+        return each->IsInteractable() && each->GetObject()->Path().ends_with(button);
+      });
+      ASSERT_NE(found, buttons.end());
+      hand.Click((*found)->GetObject());
+      RunFrames(60);
+      EXPECT_THAT(EnglishInSight(), testing::IsEmpty());
+    }
   }
 }
 
