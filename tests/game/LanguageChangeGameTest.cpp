@@ -162,7 +162,9 @@ TEST_F(LanguageChangeGameTest, ScreensOpenedAfterAChangeOfLanguageShowIt) {
 // the collection book.
 TEST_F(LanguageChangeGameTest, TheMainMenusScreensShowAChangeOfLanguage) {
   for (const std::vector<std::string_view>& clicks :
-       {std::vector<std::string_view>{"Menu/Start", "NewGame"}, {"Menu/Collection"}}) {
+       {std::vector<std::string_view>{"Menu/Start", "NewGame", "ArcherTab", "RandomTab",
+                                      "DifficultyButton"},
+        {"Menu/Collection"}}) {
     Begin("MainMenu");
     RunFrames(120);
     ChooseMirroredLanguage();
