@@ -20,6 +20,13 @@ void MapCursesUI::Awake() {
   if (runManager) {
     runManager->OnStartLevelPhase.Subscribe(this, &MapCursesUI::RedrawPanelCurrentMap);
   }
+  LocalizationTables::OnLocaleChanged().Subscribe(this, &MapCursesUI::Relocalize);
+}
+
+void MapCursesUI::Relocalize() {
+  for (const Shown& each : shown) {
+    if (each.slot) Setup(each.slot, each.curse, each.level, each.value, each.fakeCurseNumber);
+  }
 }
 
 void MapCursesUI::LoadStateStart() {
@@ -28,6 +35,7 @@ void MapCursesUI::LoadStateStart() {
 
 void MapCursesUI::RedrawPanelCurrentMap() {
   Helpers::DeleteChildren(GetObject());
+  shown.clear();
   if (!DifficultyManager::Instance) return;
   bool any = false;
   for (const auto& [curse, amount] : DifficultyManager::Instance->GetAllCurses()) {
@@ -40,6 +48,7 @@ void MapCursesUI::RedrawPanelCurrentMap() {
 
 void MapCursesUI::DrawMapOption(Ref<SceneObject> map) {
   Helpers::DeleteChildren(GetObject());
+  shown.clear();
   const auto curses = map ? map->GetComponent<MapCurses>() : nullptr;
   if (!curses) return;
   for (const auto& [curse, amount] : curses->GetAllCurses()) {
@@ -56,6 +65,7 @@ Ref<SceneObject> MapCursesUI::AddSlot(DifficultyItem curse, int level, float val
                                       int fakeCurseNumber) {
   const Ref<SceneObject> slot = Instantiate(curseSlot, GetObject());
   Setup(slot, curse, level, value, fakeCurseNumber);
+  shown.push_back({slot, curse, level, value, fakeCurseNumber});
   return slot;
 }
 

@@ -30,6 +30,8 @@ class MapCursesUI final : public Component, public ISaveable {
 
  private:
   void Awake() override;
+  /// The slots' texts again, in the language now chosen.
+  void Relocalize();
   Ref<SceneObject> AddSlot(DifficultyItem curse, int level, float value, int fakeCurseNumber);
 
   /// A child "Icon" image, a child "Level" text, a hidden child "Locked", and a tooltip trigger
@@ -39,6 +41,15 @@ class MapCursesUI final : public Component, public ISaveable {
   /// box stands on the HUD of a run without curses.
   Ref<SceneObject> hideWhenEmpty;
   Ref<RunManager> runManager;
+  /// What each slot shows, so that its texts can be written again in another language.
+  struct Shown {
+    Ref<SceneObject> slot;
+    DifficultyItem curse;
+    int level;
+    float value;
+    int fakeCurseNumber;
+  };
+  std::vector<Shown> shown;
 
   DESIGNER_FIELDS(MapCursesUI, curseSlot, hideWhenEmpty)
 };

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   platform.bakedDirs.insert(platform.bakedDirs.end(), baked.begin(), baked.end());
   const World world(std::move(platform));
 
-  const std::vector<std::string> problems = Content().LoadEverything();
+  // The game starts with a language that lacks texts, and whatever fonts the machine has; here the
+  // translations are held against the English texts and the fonts too.
+  const std::vector<std::string> problems = Content().LoadEverything(/*compareTranslations=*/true);
   for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
   if (problems.empty()) fmt::print("The content is sound.\n");
   return problems.empty() ? 0 : 1;

@@ -35,6 +35,7 @@
 #include "enemies/WaveManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Fields.h"
+#include "engine/content/LocalizationTables.h"
 #include "engine/content/Template.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
@@ -212,6 +213,7 @@ PlayResult Playtester::Play() {
   }
   if (view && !endShot.empty()) Shoot(std::exchange(endShot, {}));
   outcome.scene = SceneName();
+  outcome.language = LocalizationTables::Locales()[LocalizationTables::SelectedLocale()].code;
   outcome.timeScale = Time::Scale();
   outcome.openPanels = UIManager::Instance ? UIManager::Instance->nUIsOpen : 0;
   outcome.inputSummary = hands->Summary();
@@ -471,6 +473,14 @@ void Playtester::PrepareRun() {
     difficulty->SelectDifficulty(options.difficulty);
   }
   StartRunDecisions::Instance->SetDifficultyScore(options.difficulty);
+  // As the settings panel's list of languages does when the player picks one: stored for the next
+  // session too.
+  if (options.language) {
+    if (!SettingsManager::Instance)
+      throw std::runtime_error("--language: the main menu has no settings panel");
+    SettingsManager::Instance->ChangeLanguage(*options.language);
+    SettingsManager::Instance->SetCurrentLanguageLocale();
+  }
   if (options.mode == "endless") {
     if (const auto menu = FindOfType<MainMenuController>()) menu->SelectEndlessMode();
   }

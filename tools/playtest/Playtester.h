@@ -46,6 +46,9 @@ struct PlayOptions {
   std::filesystem::path shots;
   /// How many plays follow one another in the same process, each from the main menu.
   int plays = 1;
+  /// The place in the settings panel's list of languages to choose before the run; none: the
+  /// language stored from before stays.
+  std::optional<int> language;
 };
 
 /// What the merchant offered when the player passed his stall between two maps, whether or not
@@ -101,6 +104,8 @@ struct PlayResult {
   std::string scene;
   /// The tutorial's pages, in the order they were first seen.
   std::vector<std::string> tutorialScreens;
+  /// The code of the language the texts were shown in when the play ended.
+  std::string language;
   /// How the game stood when the play ended: its time scale (0 while paused) and the panels open.
   float timeScale = 1;
   int openPanels = 0;

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "menus/settings/SettingsManager.h"
 
 namespace keepward {
 namespace {
@@ -71,14 +72,14 @@ void Report(const PlayResult& result) {
       "\"endless_seconds\": {:.2f}, \"castle_falls\": {}, \"retried\": {}, \"scene\": \"{}\", "
       "\"tutorial_screens\": {}, \"build\": \"{}\", \"towers_built\": {}, "
       "\"tower_upgrades\": {}, \"skill_casts\": {}, \"shop_offers\": {}, \"time_scale\": {:.2f}, "
-      "\"open_panels\": {}, \"play\": {}, "
+      "\"open_panels\": {}, \"play\": {}, \"language\": \"{}\", "
       "\"rss_mb\": {:.1f}, \"peak_rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}\n",
       result.result, result.map, result.wave, result.errors, result.resumed, result.gameSeconds,
       result.wallSeconds, result.kills, result.endlessSeconds, result.castleFalls, result.retried,
       result.scene, JsonList(result.tutorialScreens), result.build, JsonCounts(result.towersBuilt),
       JsonCounts(result.towerUpgrades), JsonCounts(result.skillCasts),
       JsonShopOffers(result.shopOffers), result.timeScale, result.openPanels, result.play,
-      MemoryMegabytes("VmRSS"), MemoryMegabytes("VmHWM"), result.stateHash);
+      result.language, MemoryMegabytes("VmRSS"), MemoryMegabytes("VmHWM"), result.stateHash);
   std::fflush(stdout);
 }
 
@@ -174,6 +175,23 @@ int main(int argc, char** argv) try {
       ->expected(4);
   app.add_option("--shots", options.shots,
                  "Save a PNG of each screen when first met, and of each map in mid-battle");
+  app.add_option("--language", options.language,
+                 "Choose the language at this place of the settings panel's list (0 English) "
+                 "before the run")
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            const auto& names = keepward::SettingsManager::LanguageNames();
+            int index = -1;
+            if (!CLI::detail::lexical_cast(value, index) || index < 0 ||
+                index >= std::ssize(names)) {
+              return fmt::format(
+                  "{} is not a place in the list of languages, which runs from 0 "
+                  "({}) to {} ({})",
+                  value, names.front(), names.size() - 1, names.back());
+            }
+            return {};
+          },
+          "INDEX"));
   CLI11_PARSE(app, argc, argv);
   return keepward::Run(options, safeArea);
 } catch (const std::exception& error) {

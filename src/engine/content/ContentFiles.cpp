@@ -98,6 +98,21 @@ ContentNode ContentFiles::Parse(std::string_view file) const {
   return std::move(*whole);
 }
 
+std::vector<ContentNode> ContentFiles::ParseEach(std::string_view file) const {
+  const auto found = files.find(file);
+  if (found == files.end()) return {};
+  if (const auto kept = inMemory.find(file); kept != inMemory.end()) {
+    return {ParseText(file, kept->second, found->second.front())};
+  }
+  std::vector<ContentNode> copies;
+  for (const std::filesystem::path& path : found->second) {
+    const auto text = Files::ReadText(path);
+    if (!text) throw ContentError(ContentLocation::StartOf(path), "cannot be read");
+    copies.push_back(ParseText(file, *text, path));
+  }
+  return copies;
+}
+
 void ContentFiles::Add(std::string file, std::string text) {
   files[file] = {file};
   resolved.erase(file);

@@ -21,6 +21,9 @@ class ContentFiles {
   /// Throws a `ContentError` if it is missing or cannot be parsed, or if a table's columns differ
   /// from one folder to the next. CSV goes by the extension.
   ContentNode Parse(std::string_view file) const;
+  /// Each folder's own copy of the file, in the order of the folders; what a folder must hold
+  /// beside what it adds is checked on these. The folder is what the copy's location starts with.
+  std::vector<ContentNode> ParseEach(std::string_view file) const;
 
   /// Adds a file that exists only in memory.
   void Add(std::string file, std::string text);

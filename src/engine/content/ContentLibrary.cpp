@@ -68,7 +68,7 @@ Ref<SceneObject> ContentLibrary::Prototype(const std::string& file) {
   return prototype.get();
 }
 
-std::vector<std::string> ContentLibrary::LoadEverything() {
+std::vector<std::string> ContentLibrary::LoadEverything(bool compareTranslations) {
   std::vector<std::string> problems;
   const auto attempt = [&](std::string_view file, auto&& step) {
     try {
@@ -79,7 +79,11 @@ std::vector<std::string> ContentLibrary::LoadEverything() {
     }
   };
 
-  attempt("strings", [] { LocalizationTables::LoadEverything(); });
+  attempt("strings", [&] {
+    for (std::string& problem : LocalizationTables::LoadEverything(compareTranslations)) {
+      problems.push_back(std::move(problem));
+    }
+  });
   for (const std::string& file : DefinitionStore::AllFiles()) {
     attempt(file, [&] { definitions->Load(file, IsA<Definition>); });
   }

@@ -37,7 +37,10 @@ class ContentLibrary final : public System {
   void AddFile(std::string file, std::string text);
 
   /// Loads and checks everything. Returns the problems found, each as "file:line: message".
-  std::vector<std::string> LoadEverything();
+  /// `compareTranslations` also holds each language's texts against the English ones and the
+  /// fonts installed here (see `LocalizationTables::LoadEverything`). The game starts without
+  /// that: what a language lacks is shown in English.
+  std::vector<std::string> LoadEverything(bool compareTranslations = false);
 
   TypeRegistry& Types() { return *types; }
   ContentFiles& Files() { return files; }

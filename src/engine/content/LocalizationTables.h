@@ -32,8 +32,14 @@ class LocalizationTables {
   /// For code that waits for the tables. They are read on demand, so the wait is over at once.
   static AsyncResult<bool> Initialization();
 
-  /// Reads the tables of every locale, so that a broken one is found.
-  static void LoadEverything();
+  /// Reads the tables of every locale and tells, as "file:line: message", each entry that cannot be
+  /// read. With `compare`, it also compares those of each language with the English ones and tells
+  /// each key that only one of them has, each text whose placeholders or tags differ from the
+  /// English, and each character that no font of the game installed here has. A language that has
+  /// no tables at all is sound: it falls back. A folder laid over the game's that adds English
+  /// texts need not translate them, but where it holds a language's tables, they must have what
+  /// its English ones have.
+  static std::vector<std::string> LoadEverything(bool compare = false);
 };
 
 }  // namespace keepward

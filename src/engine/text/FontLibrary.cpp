@@ -1,9 +1,11 @@
 #include "engine/text/FontLibrary.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/text/RichText.h"
 
@@ -40,9 +42,40 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 float ToEms(int units) { return static_cast<float>(units) / kUnitsPerEm; }
 
+// The title's families hold the body's.
+constexpr const char* kTitleFamilies = "Vollkorn,Lato,WenQuanYi Micro Hei,Loma";
+constexpr const char* kBodyFamilies = "Lato,WenQuanYi Micro Hei,Loma";
+
 const char* Families(Typeface typeface) {
-  return typeface == Typeface::Title ? "Vollkorn,Lato,WenQuanYi Micro Hei,Loma"
-                                     : "Lato,WenQuanYi Micro Hei,Loma";
+  return typeface == Typeface::Title ? kTitleFamilies : kBodyFamilies;
+}
+
+/// The characters of every installed font of the title's and the body's families together.
+const FcCharSet& Coverage() {
+  static FcCharSet* const coverage = [] {
+    FcCharSet* all = FcCharSetCreate();
+    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_CHARSET, nullptr));
+    const std::string families = kTitleFamilies;
+    for (std::size_t begin = 0; begin < families.size();) {
+      const std::size_t end = std::min(families.find(',', begin), families.size());
+      const std::string family = families.substr(begin, end - begin);
+      begin = end + 1;
+      // Listing, unlike matching, never puts some other font in place of a family that is missing.
+      const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+      FcPatternAddString(pattern.get(), FC_FAMILY,
+                         reinterpret_cast<const FcChar8*>(family.c_str()));
+      const Owned<FcFontSet, FcFontSetDestroy> fonts(
+          FcFontList(nullptr, pattern.get(), wanted.get()));
+      for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcCharSet* characters = nullptr;
+        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch) {
+          FcCharSetMerge(all, characters, nullptr);
+        }
+      }
+    }
+    return all;
+  }();
+  return *coverage;
 }
 
 float LineHeightFor(const std::string& text) {
@@ -149,6 +182,26 @@ FontLibrary::FontLibrary() : fonts(std::make_unique<Fonts>()) {
 }
 
 FontLibrary::~FontLibrary() = default;
+
+std::vector<char32_t> FontLibrary::Uncovered(std::string_view text) {
+  static std::mutex reading;
+  const std::scoped_lock lock(reading);
+  const Owned<gchar, g_free> valid(
+      g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  std::vector<char32_t> lacking;
+  for (const char* at = valid.get(); *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    // Nothing is drawn for these, so no font needs them.
+    if (g_unichar_isspace(character) || g_unichar_iscntrl(character) ||
+        g_unichar_type(character) == G_UNICODE_FORMAT) {
+      continue;
+    }
+    if (!FcCharSetHasChar(&Coverage(), character) && !std::ranges::count(lacking, character)) {
+      lacking.push_back(character);
+    }
+  }
+  return lacking;
+}
 
 ShapedText FontLibrary::Shape(const ShapingRequest& request) {
   const Owned<gchar, g_free> valid(

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/ShapedText.h"
@@ -45,6 +46,10 @@ class FontLibrary {
  public:
   FontLibrary();
   ~FontLibrary();
+
+  /// The characters of `text` that none of the game's fonts has, each once, in the order met.
+  /// Spaces and other characters that are never drawn are left out.
+  static std::vector<char32_t> Uncovered(std::string_view text);
 
   ShapedText Shape(const ShapingRequest& request);
   GlyphBitmap Paint(const GlyphRequest& request) const;

@@ -37,6 +37,8 @@ void DifficultyUI::Initialise() {
     });
   }
   SetDifficultyScoreText(false);
+  // The summary's label is a copy, so it is copied again in another language.
+  LocalizationTables::OnLocaleChanged().Subscribe(this, &DifficultyUI::UpdateDifficultyButton);
   HideUI();
 }
 
