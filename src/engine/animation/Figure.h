@@ -51,6 +51,7 @@ class Figure {
   std::string initialSkin;
 
  private:
+  /// What a slot shows now, and the material it is drawn with.
   struct Worn {
     std::shared_ptr<const Attachment> attachment;
     Ref<Material> material;

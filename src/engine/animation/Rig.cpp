@@ -5,6 +5,7 @@
 namespace keepward {
 namespace {
 
+/// Where a clip puts one bone at one moment, and how opaque.
 struct BonePose {
   Displacement displacement;
   float alpha = 1;

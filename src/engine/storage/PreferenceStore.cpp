@@ -12,6 +12,8 @@ namespace {
 constexpr float kWriteDelay = 1;
 constexpr float kRetryDelay = 30;
 
+/// The preferences file of the data folder, read once and written at the end of a frame that
+/// changed it.
 class Preferences final : public System {
  public:
   Preferences() : System({Phase::EndOfFrame}) {
