@@ -1,4 +1,4 @@
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 
 #include "engine/platform/Failure.h"
 

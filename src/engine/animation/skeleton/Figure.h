@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 

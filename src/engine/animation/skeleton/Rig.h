@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Skeleton.h"
-#include "engine/animation/Skin.h"
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/animation/skeleton/Skin.h"
 #include "engine/math/Affine.h"
 
 namespace keepward {
