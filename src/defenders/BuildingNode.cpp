@@ -13,7 +13,7 @@
 #include "defenders/data/TowerUpgradeSO.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Find.h"

@@ -10,7 +10,7 @@
 #include "defenders/ManualMover.h"
 #include "defenders/data/WeaponSO.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/graphics/OutlineHighlight.h"
 #include "engine/platform/Failure.h"
 #include "engine/storage/SaveStore.h"

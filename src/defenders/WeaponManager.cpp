@@ -7,7 +7,7 @@
 #include "defenders/HeroAttack.h"
 #include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/WeaponListSO.h"
-#include "engine/animation/GearEquipper.h"
+#include "engine/animation/skeleton/GearEquipper.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/OutlineHighlight.h"
 #include "engine/scene/Find.h"

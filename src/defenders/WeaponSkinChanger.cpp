@@ -2,8 +2,8 @@
 
 #include "core/util/CustomDebug.h"
 #include "defenders/data/HeroSO.h"
-#include "engine/animation/SkeletonGraphic.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 
 namespace keepward {
 namespace {

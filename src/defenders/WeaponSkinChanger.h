@@ -2,7 +2,7 @@
 
 #include "core/types/Hero.h"
 #include "core/types/WeaponType.h"
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Component.h"
 

@@ -11,7 +11,7 @@
 #include "enemies/attacks/ShowAttackTrajectory.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/scene/World.h"
 #include "menus/feedback/UnitEventsFeedbacks.h"
 

@@ -2,7 +2,7 @@
 #include "defenders/TowerAttack.h"
 #include "defenders/TowerUpgradesCollection.h"
 #include "defenders/TowersTest.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
 
 namespace keepward {

@@ -2,7 +2,7 @@
 
 #include "core/types/WeaponType.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/Fields.h"
 #include "engine/graphics/DrawList.h"
 #include "support/WorldTest.h"

@@ -12,7 +12,7 @@
 #include "defenders/HeroExperience.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "run/PhaseTransitionsManager.h"
 #include "support/GameSceneTest.h"
 #include "support/WorldTest.h"

@@ -6,7 +6,7 @@
 #include "enemies/BossManager.h"
 #include "enemies/EnemyTest.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 
 namespace keepward {
 namespace {

@@ -58,7 +58,7 @@
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"

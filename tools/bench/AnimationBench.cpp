@@ -2,7 +2,7 @@
 
 #include "app/GamePlatform.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/platform/Random.h"

@@ -2,9 +2,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/DamageNumberPool.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "engine/animation/GearEquipper.h"
-#include "engine/animation/SkeletonGraphic.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/GearEquipper.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace keepward {

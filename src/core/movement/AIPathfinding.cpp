@@ -6,19 +6,19 @@ void AIPathfinding::StartPathFinding(Vec2 point) {
   SetDestination(point);
   SetStopped(false);
   SearchPath();
-  OnSetNewTarget.Raise({Normalized(point - SimulatedPosition())});
+  OnSetNewTarget.Raise({Normalized(point - Position())});
 }
 
 void AIPathfinding::CancelPathFinding() {
   SetStopped(true);
-  SetDestination(SimulatedPosition());
+  SetDestination(Position());
   CancelPath();
-  OnArriveToTarget.Raise({SimulatedPosition()});
+  OnArriveToTarget.Raise({Position()});
 }
 
 Vec2 AIPathfinding::GetFeetPosition() const {
   constexpr float kFeetRise = 0.6f;
-  return DrivesPosition() ? Position() + Vec2(0, kFeetRise * Radius()) : SimulatedPosition();
+  return Position() + Vec2(0, kFeetRise * Radius());
 }
 
 }  // namespace keepward

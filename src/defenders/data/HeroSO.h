@@ -4,7 +4,7 @@
 
 #include "core/stats/IBaseStatsHolder.h"
 #include "core/types/Hero.h"
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 #include "engine/content/Definition.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Sprite.h"

@@ -7,7 +7,7 @@
 #include "core/stats/IStatsModifier.h"
 #include "core/types/Rarity.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/GearEquipper.h"
+#include "engine/animation/skeleton/GearEquipper.h"
 #include "engine/content/Definition.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Material.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Keys.h"
-#include "engine/animation/Skeleton.h"
+#include "engine/animation/skeleton/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 
 namespace keepward {

@@ -13,6 +13,7 @@ struct StateMachine {
   static constexpr int kNone = -1;
 
   enum class Kind { Trigger, Bool, Float };
+  /// A value that conditions test and states may play faster by.
   struct Parameter {
     std::string name;
     Kind kind = Kind::Float;
@@ -24,6 +25,7 @@ struct StateMachine {
     bool above = true;
     float threshold = 0.5f;
   };
+  /// A way out of a state, taken once all its conditions hold.
   struct Transition {
     int to = kNone;
     std::vector<Condition> conditions;
@@ -31,6 +33,7 @@ struct StateMachine {
     float exitTime = 0;
     float fade = 0;
   };
+  /// A clip with its speed, and the ways out of it.
   struct State {
     std::string name;
     Ref<AnimationClip> clip;
@@ -60,6 +63,7 @@ class AnimatorController final : public Definition {
   void OnLoaded() override;
 
  private:
+  /// A state as the controller's file writes it.
   struct StateEntry {
     Ref<AnimationClip> clip;
     float speed = 1;
@@ -68,6 +72,7 @@ class AnimatorController final : public Definition {
 
     DESIGNER_FIELDS(StateEntry, clip, speed, speedFrom)
   };
+  /// A transition as the file writes it, with its conditions still in words.
   struct TransitionEntry {
     /// None means any state but the one it leads to.
     std::vector<std::string> from;

@@ -1,6 +1,6 @@
 #include "engine/animation/Appearance.h"
 
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Failure.h"
 #include "engine/ui/CanvasGroup.h"

@@ -57,6 +57,7 @@ class Tweener final : public System {
   static void Stop(Ref<Object> target);
 
  private:
+  /// Tweens that play one after another, on one clock.
   struct Sequence {
     bool IsOver() const { return current >= tweens.size() || !tweens[current].target; }
     bool IsChanging(const Ref<Object>& target) const;

@@ -29,6 +29,7 @@ class AudioClip {
  private:
   friend class AudioSystem;
 
+  /// The sound file behind a clip, shared by all copies of it.
   struct Sound {
     std::string name;
     std::filesystem::path file;

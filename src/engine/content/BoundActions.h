@@ -25,6 +25,7 @@ class BoundActions {
   void Invoke() const;
 
  private:
+  /// One action: what it calls, on what, and with which object.
   struct Call {
     Ref<Object> target;
     std::function<void(Object&, const Ref<SceneObject>& argument)> make;

@@ -26,6 +26,7 @@ class YamlBuilder final : public YAML::EventHandler {
   ContentNode result;
 
  private:
+  /// A map or list that is still being read, with the keys it has seen.
   struct Open {
     ContentNode node;
     YAML::anchor_t anchor;
@@ -93,6 +94,7 @@ class YamlBuilder final : public YAML::EventHandler {
   std::map<YAML::anchor_t, ContentNode> anchors;
 };
 
+/// Gathers the cells that the CSV reader hands over into rows of nodes.
 struct CsvBuilder {
   static void OnCell(void* text, size_t size, void* self) {
     auto& builder = *static_cast<CsvBuilder*>(self);

@@ -26,6 +26,7 @@ class DefinitionStore {
   void Reindex() { filesByStem.clear(); }
 
  private:
+  /// A definition of one file, made when first asked for and read only once.
   struct Entry {
     std::unique_ptr<Definition> definition;
     bool read = false;

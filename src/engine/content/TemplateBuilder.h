@@ -12,6 +12,7 @@ class TemplateBuilder {
                                             bool isScene);
 
  private:
+  /// A component whose fields wait until every object exists, so that paths can find them.
   struct Unread {
     ComponentBase* component;
     const TypeRegistry::Type* type;

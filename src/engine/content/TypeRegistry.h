@@ -24,6 +24,7 @@ struct NamedAction {
 /// The components, definitions and actions that content may name, under their C++ names.
 class TypeRegistry {
  public:
+  /// How to make, read and copy one class that content may name.
   struct Type {
     std::string name;
     std::unique_ptr<ComponentBase> (*createComponent)() = nullptr;

@@ -16,6 +16,7 @@ class ActionSheet;
 /// it is destroyed.
 class ActionSet final : public Object {
  public:
+  /// Where a binding sits: its action, and its index among that action's bindings.
   struct BindingPlace {
     Ref<MappedAction> action;
     int index;

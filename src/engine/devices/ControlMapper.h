@@ -44,6 +44,7 @@ class ControlMapper final : public System {
  private:
   friend class MappedAction;
 
+  /// A rebinding under way: the best control heard so far, and when it is decided.
   struct Rebinding {
     RebindRequest request;
     std::string bestPath = {};

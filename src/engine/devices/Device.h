@@ -37,6 +37,7 @@ class Device final : public Object {
  private:
   friend class Devices;
 
+  /// One control's value, and what happened to it in this frame.
   struct ControlState {
     Vec2 value{};
     bool pressed = false;

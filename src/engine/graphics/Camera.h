@@ -52,6 +52,7 @@ class Camera final : public Component {
   float shakeMultiplier = 1;
 
  private:
+  /// One shake, which dies away over its seconds.
   struct Jolt {
     float start = 0;
     float amplitude = 0;

@@ -29,6 +29,7 @@ class FrameMemory {
   void Forget() { kept.clear(); }
 
  private:
+  /// All that a view painted last time that could change its picture.
   struct Kept {
     Painter::Surface surface;
     std::optional<Color> clear;

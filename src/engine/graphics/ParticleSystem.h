@@ -47,6 +47,7 @@ class ParticleSystem final : public Renderer {
  private:
   friend class ParticleClock;
 
+  /// One particle, from its birth until its lifetime runs out.
   struct Particle {
     Vec2 position{0};
     Vec2 velocity{0};

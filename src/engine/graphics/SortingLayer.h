@@ -2,7 +2,6 @@
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
-#include <string_view>
 
 namespace keepward {
 
@@ -18,8 +17,5 @@ enum class SortingLayer : std::uint8_t {
 };
 BOOST_DESCRIBE_ENUM(SortingLayer, Background, Ground, GroundEffects, Default, ParticlesLayer,
                     Foreground, Interface)
-
-/// Throws if there is none of that name.
-SortingLayer SortingLayerNamed(std::string_view name);
 
 }  // namespace keepward

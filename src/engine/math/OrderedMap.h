@@ -52,6 +52,7 @@ class OrderedMap {
   bool operator==(const OrderedMap&) const = default;
 
  private:
+  /// Tells whether an entry has the key.
   struct HasKey {
     const Key& key;
     bool operator()(const value_type& entry) const { return entry.first == key; }

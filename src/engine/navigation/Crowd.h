@@ -20,6 +20,7 @@ class Crowd {
   Vec2 PressureOn(int member, Vec2 heading) const;
 
  private:
+  /// An agent as the crowd sees it, numbered in the order it was added.
   struct Member {
     Vec2 position;
     float radius;

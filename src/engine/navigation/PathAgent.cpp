@@ -18,7 +18,7 @@ constexpr float kStandstill = 0.01f;
 
 void PathAgent::OnEnable() {
   rules = TravelRules(walkableTags, tagCosts);
-  simulatedPosition = Position();
+  lastPosition = Position();
   World::Get<Navigator>().Enlist(*this);
   if (wantsPath) Replan();
 }
@@ -54,11 +54,6 @@ void PathAgent::CancelPath() {
   follower.Stop();
 }
 
-void PathAgent::SetDrivesPosition(bool value) {
-  if (drivesPosition) simulatedPosition = Position();
-  drivesPosition = value;
-}
-
 void PathAgent::Replan() {
   wantsPath |= follower.HasPath();
   if (wantsPath && IsActiveAndEnabled()) World::Get<Navigator>().RequestPath(*this);
@@ -72,8 +67,7 @@ void PathAgent::Plan(PathSearch& search, const NodeGrid& grid) {
 }
 
 void PathAgent::NoticeOutsideMove() {
-  if (!drivesPosition) return;
-  const Vec2 moved = Position() - std::exchange(simulatedPosition, Position());
+  const Vec2 moved = Position() - std::exchange(lastPosition, Position());
   if (SquaredLength(moved) <= kJump * kJump) return;
   Replan();
   follower.Stop();
@@ -86,8 +80,8 @@ void PathAgent::Move(const NodeGrid& grid, Vec2 pressure, float deltaTime) {
   const bool arrived = IsWalking() && Walk(feet, terrain, pressure, deltaTime);
   if (IsPulled()) Drift(feet, terrain, pressure, deltaTime);
 
-  simulatedPosition = SimulatedPosition() + (feet - start);
-  if (drivesPosition) Owner().SetPosition(simulatedPosition);
+  lastPosition = Position() + (feet - start);
+  Owner().SetPosition(lastPosition);
   if (arrived) {
     CancelPath();
     OnTargetReached();

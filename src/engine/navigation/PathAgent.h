@@ -36,13 +36,8 @@ class PathAgent : public Component {
   /// goes would flicker.
   Vec2 Velocity() const { return Stride() + drift; }
 
-  /// When false, only the simulated position moves and the object stays where it is.
-  bool DrivesPosition() const { return drivesPosition; }
-  void SetDrivesPosition(bool value);
-  Vec2 SimulatedPosition() const { return drivesPosition ? Position() : simulatedPosition; }
-
   /// The point that walks the path and has to reach its end.
-  virtual Vec2 GetFeetPosition() const { return SimulatedPosition(); }
+  virtual Vec2 GetFeetPosition() const { return Position(); }
 
  protected:
   /// Once for each path, at its end: the destination, or as near as the agent can get.
@@ -73,7 +68,6 @@ class PathAgent : public Component {
   float endReachedDistance = 0.05f;
   float drag = 8;
   bool avoidsOthers = true;
-  bool drivesPosition = true;
   std::vector<int> walkableTags;
   std::vector<float> tagCosts;
 
@@ -82,8 +76,8 @@ class PathAgent : public Component {
   Vec2 destination{0};
   Vec2 goal{0};  // The destination as of the last `SearchPath`.
   Vec2 gravity{0};
-  Vec2 drift{0};              // The velocity that gravity has built up.
-  Vec2 simulatedPosition{0};  // While it drives the object: where it last left it.
+  Vec2 drift{0};         // The velocity that gravity has built up.
+  Vec2 lastPosition{0};  // Where it last left its object.
   float timeSincePlan = 0;
   bool stopped = false;
   bool wantsPath = false;
@@ -91,7 +85,7 @@ class PathAgent : public Component {
   bool enlisted = false;
 
   DESIGNER_FIELDS(PathAgent, maxSpeed, radius, turnTime, slowdownDistance, endReachedDistance, drag,
-                  avoidsOthers, drivesPosition, walkableTags, tagCosts)
+                  avoidsOthers, walkableTags, tagCosts)
 };
 
 }  // namespace keepward

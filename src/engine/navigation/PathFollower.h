@@ -10,6 +10,7 @@ namespace keepward {
 /// on dearer ground than the leg it is on was planned over.
 class PathFollower {
  public:
+  /// How an agent walks: its speed, how quickly it turns and brakes, and when it is there.
   struct Gait {
     float speed = 0;
     float turnTime = 0;

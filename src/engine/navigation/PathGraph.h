@@ -39,6 +39,7 @@ class PathGraph final : public Component {
  private:
   friend class Navigator;
 
+  /// Work that waits for the agents' next move, and is dropped if its owner is gone.
   struct WorkItem {
     Ref<Object> owner;
     std::function<void()> work;

@@ -25,12 +25,14 @@ class PathSearch {
   int64_t NodesExamined() const { return nodesExamined; }
 
  private:
+  /// What a search knows of one node.
   struct Visit {
     uint32_t search = 0;  // The rest is stale unless this is the present search.
     float cost = 0;
     uint8_t arrivedBy = 0;
     bool closed = false;
   };
+  /// A node on the open list, by its estimated cost.
   struct Candidate {
     float estimate;
     int index;

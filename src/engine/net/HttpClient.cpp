@@ -20,6 +20,7 @@ constexpr size_t kLongestBody = 64 * 1024;
 /// How long the worker sleeps when nothing wakes it; only a bound, never a delay.
 constexpr int kIdleWaitMs = 1000;
 
+/// Starts libcurl once, at the first request, and ends it when the process exits.
 struct GlobalCurl {
   GlobalCurl() {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Failure("libcurl cannot start");
@@ -39,12 +40,14 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 /// The thread that owns every libcurl handle. The main thread only hands it requests and takes
 /// its answers, each under the lock for a moment.
 struct HttpClient::Worker {
+  /// A request as the main thread hands it over.
   struct Request {
     uint64_t id = 0;
     std::string url;
     std::string body;
     long timeoutMs = 0;
   };
+  /// A request in flight, with the answer received so far.
   struct Transfer {
     Request request;
     CURL* easy = nullptr;

@@ -86,6 +86,7 @@ bool BoundsIndex::Query(const Rect& area, const Visitor& visit) const {
 }
 
 bool BoundsIndex::QueryTree(const Rect& area, const Visitor& visit) const {
+  /// Hands each collider that the tree finds to `visit`, until it says stop.
   struct Callback {
     const b2DynamicTree& tree;
     const Visitor& visit;

@@ -39,6 +39,7 @@ class BoundsIndex {
   bool Query(const Rect& area, const Visitor& visit) const;
 
  private:
+  /// A small collider in a cell of the grid, with its bounds.
   struct Item {
     Rect bounds;
     Collider* collider;

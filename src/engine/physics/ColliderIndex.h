@@ -28,6 +28,7 @@ class ColliderIndex final : public System {
   static void Sort(std::span<Ref<Collider>> colliders);
 
  private:
+  /// The colliders on one layer.
   struct LayerIndex {
     Layer layer;
     BoundsIndex bounds;

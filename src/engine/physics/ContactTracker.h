@@ -30,12 +30,14 @@ class ContactTracker final : public System {
 
     bool Lasts() const { return collider && collider->listing.activation == activation; }
   };
+  /// A collider whose listener wants its contacts, and what it touched at the last step.
   struct Watcher {
     Presence self;
     Ref<SceneObject> listener;
     std::optional<Vec2> lastCenter;
     std::vector<uint64_t> touching;  // Activations, in ascending order.
   };
+  /// A contact found in a step, delivered with the others, the nearest first.
   struct Notice {
     Presence self;
     Presence other;

@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kMaxHullPoints = 8;
 constexpr float kTolerance = 1e-5f;
 
+/// How far apart two shapes are, and the point of the first that is nearest to the second.
 struct Gap {
   float distance;
   Vec2 nearestOnFirst;

@@ -44,7 +44,6 @@ class AnalyticsEvents final : public System {
 
   /// Reads its user id, or makes one. False without a data folder, where nothing can be kept.
   bool Initialize();
-  bool IsInitialized() const { return initialized; }
   /// Until then, events are let go unrecorded.
   void StartDataCollection() { collecting = true; }
 

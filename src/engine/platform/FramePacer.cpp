@@ -14,6 +14,7 @@ constexpr double kJitter = 0.3;
 /// The share of the unspent time handed back in each frame, which keeps game time true.
 constexpr double kCatchUp = 0.05;
 
+/// How long a frame should take, and the least it may.
 struct Beat {
   double expected;
   double shortest;

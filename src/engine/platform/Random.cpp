@@ -9,6 +9,7 @@
 namespace keepward {
 namespace {
 
+/// The world's two random sources, both seeded from the platform.
 struct RandomSources final : System {
   RandomGenerator game{World::Current().GetPlatform().seed};
   RandomGenerator cosmetic{~World::Current().GetPlatform().seed};

@@ -5,6 +5,7 @@
 namespace keepward {
 namespace {
 
+/// The screen's size and safe area, as last set; a full HD screen until then.
 struct Surface final : System {
   Vec2Int size{1920, 1080};
   Rect safeArea{Vec2(0), Vec2(size)};

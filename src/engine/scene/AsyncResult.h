@@ -25,6 +25,7 @@ class AsyncResult {
   }
 
  private:
+  /// Shared by all copies of a result, so that the one who finishes it reaches all who wait.
   struct State {
     std::optional<T> value;
     float progress = 0;

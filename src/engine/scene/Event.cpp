@@ -6,7 +6,9 @@
 
 namespace keepward {
 
+/// The listeners of one event, in the order they subscribed.
 struct EventBase::Subscriptions {
+  /// One subscription.
   struct Entry {
     ObjectId listener;
     MethodKey key;

@@ -17,12 +17,7 @@ void Gather(const std::vector<Ref<SceneObject>>& objects, Inactive inactive,
 }  // namespace
 
 Ref<SceneObject> FindWithTag(std::string_view tag, Inactive inactive) {
-  const auto found = World::Get<ObjectIndex>().Tagged(tag, inactive, 1);
-  return found.empty() ? nullptr : found.front();
-}
-
-std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag, Inactive inactive) {
-  return World::Get<ObjectIndex>().Tagged(tag, inactive, SIZE_MAX);
+  return World::Get<ObjectIndex>().FirstTagged(tag, inactive);
 }
 
 Ref<SceneObject> FindByName(std::string_view path, Inactive inactive) {

@@ -26,8 +26,6 @@ std::vector<Ref<T>> FindAllOfType(Inactive inactive = Inactive::Skip) {
 }
 
 Ref<SceneObject> FindWithTag(std::string_view tag, Inactive inactive = Inactive::Skip);
-std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag,
-                                             Inactive inactive = Inactive::Skip);
 
 /// An object at any depth by its name, or by an "a/b" path that starts at any depth. Unlike the
 /// searches above, it walks the scenes.

@@ -23,17 +23,20 @@ class Lifecycle final : public System {
   static void NotifyQuit();
 
  private:
+  /// A component, by the order in which it was created.
   struct Entry {
     uint64_t serial;
     Ref<ComponentBase> component;
     bool operator<(const Entry& other) const { return serial < other.serial; }
   };
+  /// The components that one callback is due to, and those that join them before it next runs.
   struct TickList {
     uint8_t tick;
     void (ComponentBase::*callback)();
     std::vector<Entry> entries;
     std::vector<Entry> joining;
   };
+  /// An object whose destruction waits for its time.
   struct Delayed {
     Ref<SceneObject> object;
     float when;

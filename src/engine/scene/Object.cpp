@@ -8,6 +8,7 @@
 namespace keepward {
 namespace {
 
+/// The generation of each slot, and the slots that are free again.
 struct Slots {
   std::vector<uint32_t> generations{0};  // Slot 0 stands for nothing.
   std::vector<uint32_t> vacant;

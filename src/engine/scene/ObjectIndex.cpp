@@ -89,16 +89,13 @@ std::vector<ComponentBase*> ObjectIndex::All(ClassTest isWanted, Inactive inacti
   return found;
 }
 
-std::vector<Ref<SceneObject>> ObjectIndex::Tagged(std::string_view tag, Inactive inactive,
-                                                  size_t most) const {
-  std::vector<Ref<SceneObject>> found;
+Ref<SceneObject> ObjectIndex::FirstTagged(std::string_view tag, Inactive inactive) const {
   const auto members = byTag.find(tag);
-  if (members == byTag.end()) return found;
+  if (members == byTag.end()) return nullptr;
   for (const auto& [serial, object] : members->second) {
-    if (Counts(*object, inactive)) found.emplace_back(object);
-    if (found.size() == most) break;
+    if (Counts(*object, inactive)) return object;
   }
-  return found;
+  return nullptr;
 }
 
 }  // namespace keepward

@@ -24,7 +24,8 @@ class ObjectIndex final : public System {
   /// `isWanted` is asked about one component of each class.
   ComponentBase* First(ClassTest isWanted, Inactive inactive) const;
   std::vector<ComponentBase*> All(ClassTest isWanted, Inactive inactive) const;
-  std::vector<Ref<SceneObject>> Tagged(std::string_view tag, Inactive inactive, size_t most) const;
+  /// The oldest object with that tag.
+  Ref<SceneObject> FirstTagged(std::string_view tag, Inactive inactive) const;
 
  private:
   std::vector<std::map<uint64_t, ComponentBase*>> byClass;

@@ -71,6 +71,7 @@ Ref(T*) -> Ref<T>;
 
 }  // namespace keepward
 
+/// Lets a `Ref` key an unordered container.
 template <class T>
 struct std::hash<keepward::Ref<T>> {
   size_t operator()(const keepward::Ref<T>& ref) const { return ref.Handle().slot; }

@@ -63,18 +63,22 @@ class [[nodiscard]] Routine {
     if (frame) frame.destroy();
   }
 
+  /// What each running routine keeps beside its frame: its task, and the exception that ended it.
   class promise_type {
+    /// What a routine waits on; it pauses unless that is ready already.
     struct Pause {
       bool ready = false;
       bool await_ready() const { return ready; }
       void await_suspend(Frame) const {}
       void await_resume() const {}
     };
+    /// Waits on an `AsyncResult`, and gives its value.
     template <class T>
     struct PauseForResult : Pause {
       AsyncResult<T> result;
       T await_resume() const { return result.Value(); }
     };
+    /// Waits on a routine run as part of this one, and passes on its exception.
     struct PauseForInner : Pause {
       Frame inner;
       void await_resume() const {

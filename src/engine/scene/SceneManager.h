@@ -45,11 +45,13 @@ class SceneManager final : public System {
   friend class SceneObject;
   friend class World;
 
+  /// A scene asked for, loaded with the other changes at the end of the frame.
   struct PendingLoad {
     std::string name;
     AsyncResult<Ref<Scene>> result;
     bool prepared = false;
   };
+  /// A scene to be unloaded with the other changes at the end of the frame.
   struct PendingUnload {
     std::string name;
     AsyncResult<bool> result;

@@ -28,6 +28,7 @@ class Time {
   friend class World;
   friend class RoutineScheduler;
 
+  /// The clocks of the world, as of this frame or fixed step.
   struct Clock {
     double now;
     double realNow;

@@ -54,6 +54,7 @@ class World {
   Event<> OnQuit;
 
  private:
+  /// A system, and the slot that `Get` finds it in, cleared when it goes.
   struct Installed {
     std::unique_ptr<System> system;
     System** slot;

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using WriteStep = Files::WriteStep;
 
+/// A test's wish to fail some steps of writing a file.
 struct Faults final : System {
   std::function<bool(WriteStep)> shouldFail;
 };

@@ -34,6 +34,7 @@ Json Import(const Library& source) {
   return {};
 }
 
+/// Turns a value into the JSON library's own, for writing.
 struct Export {
   template <class Scalar>
   Library operator()(const Scalar& scalar) const {

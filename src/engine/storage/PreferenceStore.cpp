@@ -12,6 +12,8 @@ namespace {
 constexpr float kWriteDelay = 1;
 constexpr float kRetryDelay = 30;
 
+/// The preferences file of the data folder, with a copy of its last good state. It is read once,
+/// and written a second after a change, or when the game pauses or quits.
 class Preferences final : public System {
  public:
   Preferences() : System({Phase::EndOfFrame}) {

@@ -8,6 +8,7 @@
 namespace keepward {
 namespace {
 
+/// The save files read so far, and the one that reads and writes go to.
 struct SaveCaches final : System {
   std::map<std::filesystem::path, KeyValueFile> byPath;
   KeyValueFile scratch;

@@ -18,6 +18,7 @@ class GlyphAtlas {
   static constexpr int kPagesKept = 4;
   static constexpr int kMostPages = 8;
 
+  /// Where one glyph lies in the atlas.
   struct Entry {
     const Texture* page = nullptr;  ///< Null if there was no room.
     Rect uv;
@@ -32,6 +33,7 @@ class GlyphAtlas {
   int PageCount() const { return static_cast<int>(pages.size()); }
 
  private:
+  /// Hashes a glyph request by all it asks for.
   struct RequestHash {
     std::size_t operator()(const GlyphRequest& request) const;
   };

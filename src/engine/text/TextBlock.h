@@ -63,6 +63,7 @@ class TextBlock {
 
  private:
   using Shaping = std::shared_ptr<const ShapedText>;
+  /// The text shaped and placed for one width, with the size it was fitted at.
   struct Result {
     Shaping shaped;
     float fontSize = 0;

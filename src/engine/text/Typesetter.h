@@ -19,6 +19,7 @@ class Typesetter final : public System {
   GlyphAtlas& Atlas() { return atlas; }
 
  private:
+  /// Hashes a shaping request by all it asks for.
   struct RequestHash {
     std::size_t operator()(const ShapingRequest& request) const;
   };

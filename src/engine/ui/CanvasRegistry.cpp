@@ -21,6 +21,7 @@ std::vector<Ref<Graphic>> CanvasRegistry::GraphicsAt(Vec2 screenPoint) const {
   const bool inView = camera && camera->PixelViewport().Contains(screenPoint);
   const Vec2 worldPoint = inView ? camera->ScreenToWorld(screenPoint) : Vec2(0);
 
+  /// A canvas and what the pointer hits on it.
   struct Struck {
     const Canvas* canvas;
     std::vector<Ref<Graphic>> hits;

@@ -85,7 +85,7 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenHeight) {
   EXPECT_THAT(Shoot().AtWorld({0, 0}), IsColor(kRed));
   green->sortingOrder = 1;
   EXPECT_THAT(Shoot().AtWorld({0, 0}), IsColor(kGreen));
-  red->sortingLayer = SortingLayerNamed("ParticlesLayer");
+  red->sortingLayer = SortingLayer::ParticlesLayer;
   EXPECT_THAT(Shoot().AtWorld({0, 0}), IsColor(kRed));
 }
 

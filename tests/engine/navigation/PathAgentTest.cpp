@@ -107,7 +107,7 @@ TEST_F(PathAgentTest, WalksStraightOnceThereIsNoGraph) {
   EXPECT_LT(Distance(walker->Position(), {30, 0}), 0.06f);
 }
 
-TEST_F(PathAgentTest, StandsWhileStoppedOrSwitchedOffAndCanWalkWithoutItsObject) {
+TEST_F(PathAgentTest, StandsWhileStoppedOrSwitchedOff) {
   const auto walker = AddWalker({0, 0});
   walker->GoTo({1, 0});
   walker->SetStopped(true);
@@ -118,10 +118,8 @@ TEST_F(PathAgentTest, StandsWhileStoppedOrSwitchedOffAndCanWalkWithoutItsObject)
   EXPECT_EQ(walker->Position(), Vec2(0));
 
   walker->SetEnabled(true);
-  walker->SetDrivesPosition(false);
   ASSERT_TRUE(RunUntil([&] { return walker->arrivals == 1; }));
-  EXPECT_NEAR(walker->SimulatedPosition().x, 1, 0.06f);
-  EXPECT_EQ(walker->Position(), Vec2(0));
+  EXPECT_NEAR(walker->Position().x, 1, 0.06f);
 }
 
 TEST_F(PathAgentTest, GravityDragsAStandingAgentAsFarAsAnObstacle) {

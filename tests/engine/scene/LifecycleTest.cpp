@@ -75,7 +75,8 @@ TEST_F(LifecycleTest, WholeSceneCanBeFoundFromTheFirstWake) {
   Witness::hook = [&](Witness&, std::string_view what) {
     if (what != "wake" || !counts.empty()) return;
     counts = {FindAllOfType<Witness>().size(), FindAllOfType<Component>(Inactive::Include).size(),
-              FindAllWithTag("Last").size(), FindAllWithTag("Last", Inactive::Include).size()};
+              size_t(bool(FindWithTag("Last"))),
+              size_t(bool(FindWithTag("Last", Inactive::Include)))};
     EXPECT_TRUE(FindByName("A/B"));
   };
   LoadScene("Pair");

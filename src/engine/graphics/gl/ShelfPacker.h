@@ -8,6 +8,7 @@ namespace keepward {
 /// Hands out room on a stack of square pages, in rows of similar height.
 class ShelfPacker {
  public:
+  /// Where a rectangle was put: its page, and its corner at the least x and y.
   struct Spot {
     int page = 0;
     int x = 0;
@@ -20,6 +21,7 @@ class ShelfPacker {
   std::optional<Spot> Take(int width, int height);
 
  private:
+  /// A row of rectangles as tall as the tallest of them, filled from the left.
   struct Shelf {
     Spot next;
     int height = 0;

@@ -27,7 +27,7 @@ Vec2 HeldVector(const Devices& devices) {
                 button(GamepadButton::DpadUp) - button(GamepadButton::DpadDown));
   }
   for (const Ref<Device>& joystick : devices.AllOf(DeviceKind::Joystick)) {
-    // An on-screen stick walks the hero, not the menus.
+    // An on-screen stick is for playing, not for the menus.
     if (joystick->IsNative()) sum += joystick->Value(controls::kJoystickStick);
   }
   return sum;

@@ -19,7 +19,6 @@ class GridLayout : public LayoutGroup {
   Vec2 CellSize() const { return cellSize; }
   void SetCellSize(Vec2 value) { SetLayoutField(cellSize, value); }
   Vec2 Spacing() const { return spacing; }
-  void SetSpacing(Vec2 value) { SetLayoutField(spacing, value); }
   void SetOrder(Order value) { SetLayoutField(order, value); }
   /// At least 1.
   int ConstraintCount() const { return std::max(constraintCount, 1); }

@@ -12,7 +12,6 @@ class LineLayout : public LayoutGroup {
   void Arrange(LayoutAxis axis) override;
 
   float Spacing() const { return spacing; }
-  void SetSpacing(float value) { SetLayoutField(spacing, value); }
 
  protected:
   explicit LineLayout(LayoutAxis direction) : direction(direction) {}

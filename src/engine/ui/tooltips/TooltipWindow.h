@@ -41,6 +41,7 @@ class TooltipWindow final : public UiComponent {
   void CheckContent() const override;
 
  private:
+  /// A field of the window's parts as its template set it, to come back to between tips.
   template <class T, class Value>
   struct Authored {
     Ref<T> field;

@@ -16,6 +16,7 @@ BOOST_DESCRIBE_ENUM(NavigationMode, None, Automatic, Explicit)
 /// A control that can be pointed at, pressed and selected. A `ControlLook` beside it shows which.
 class Selectable : public UiComponent, public IPointerDownHandler, public IMoveHandler {
  public:
+  /// Where a move in each direction leads when the navigation is `Explicit`.
   struct Neighbours {
     Ref<Selectable> up;
     Ref<Selectable> down;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Figure.h"
+#include "engine/animation/skeleton/Figure.h"
 #include "engine/graphics/Renderer.h"
 
 namespace keepward {

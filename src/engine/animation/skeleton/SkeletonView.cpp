@@ -1,4 +1,4 @@
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 
 namespace keepward {
 

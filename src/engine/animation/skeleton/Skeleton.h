@@ -16,6 +16,7 @@ class Skeleton final : public Definition {
   static constexpr int kNone = -1;
   static constexpr size_t kMostBones = 32;
 
+  /// One bone of the tree, as the file describes it.
   struct Bone {
     /// An earlier bone, or empty.
     std::string parent;

@@ -1,4 +1,4 @@
-#include "engine/animation/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 
 namespace keepward {
 

@@ -1,7 +1,7 @@
-#include "engine/animation/GearEquipper.h"
+#include "engine/animation/skeleton/GearEquipper.h"
 
-#include "engine/animation/SkeletonGraphic.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/platform/Log.h"
 
 namespace keepward {

@@ -1,4 +1,4 @@
-#include "engine/animation/Figure.h"
+#include "engine/animation/skeleton/Figure.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/graphics/DrawList.h"

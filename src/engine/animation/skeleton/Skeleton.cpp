@@ -1,4 +1,4 @@
-#include "engine/animation/Skeleton.h"
+#include "engine/animation/skeleton/Skeleton.h"
 
 #include "engine/platform/Failure.h"
 

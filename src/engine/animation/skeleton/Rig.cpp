@@ -1,10 +1,11 @@
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 
 #include "engine/platform/Failure.h"
 
 namespace keepward {
 namespace {
 
+/// Where a clip puts one bone at one moment, and how opaque.
 struct BonePose {
   Displacement displacement;
   float alpha = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Rig.h"
+#include "engine/animation/skeleton/Rig.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 
@@ -51,6 +51,7 @@ class Figure {
   std::string initialSkin;
 
  private:
+  /// What a slot shows now, and the material it is drawn with.
   struct Worn {
     std::shared_ptr<const Attachment> attachment;
     Ref<Material> material;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Skeleton.h"
-#include "engine/animation/Skin.h"
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/animation/skeleton/Skin.h"
 #include "engine/math/Affine.h"
 
 namespace keepward {
@@ -42,6 +42,7 @@ class Rig final : public Definition {
   /// Sprites by slot. The key "sheet" fills every slot that has a part in that sheet.
   using SkinEntry = OrderedMap<std::string, std::optional<std::string>>;
 
+  /// A bone's pivot from its parent's, as the sheet places it, and its rotation with the stance.
   struct Joint {
     /// From the parent's joint.
     Vec2 offset{0};

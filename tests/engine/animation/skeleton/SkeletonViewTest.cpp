@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonGraphic.h"
-#include "engine/animation/SkeletonView.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/platform/Screen.h"
 #include "support/PixelTest.h"

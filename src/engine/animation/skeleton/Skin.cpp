@@ -1,4 +1,4 @@
-#include "engine/animation/Skin.h"
+#include "engine/animation/skeleton/Skin.h"
 
 namespace keepward {
 
