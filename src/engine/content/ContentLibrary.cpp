@@ -100,7 +100,6 @@ std::vector<std::string> ContentLibrary::LoadEverything(bool compareTranslations
     for (const auto& definition : definitions->Loaded()) {
       attempt("definitions", [&] { DefinitionStore::Check(*definition); });
     }
-    for (const auto& check : types->Checks()) attempt("content", check);
   }
   files.Forget();
   return problems;

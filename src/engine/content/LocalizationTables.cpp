@@ -15,6 +15,7 @@ namespace {
 
 using Entries = std::map<std::string, std::string, std::less<>>;
 
+/// The tables read so far, each file once, and the list of locales: kept by the world.
 struct Strings final : System {
   const Entries& Table(const std::string& file) {
     if (const auto found = tables.find(file); found != tables.end()) return found->second;

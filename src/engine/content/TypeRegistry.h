@@ -60,9 +60,6 @@ class TypeRegistry {
     actions.emplace(std::move(name), std::move(action));
   }
 
-  /// A further check of the whole content. It throws a `ContentError` to object.
-  void AddCheck(std::function<void()> check) { checks.push_back(std::move(check)); }
-
   const Type* Find(std::string_view name) const;
   /// Every class that content may name, in the order of their names.
   std::vector<const Type*> All() const {
@@ -76,7 +73,6 @@ class TypeRegistry {
   const NamedAction* FindAction(std::string_view name, ComponentBase& component) const;
   /// The actions of that name, of whatever class.
   std::vector<const NamedAction*> ActionsNamed(std::string_view name) const;
-  const std::vector<std::function<void()>>& Checks() const { return checks; }
 
  private:
   template <class T>
@@ -104,7 +100,6 @@ class TypeRegistry {
   std::unordered_map<std::type_index, Type> types;
   std::map<std::string, const Type*, std::less<>> byName;
   std::multimap<std::string, NamedAction, std::less<>> actions;
-  std::vector<std::function<void()>> checks;
 };
 
 }  // namespace keepward

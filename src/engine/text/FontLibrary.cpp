@@ -30,6 +30,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kIdeographLineHeight = 1.3f;
 constexpr float kThaiLineHeight = 1.45f;  // Leaves room for stacked marks.
 
+/// Deletes a library object through the library's own release function, for `std::unique_ptr`.
 template <auto Release>
 struct Releaser {
   template <class T>
@@ -121,6 +122,8 @@ std::vector<int> NumberCharacters(const std::string& text) {
 
 }  // namespace
 
+/// The font library's state: the fonts met so far, numbered in the order met, and what shapes
+/// and paints with them.
 struct FontLibrary::Fonts {
   std::uint32_t NumberOf(PangoFont* font) {
     auto found = std::ranges::find(used, font, &Owned<PangoFont>::get);
