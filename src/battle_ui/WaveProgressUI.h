@@ -21,13 +21,10 @@ class WaveProgressUI final : public Component {
   void Update() override;
 
   void HandleWaveStarted();
-  /// "Wave 3/5" in the chosen language, once a wave has begun.
-  void ShowWaveNumber();
   void Hide() { GetObject()->SetActive(false); }
 
   Ref<WaveManager> waveManager;
   float _timeToFinishSpawning = 0;
-  std::string waveWord;
 
   DESIGNER_FIELDS(WaveProgressUI, _currentWaveProgressBar, _currentWaveText)
 };

@@ -5,7 +5,6 @@
 #include "battle_ui/WaveProgressUI.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "engine/content/LocalizationTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -81,12 +80,6 @@ TEST_F(WaveHudTest, TheBoxCountsTheComingWaveDownThenTheBarFollowsItsSpawning) {
   ASSERT_TRUE(RunUntil([this] { return Shown("Progress"); }, 2));
   EXPECT_FALSE(Shown("Box"));
   EXPECT_EQ(WaveLine(), "Wave 1/5");
-  const auto& locales = LocalizationTables::Locales();
-  const auto german = std::ranges::find(locales, "de", &Locale::code);
-  ASSERT_NE(german, locales.end());
-  LocalizationTables::SelectLocale(static_cast<int>(german - locales.begin()));
-  EXPECT_EQ(WaveLine(), "Welle 1/5") << "in the chosen language";
-  LocalizationTables::SelectLocale(0);
   const float spawnTime = waves->GetWaveSpawnTimer();
   ASSERT_GT(spawnTime, 1);
   Play(spawnTime / 2);
