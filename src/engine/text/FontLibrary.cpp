@@ -104,16 +104,6 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
     bold->start_index = static_cast<guint>(text.runs[i].begin);
     if (i + 1 < text.runs.size()) bold->end_index = static_cast<guint>(text.runs[i + 1].begin);
     pango_attr_list_insert(attributes.get(), bold);
-    // A word in bold names a keyword, which a Thai line does not cut in two.
-    const std::string word = text.plain.substr(
-        bold->start_index,
-        std::min<std::size_t>(bold->end_index, text.plain.size()) - bold->start_index);
-    if (word.find(' ') == std::string::npos && LineHeightFor(word) == kThaiLineHeight) {
-      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-      whole->start_index = bold->start_index;
-      whole->end_index = bold->end_index;
-      pango_attr_list_insert(attributes.get(), whole);
-    }
   }
   if (LineHeightFor(text.plain) == kThaiLineHeight) {
     KeepThaiSyllablesTogether(attributes.get(), text.plain);

@@ -57,15 +57,15 @@ TEST_F(TextBlockTest, EveryScriptHasItsLettersAndWrapsBetweenWords) {
   }
 }
 
-TEST_F(TextBlockTest, ThaiLoanwordsAndKeywordsStayWholeThoughTheDictionaryKnowsThemNot) {
-  // The dictionary would cut "critical" (characters 11 to 18) into syllables, and the keyword
-  // "barbarian hut" (characters 3 to 20) after its "bar".
+TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
+  // The dictionary would cut "critical" (characters 11 to 18, in plain text and as a keyword)
+  // into syllables.
   struct Case {
     std::string text;
     int first, last;
   };
   for (const auto& [text, first, last] : {Case{"ทุกการโจมตีคริติคอลของฮีโร่ลดคูลดาวน์", 11, 18},
-                                          Case{"ทุก<b>กระท่อมบาร์บาเรียน</b>ได้พลังโจมตีเพิ่ม", 3, 20}}) {
+                                          Case{"ทุกการโจมตี<b>คริติคอล</b>ของฮีโร่ลดคูลดาวน์", 11, 18}}) {
     for (const float width : {5.0f, 6.0f, 8.0f, 10.0f}) {
       const auto shaped = World::Get<Typesetter>().Shape({text, Typeface::Body, false, width});
       EXPECT_GT(shaped->lineWidths.size(), 1) << text << width;
