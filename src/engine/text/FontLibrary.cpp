@@ -58,8 +58,8 @@ float LineHeightFor(const std::string& text) {
 }
 
 // Thai is broken between words by a dictionary, which knows no loanwords: it cuts "critical" into
-// syllables of a letter or two, and a line could begin with the last of them. A break between two
-// such short pieces of Thai is taken away.
+// syllables of a letter or two, and a line could begin with the last of them. A piece that short,
+// a syllable or a little word such as "to" or "will", stays with the Thai on both sides of it.
 constexpr int kShortestThaiWord = 3;
 
 void KeepThaiSyllablesTogether(PangoAttrList* attributes, const std::string& plain) {
@@ -81,7 +81,7 @@ void KeepThaiSyllablesTogether(PangoAttrList* attributes, const std::string& pla
     const int i = starts[k];
     const auto idx = static_cast<std::size_t>(i);
     if (!IsThai(g_utf8_get_char(at[idx - 1])) || !IsThai(g_utf8_get_char(at[idx]))) continue;
-    if (i - starts[k - 1] >= kShortestThaiWord || starts[k + 1] - i >= kShortestThaiWord) continue;
+    if (i - starts[k - 1] >= kShortestThaiWord && starts[k + 1] - i >= kShortestThaiWord) continue;
     PangoAttribute* joined = pango_attr_allow_breaks_new(FALSE);
     joined->start_index = static_cast<guint>(at[idx - 1] - plain.c_str());
     joined->end_index = static_cast<guint>(at[idx + 1] - plain.c_str());
