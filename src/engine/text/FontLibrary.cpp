@@ -79,14 +79,48 @@ const FcCharSet& Coverage() {
   return *coverage;
 }
 
+bool IsThai(gunichar character) { return g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI; }
+
 float LineHeightFor(const std::string& text) {
   float height = kLineHeight;
   for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
     const gunichar character = g_utf8_get_char(at);
-    if (g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI) return kThaiLineHeight;
+    if (IsThai(character)) return kThaiLineHeight;
     if (g_unichar_iswide(character)) height = kIdeographLineHeight;
   }
   return height;
+}
+
+// Thai is broken between words by a dictionary, which knows no loanwords: it cuts "critical" into
+// syllables of a letter or two, and a line could begin with the last of them. A piece that short,
+// a syllable or a little word such as "to" or "will", stays with the Thai on both sides of it.
+constexpr int kShortestThaiWord = 3;
+
+void KeepThaiSyllablesTogether(PangoAttrList* attributes, const std::string& plain) {
+  const int length = static_cast<int>(g_utf8_strlen(plain.c_str(), -1));
+  std::vector<PangoLogAttr> breaks(static_cast<std::size_t>(length) + 1);
+  pango_get_log_attrs(plain.c_str(), static_cast<int>(plain.size()), -1,
+                      pango_language_from_string("th"), breaks.data(), length + 1);
+  std::vector<const char*> at;  // The start of each character, and the end.
+  for (const char* p = plain.c_str(); *p != '\0'; p = g_utf8_next_char(p)) at.push_back(p);
+  at.push_back(plain.c_str() + plain.size());
+
+  std::vector<int> starts;  // Of the pieces between two breaks.
+  for (int i = 0; i <= length; ++i) {
+    if (i == 0 || i == length || breaks[static_cast<std::size_t>(i)].is_line_break) {
+      starts.push_back(i);
+    }
+  }
+  for (std::size_t k = 1; k + 1 < starts.size(); ++k) {
+    const int i = starts[k];
+    const auto idx = static_cast<std::size_t>(i);
+    if (!IsThai(g_utf8_get_char(at[idx - 1])) || !IsThai(g_utf8_get_char(at[idx]))) continue;
+    if (i - starts[k - 1] >= kShortestThaiWord && starts[k + 1] - i >= kShortestThaiWord) continue;
+    PangoAttribute* joined = pango_attr_allow_breaks_new(FALSE);
+    joined->start_index = static_cast<guint>(at[idx - 1] - plain.c_str());
+    joined->end_index = static_cast<guint>(at[idx + 1] - plain.c_str());
+    pango_attr_list_insert(attributes, joined);
+  }
 }
 
 void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText& text) {
@@ -104,6 +138,9 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
     bold->start_index = static_cast<guint>(text.runs[i].begin);
     if (i + 1 < text.runs.size()) bold->end_index = static_cast<guint>(text.runs[i + 1].begin);
     pango_attr_list_insert(attributes.get(), bold);
+  }
+  if (LineHeightFor(text.plain) == kThaiLineHeight) {
+    KeepThaiSyllablesTogether(attributes.get(), text.plain);
   }
   pango_layout_set_attributes(layout, attributes.get());
 }

@@ -337,8 +337,11 @@ void DialogueMaster::FillDialogue(const std::string& key, const Sprite& portrait
   const bool warrior = _selectedHero == Hero::Warrior;
   std::string text = LocalizationTables::Get(kStoryTable, key) +
                      LocalizationTables::Get(kStoryTable, HeroPartKey(key, _selectedHero));
-  ReplaceAll(text, "{HeroName}", warrior ? "Kaelor" : "Veyra");
-  ReplaceAll(text, "{DarkHeroName}", warrior ? "Veyra" : "Kaelor");
+  // The names as the language writes them: the rival is the other hero.
+  ReplaceAll(text, "{HeroName}",
+             SpeakerName(warrior ? SpeakingCharacter::HeroWarrior : SpeakingCharacter::HeroArcher));
+  ReplaceAll(text, "{DarkHeroName}",
+             SpeakerName(warrior ? SpeakingCharacter::HeroArcher : SpeakingCharacter::HeroWarrior));
   CustomDebug::Log("Story line {} on the {}: {}", key, left ? "left" : "right", text);
 
   if (_dialogueBoxLeft) _dialogueBoxLeft->SetActive(left);

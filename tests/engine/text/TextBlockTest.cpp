@@ -57,6 +57,30 @@ TEST_F(TextBlockTest, EveryScriptHasItsLettersAndWrapsBetweenWords) {
   }
 }
 
+TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
+  // The dictionary would cut "critical" (characters 11 to 18, in plain text and as a keyword)
+  // into syllables.
+  struct Case {
+    std::string text;
+    int first, last;
+  };
+  for (const auto& [text, first, last] : {Case{"ทุกการโจมตีคริติคอลของฮีโร่ลดคูลดาวน์", 11, 18},
+                                          Case{"ทุกการโจมตี<b>คริติคอล</b>ของฮีโร่ลดคูลดาวน์", 11, 18}}) {
+    for (const float width : {5.0f, 6.0f, 8.0f, 10.0f}) {
+      const auto shaped = World::Get<Typesetter>().Shape({text, Typeface::Body, false, width});
+      EXPECT_GT(shaped->lineWidths.size(), 1) << text << width;
+      if (shaped->splitsWord) continue;  // Then the text shrinks until it does not.
+      int line = -1;
+      for (const auto& glyph : shaped->glyphs) {
+        if (glyph.line == line) continue;
+        line = glyph.line;
+        EXPECT_FALSE(glyph.character > first && glyph.character <= last)
+            << text << ": a line begins at character " << glyph.character << " at width " << width;
+      }
+    }
+  }
+}
+
 TEST_F(TextBlockTest, GlyphsNumberCharactersWithoutTagsAndSurviveBrokenBytes) {
   const TextBlock block = Set("<b>Я</b> f\ni\xFF", {0, 0});
   std::vector<int> characters;
