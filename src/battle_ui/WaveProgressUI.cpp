@@ -1,7 +1,6 @@
 #include "battle_ui/WaveProgressUI.h"
 
 #include "enemies/WaveManager.h"
-#include "engine/content/LocalizationTables.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,9 +26,8 @@ void WaveProgressUI::HandleWaveStarted() {
   GetObject()->SetActive(true);
   _timeToFinishSpawning = waveManager->GetWaveSpawnTimer();
   if (_currentWaveText) {
-    _currentWaveText->SetText(fmt::format("{0} {1}/{2}",
-                                          LocalizationTables::Get("KeyWords", "Wave"),
-                                          waveManager->WaveNumber, waveManager->totalWavesNumber));
+    _currentWaveText->SetText(
+        fmt::format("Wave {0}/{1}", waveManager->WaveNumber, waveManager->totalWavesNumber));
   }
 }
 
