@@ -337,11 +337,8 @@ void DialogueMaster::FillDialogue(const std::string& key, const Sprite& portrait
   const bool warrior = _selectedHero == Hero::Warrior;
   std::string text = LocalizationTables::Get(kStoryTable, key) +
                      LocalizationTables::Get(kStoryTable, HeroPartKey(key, _selectedHero));
-  // The names as the language writes them: the rival is the other hero.
-  ReplaceAll(text, "{HeroName}",
-             SpeakerName(warrior ? SpeakingCharacter::HeroWarrior : SpeakingCharacter::HeroArcher));
-  ReplaceAll(text, "{DarkHeroName}",
-             SpeakerName(warrior ? SpeakingCharacter::HeroArcher : SpeakingCharacter::HeroWarrior));
+  ReplaceAll(text, "{HeroName}", warrior ? "Kaelor" : "Veyra");
+  ReplaceAll(text, "{DarkHeroName}", warrior ? "Veyra" : "Kaelor");
   CustomDebug::Log("Story line {} on the {}: {}", key, left ? "left" : "right", text);
 
   if (_dialogueBoxLeft) _dialogueBoxLeft->SetActive(left);

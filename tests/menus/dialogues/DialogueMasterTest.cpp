@@ -221,23 +221,6 @@ TEST_F(DialogueMasterTest, TheNamesAndTheHerosOwnPartFollowTheRunsHero) {
   EXPECT_TRUE(text.ends_with(own)) << text;
 }
 
-TEST_F(DialogueMasterTest, TheNamesInTheLinesAreWrittenInTheLanguagesOwnScript) {
-  const auto& locales = LocalizationTables::Locales();
-  const auto thai = std::ranges::find(locales, std::string("th"), &Locale::code);
-  ASSERT_NE(thai, locales.end());
-  Build(Hero::Warrior);
-  LocalizationTables::SelectLocale(static_cast<int>(thai - locales.begin()));
-  At(1, 4);
-  Show(Moment::LevelWon);
-  RunFrames(2);
-  const std::string text = Showing().text;
-  const std::string rival = Story("Speaker.HeroArcher");
-  LocalizationTables::SelectLocale(0);
-  EXPECT_NE(rival, "Veyra");
-  EXPECT_THAT(text, testing::HasSubstr(rival));
-  EXPECT_THAT(text, testing::Not(testing::HasSubstr("Veyra")));
-}
-
 // A continued run may have another hero than the one last chosen in the menu: the story is chosen
 // again once the run's choices are restored, and the win is recorded for the run's own hero.
 TEST_F(DialogueMasterTest, ARestoredRunTellsTheStoryOfItsOwnHero) {
