@@ -203,11 +203,12 @@ golden() {
     color "$1" "$2")
   [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
 }
-# Waits up to 60 s, while the game runs, for a command to succeed.
+# Waits up to 120 s of the clock, while the game runs, for a command to succeed: a machine busy
+# with other tests may keep a window's first frames waiting for a long time.
 await() {
-  local pid=$1
+  local pid=$1 until=$((SECONDS + 120))
   shift
-  for _ in $(seq 600); do
+  while ((SECONDS < until)); do
     "$@" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
