@@ -1,7 +1,6 @@
 #include "battle_ui/WaveProgressUI.h"
 
 #include "enemies/WaveManager.h"
-#include "engine/content/LocalizedString.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,10 +13,6 @@ void WaveProgressUI::Awake() {
   if (!waveManager) return;
   waveManager->OnWaveStarted.Subscribe(this, &WaveProgressUI::HandleWaveStarted);
   waveManager->OnNextWaveSet.Subscribe(this, &WaveProgressUI::Hide);
-  LocalizedString{"KeyWords", "Wave"}.Follow(this, [this](const std::string& text) {
-    waveWord = text;
-    ShowWaveNumber();
-  });
 }
 
 void WaveProgressUI::Start() {
@@ -30,13 +25,10 @@ void WaveProgressUI::Start() {
 void WaveProgressUI::HandleWaveStarted() {
   GetObject()->SetActive(true);
   _timeToFinishSpawning = waveManager->GetWaveSpawnTimer();
-  ShowWaveNumber();
-}
-
-void WaveProgressUI::ShowWaveNumber() {
-  if (!_currentWaveText || !waveManager || waveManager->WaveNumber <= 0) return;
-  _currentWaveText->SetText(
-      fmt::format("{0} {1}/{2}", waveWord, waveManager->WaveNumber, waveManager->totalWavesNumber));
+  if (_currentWaveText) {
+    _currentWaveText->SetText(
+        fmt::format("Wave {0}/{1}", waveManager->WaveNumber, waveManager->totalWavesNumber));
+  }
 }
 
 void WaveProgressUI::Update() {

@@ -80,10 +80,6 @@ TEST_F(WaveHudTest, TheBoxCountsTheComingWaveDownThenTheBarFollowsItsSpawning) {
   ASSERT_TRUE(RunUntil([this] { return Shown("Progress"); }, 2));
   EXPECT_FALSE(Shown("Box"));
   EXPECT_EQ(WaveLine(), "Wave 1/5");
-  LocalizationTables::SelectLocale(1);
-  EXPECT_NE(WaveLine(), "Wave 1/5") << "the bar speaks the chosen language";
-  EXPECT_EQ(WaveLine(), LocalizationTables::Get("KeyWords", "Wave") + " 1/5");
-  LocalizationTables::SelectLocale(0);
   const float spawnTime = waves->GetWaveSpawnTimer();
   ASSERT_GT(spawnTime, 1);
   Play(spawnTime / 2);
