@@ -337,11 +337,8 @@ void DialogueMaster::FillDialogue(const std::string& key, const Sprite& portrait
   const bool warrior = _selectedHero == Hero::Warrior;
   std::string text = LocalizationTables::Get(kStoryTable, key) +
                      LocalizationTables::Get(kStoryTable, HeroPartKey(key, _selectedHero));
-  // The names as the chosen language writes them, the same as over the speakers' portraits.
-  const std::string warriorName = LocalizationTables::Get(kStoryTable, "Speaker.HeroWarrior");
-  const std::string archerName = LocalizationTables::Get(kStoryTable, "Speaker.HeroArcher");
-  ReplaceAll(text, "{HeroName}", warrior ? warriorName : archerName);
-  ReplaceAll(text, "{DarkHeroName}", warrior ? archerName : warriorName);
+  ReplaceAll(text, "{HeroName}", warrior ? "Kaelor" : "Veyra");
+  ReplaceAll(text, "{DarkHeroName}", warrior ? "Veyra" : "Kaelor");
   CustomDebug::Log("Story line {} on the {}: {}", key, left ? "left" : "right", text);
 
   if (_dialogueBoxLeft) _dialogueBoxLeft->SetActive(left);

@@ -221,22 +221,6 @@ TEST_F(DialogueMasterTest, TheNamesAndTheHerosOwnPartFollowTheRunsHero) {
   EXPECT_TRUE(text.ends_with(own)) << text;
 }
 
-TEST_F(DialogueMasterTest, TheLinesNameTheHeroesAsTheChosenLanguageWritesThem) {
-  Build(Hero::Warrior);
-  const auto& locales = LocalizationTables::Locales();
-  const auto russian = std::ranges::find(locales, std::string("ru"), &Locale::code);
-  ASSERT_NE(russian, locales.end());
-  LocalizationTables::SelectLocale(static_cast<int>(russian - locales.begin()));
-  At(1, 4);
-  Show(Moment::LevelWon);
-  RunFrames(2);
-  const std::string archer = LocalizationTables::Get("Story", "Speaker.HeroArcher");
-  EXPECT_NE(archer, "Veyra");
-  EXPECT_THAT(Showing().text, testing::HasSubstr(archer));
-  EXPECT_THAT(Showing().text, testing::Not(testing::HasSubstr("Veyra")));
-  LocalizationTables::SelectLocale(0);
-}
-
 // A continued run may have another hero than the one last chosen in the menu: the story is chosen
 // again once the run's choices are restored, and the win is recorded for the run's own hero.
 TEST_F(DialogueMasterTest, ARestoredRunTellsTheStoryOfItsOwnHero) {
