@@ -107,7 +107,7 @@ class TooltipTrigger final : public Component,
   Ref<SceneObject> overridePositionTransform;
   TipPosition tipPosition = TipPosition::Top;
   int minTextWidth = 100;
-  int maxTextWidth = 200;
+  int maxTextWidth = 300;
   bool staysOpen = false;
   bool neverRotate = false;
   bool isBlocking = false;
