@@ -55,6 +55,44 @@ float LineHeightFor(const std::string& text) {
   return height;
 }
 
+bool IsHangul(gunichar character) {
+  return (character >= 0xAC00 && character <= 0xD7A3) ||  // syllables
+         (character >= 0x1100 && character <= 0x11FF) ||  // jamo
+         (character >= 0x3130 && character <= 0x318F);    // compatibility jamo
+}
+
+// Korean is wrapped between its words, at the spaces, as its readers expect, and not between any
+// two syllables as the line-breaking rules would allow. A word that might not fit on a line of
+// `wrapWidth` ems (a syllable takes about one) may still break anywhere.
+void KeepKoreanWordsWhole(PangoAttrList* attributes, const std::string& plain, float wrapWidth) {
+  const char* const begin = plain.c_str();
+  const char* word = nullptr;
+  bool korean = false;
+  float width = 0;
+  const auto close = [&](const char* end) {
+    if (word && korean && width <= wrapWidth) {
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(word - begin);
+      whole->end_index = static_cast<guint>(end - begin);
+      pango_attr_list_insert(attributes, whole);
+    }
+    word = nullptr;
+    korean = false;
+    width = 0;
+  };
+  for (const char* at = begin; *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    if (g_unichar_isspace(character)) {
+      close(at);
+      continue;
+    }
+    if (!word) word = at;
+    korean = korean || IsHangul(character);
+    width += g_unichar_iswide(character) ? 1.f : 0.7f;
+  }
+  close(begin + plain.size());
+}
+
 void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText& text) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), Families(request.typeface));
@@ -71,6 +109,7 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
     if (i + 1 < text.runs.size()) bold->end_index = static_cast<guint>(text.runs[i + 1].begin);
     pango_attr_list_insert(attributes.get(), bold);
   }
+  if (request.wrapWidth) KeepKoreanWordsWhole(attributes.get(), text.plain, *request.wrapWidth);
   pango_layout_set_attributes(layout, attributes.get());
 }
 
