@@ -44,7 +44,7 @@ struct TooltipContent {
   Color backgroundTint;
   /// In canvas units; a longer text wraps.
   float minTextWidth = 100;
-  float maxTextWidth = 300;
+  float maxTextWidth = 200;
 };
 
 }  // namespace keepward
