@@ -1,6 +1,7 @@
 #include "core/stats/UtilsStats.h"
 
 #include "core/util/UtilsClass.h"
+#include "engine/content/LocalizationTables.h"
 
 namespace keepward {
 namespace {
@@ -116,12 +117,23 @@ std::string UtilsStats::StatModifierBonusFormat(Stat stat, bool isPercentage, fl
                      isPercentage ? "%" : GetAdditiveUnitString(stat));
 }
 
+std::string_view UtilsStats::LineEnd() {
+  const auto& locales = LocalizationTables::Locales();
+  const int selected = LocalizationTables::SelectedLocale();
+  if (selected >= 0 && selected < static_cast<int>(locales.size())) {
+    // Chinese and Japanese close a line of figures with no stop at all: a Latin one looks stray.
+    const std::string& code = locales[static_cast<std::size_t>(selected)].code;
+    if (code == "ja" || code.starts_with("zh")) return "\n";
+  }
+  return ".\n";
+}
+
 namespace {
 
 std::string ModifierLine(std::string_view start, Stat stat, const std::string& bonus) {
   if (bonus.empty()) return "";
-  return fmt::format("{} <b>{}</b>{}.\n", start, UtilsClass::GetLocalizedStatDisplayName(stat),
-                     bonus);
+  return fmt::format("{} <b>{}</b>{}{}", start, UtilsClass::GetLocalizedStatDisplayName(stat),
+                     bonus, UtilsStats::LineEnd());
 }
 
 }  // namespace
@@ -139,8 +151,8 @@ std::string UtilsStats::StatModifierFormat(Stat stat, bool isPercentage, float g
 
 std::string UtilsStats::StatTotalFormat(Stat stat, float value, std::string_view rowStart) {
   if (value == 0) return "";
-  return fmt::format("{}<b>{}</b>: {}.\n", rowStart, UtilsClass::LocalizeStat(stat),
-                     GetStatValueUnitString(stat, value, 0, 1));
+  return fmt::format("{}<b>{}</b>: {}{}", rowStart, UtilsClass::LocalizeStat(stat),
+                     GetStatValueUnitString(stat, value, 0, 1), LineEnd());
 }
 
 }  // namespace keepward

@@ -43,6 +43,9 @@ class UtilsStats {
   static std::string StatModifierFormat(Stat stat, bool isPercentage, float gain,
                                         std::string_view prefix);
   /// "Armour: 12." and a line break.
+  /// What ends one of the lines below: a full stop and a new line, or only the new line in the
+  /// languages whose lines of figures take no stop.
+  static std::string_view LineEnd();
   static std::string StatTotalFormat(Stat stat, float value, std::string_view rowStart);
 };
 

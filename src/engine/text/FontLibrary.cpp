@@ -121,6 +121,42 @@ void KeepThaiSyllablesTogether(PangoAttrList* attributes, const std::string& pla
     joined->end_index = static_cast<guint>(at[idx + 1] - plain.c_str());
     pango_attr_list_insert(attributes, joined);
   }
+JOINbool IsHangul(gunichar character) {
+  return (character >= 0xAC00 && character <= 0xD7A3) ||  // syllables
+         (character >= 0x1100 && character <= 0x11FF) ||  // jamo
+         (character >= 0x3130 && character <= 0x318F);    // compatibility jamo
+}
+
+// Korean is wrapped between its words, at the spaces, as its readers expect, and not between any
+// two syllables as the line-breaking rules would allow. A word that might not fit on a line of
+// `wrapWidth` ems (a syllable takes about one) may still break anywhere.
+void KeepKoreanWordsWhole(PangoAttrList* attributes, const std::string& plain, float wrapWidth) {
+  const char* const begin = plain.c_str();
+  const char* word = nullptr;
+  bool korean = false;
+  float width = 0;
+  const auto close = [&](const char* end) {
+    if (word && korean && width <= wrapWidth) {
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(word - begin);
+      whole->end_index = static_cast<guint>(end - begin);
+      pango_attr_list_insert(attributes, whole);
+    }
+    word = nullptr;
+    korean = false;
+    width = 0;
+  };
+  for (const char* at = begin; *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    if (g_unichar_isspace(character)) {
+      close(at);
+      continue;
+    }
+    if (!word) word = at;
+    korean = korean || IsHangul(character);
+    width += g_unichar_iswide(character) ? 1.f : 0.7f;
+  }
+  close(begin + plain.size());
 }
 
 void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText& text) {
@@ -142,6 +178,7 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
   if (LineHeightFor(text.plain) == kThaiLineHeight) {
     KeepThaiSyllablesTogether(attributes.get(), text.plain);
   }
+JOIN  if (request.wrapWidth) KeepKoreanWordsWhole(attributes.get(), text.plain, *request.wrapWidth);
   pango_layout_set_attributes(layout, attributes.get());
 }
 

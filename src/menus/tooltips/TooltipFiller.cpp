@@ -177,8 +177,8 @@ void TooltipFillerTowerStatsSystem::Refill() {
   if (!tooltipTrigger || !stats || !buildingType) return;
   tooltipTrigger->SetText("TitleText", buildingType->GetTitle());
   std::string body =
-      fmt::format("<b>{}</b>: {}.\n", UtilsClass::LocalizeStat(Stat::AreaOfEffectType),
-                  buildingType->GetStatValueString(Stat::AreaOfEffectType));
+      fmt::format("<b>{}</b>: {}{}", UtilsClass::LocalizeStat(Stat::AreaOfEffectType),
+                  buildingType->GetStatValueString(Stat::AreaOfEffectType), UtilsStats::LineEnd());
   for (const Stat stat :
        {Stat::NTargets, Stat::AttackPower, Stat::AttackSpeed, Stat::AttackRangeRadius}) {
     body += UtilsStats::StatTotalFormat(stat, stats->GetStat(stat), "");

@@ -1,6 +1,7 @@
 #include "core/master_data/DataContainer.h"
 #include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
+#include "engine/content/LocalizationTables.h"
 #include "engine/ui/tooltips/TooltipStyle.h"
 #include "support/WorldTest.h"
 
@@ -96,6 +97,22 @@ TEST_F(WordingTest, StatValuesAreRoundedAndGivenTheirUnits) {
       {UtilsStats::GetStatValueUnitString(ExpToLevelUp, 250, 0, 0), "250Exp"},
       {UtilsStats::StatTotalFormat(RespawnTime, 7.25f, "- "), "- <b>Revival Time</b>: 7.2s.\n"},
   });
+}
+
+// Chinese and Japanese lines of figures end without the Latin full stop that the others take.
+TEST_F(WordingTest, LinesOfFiguresEndWithTheStopOfTheLanguage) {
+  Content().AddFile("strings/locales.yaml",
+                    "[{code: en, name: E}, {code: ja, name: J}, {code: zh-Hant, name: Z},"
+                    " {code: ko, name: K}]");
+  for (const auto& [locale, end] : std::vector<std::pair<int, std::string>>{
+           {0, "7.2s.\n"}, {1, "7.2s\n"}, {2, "7.2s\n"}, {3, "7.2s.\n"}}) {
+    LocalizationTables::SelectLocale(locale);
+    EXPECT_TRUE(UtilsStats::StatTotalFormat(RespawnTime, 7.25f, "").ends_with(end)) << locale;
+    EXPECT_TRUE(UtilsStats::StatModifierFormat(HP, false, 20, "Gain")
+                    .ends_with("+20</color>" + end.substr(4)))
+        << locale;
+  }
+  LocalizationTables::SelectLocale(0);
 }
 
 TEST_F(WordingTest, LowerWaitsAreImprovementsAndSoAreHigherValuesOfOtherStats) {

@@ -57,6 +57,7 @@ TEST_F(TextBlockTest, EveryScriptHasItsLettersAndWrapsBetweenWords) {
   }
 }
 
+<<<<<<< HEAD
 TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
   // The dictionary would cut "critical" (characters 11 to 18, in plain text and as a keyword)
   // into syllables.
@@ -79,6 +80,27 @@ TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
       }
     }
   }
+=======
+// Korean breaks at its spaces only, with "100%의" as one word; a word longer than the line
+// still breaks rather than running out of its box.
+TEST_F(TextBlockTest, KoreanWrapsBetweenWordsOnly) {
+  const std::u32string text = U"적에게 영웅 공격력의 100%의 피해를 줍니다";
+  const std::string utf8 = "적에게 영웅 공격력의 100%의 피해를 줍니다";
+  for (const float width : {5.f, 6.f, 8.f}) {
+    const auto shaped = World::Get<Typesetter>().Shape({utf8, Typeface::Body, false, width});
+    ASSERT_GT(shaped->lineWidths.size(), 1) << width;
+    EXPECT_FALSE(shaped->splitsWord) << width;
+    for (std::size_t i = 1; i < shaped->glyphs.size(); ++i) {
+      const auto& glyph = shaped->glyphs[i];
+      if (glyph.line == shaped->glyphs[i - 1].line) continue;
+      EXPECT_EQ(text.at(static_cast<std::size_t>(glyph.character) - 1), U' ')
+          << width << ": line " << glyph.line << " starts inside a word";
+    }
+  }
+  const auto longWord =
+      World::Get<Typesetter>().Shape({"웨이브까지웨이브까지", Typeface::Body, false, 3});
+  EXPECT_GT(longWord->lineWidths.size(), 1);
+>>>>>>> rev-cjk
 }
 
 TEST_F(TextBlockTest, GlyphsNumberCharactersWithoutTagsAndSurviveBrokenBytes) {
