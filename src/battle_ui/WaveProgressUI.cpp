@@ -1,7 +1,6 @@
 #include "battle_ui/WaveProgressUI.h"
 
 #include "enemies/WaveManager.h"
-#include "engine/content/LocalizedString.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,23 +19,16 @@ void WaveProgressUI::Start() {
   if (const auto run = RunManager::Instance) {
     run->OnStartTransitionPhase.Subscribe(this, &WaveProgressUI::Hide);
   }
-  LocalizedString{"KeyWords", "Wave"}.Follow(this, [this](const std::string& text) {
-    waveWord = text;
-    ShowWaveNumber();
-  });
   Hide();
-}
-
-void WaveProgressUI::ShowWaveNumber() {
-  if (!_currentWaveText || !waveManager) return;
-  _currentWaveText->SetText(
-      fmt::format("{0} {1}/{2}", waveWord, waveManager->WaveNumber, waveManager->totalWavesNumber));
 }
 
 void WaveProgressUI::HandleWaveStarted() {
   GetObject()->SetActive(true);
   _timeToFinishSpawning = waveManager->GetWaveSpawnTimer();
-  ShowWaveNumber();
+  if (_currentWaveText) {
+    _currentWaveText->SetText(
+        fmt::format("Wave {0}/{1}", waveManager->WaveNumber, waveManager->totalWavesNumber));
+  }
 }
 
 void WaveProgressUI::Update() {

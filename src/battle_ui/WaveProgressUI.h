@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -23,12 +21,10 @@ class WaveProgressUI final : public Component {
   void Update() override;
 
   void HandleWaveStarted();
-  void ShowWaveNumber();
   void Hide() { GetObject()->SetActive(false); }
 
   Ref<WaveManager> waveManager;
   float _timeToFinishSpawning = 0;
-  std::string waveWord;
 
   DESIGNER_FIELDS(WaveProgressUI, _currentWaveProgressBar, _currentWaveText)
 };
