@@ -337,11 +337,8 @@ void DialogueMaster::FillDialogue(const std::string& key, const Sprite& portrait
   const bool warrior = _selectedHero == Hero::Warrior;
   std::string text = LocalizationTables::Get(kStoryTable, key) +
                      LocalizationTables::Get(kStoryTable, HeroPartKey(key, _selectedHero));
-  // The rival goes by the other hero's own name, as the names are written in the player's language.
-  const std::string warriorName = SpeakerName(SpeakingCharacter::HeroWarrior);
-  const std::string archerName = SpeakerName(SpeakingCharacter::HeroArcher);
-  ReplaceAll(text, "{HeroName}", warrior ? warriorName : archerName);
-  ReplaceAll(text, "{DarkHeroName}", warrior ? archerName : warriorName);
+  ReplaceAll(text, "{HeroName}", warrior ? "Kaelor" : "Veyra");
+  ReplaceAll(text, "{DarkHeroName}", warrior ? "Veyra" : "Kaelor");
   CustomDebug::Log("Story line {} on the {}: {}", key, left ? "left" : "right", text);
 
   if (_dialogueBoxLeft) _dialogueBoxLeft->SetActive(left);

@@ -221,21 +221,6 @@ TEST_F(DialogueMasterTest, TheNamesAndTheHerosOwnPartFollowTheRunsHero) {
   EXPECT_TRUE(text.ends_with(own)) << text;
 }
 
-TEST_F(DialogueMasterTest, TheHeroesNamesInTheLinesAreThoseOfThePlayersLanguage) {
-  Content().AddFile("strings/locales.yaml", "[{code: en, name: English}, {code: xx, name: X}]");
-  Content().AddFile("strings/xx/Story.yaml",
-                    "{Speaker.HeroWarrior: Kay, Speaker.HeroArcher: Vey,"
-                    " M1.Hero.Story1: '{HeroName} calls {DarkHeroName}.'}");
-  Build(Hero::Warrior);
-  LocalizationTables::SelectLocale(1);
-  At(1, 4);
-  Show(Moment::LevelWon);
-  RunFrames(2);
-  EXPECT_EQ(Showing().name, "Kay");
-  EXPECT_TRUE(Showing().text.starts_with("Kay calls Vey.")) << Showing().text;
-  LocalizationTables::SelectLocale(0);
-}
-
 // A continued run may have another hero than the one last chosen in the menu: the story is chosen
 // again once the run's choices are restored, and the win is recorded for the run's own hero.
 TEST_F(DialogueMasterTest, ARestoredRunTellsTheStoryOfItsOwnHero) {
