@@ -107,11 +107,7 @@ class TooltipTrigger final : public Component,
   Ref<SceneObject> overridePositionTransform;
   TipPosition tipPosition = TipPosition::Top;
   int minTextWidth = 100;
-<<<<<<< HEAD
   int maxTextWidth = 320;
-=======
-  int maxTextWidth = 300;
->>>>>>> rev-cjk
   bool staysOpen = false;
   bool neverRotate = false;
   bool isBlocking = false;

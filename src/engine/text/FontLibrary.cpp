@@ -121,7 +121,9 @@ void KeepThaiSyllablesTogether(PangoAttrList* attributes, const std::string& pla
     joined->end_index = static_cast<guint>(at[idx + 1] - plain.c_str());
     pango_attr_list_insert(attributes, joined);
   }
-JOINbool IsHangul(gunichar character) {
+}
+
+bool IsHangul(gunichar character) {
   return (character >= 0xAC00 && character <= 0xD7A3) ||  // syllables
          (character >= 0x1100 && character <= 0x11FF) ||  // jamo
          (character >= 0x3130 && character <= 0x318F);    // compatibility jamo
@@ -178,7 +180,7 @@ void SetFont(PangoLayout* layout, const ShapingRequest& request, const RichText&
   if (LineHeightFor(text.plain) == kThaiLineHeight) {
     KeepThaiSyllablesTogether(attributes.get(), text.plain);
   }
-JOIN  if (request.wrapWidth) KeepKoreanWordsWhole(attributes.get(), text.plain, *request.wrapWidth);
+  if (request.wrapWidth) KeepKoreanWordsWhole(attributes.get(), text.plain, *request.wrapWidth);
   pango_layout_set_attributes(layout, attributes.get());
 }
 

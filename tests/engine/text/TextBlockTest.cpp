@@ -57,7 +57,6 @@ TEST_F(TextBlockTest, EveryScriptHasItsLettersAndWrapsBetweenWords) {
   }
 }
 
-<<<<<<< HEAD
 TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
   // The dictionary would cut "critical" (characters 11 to 18, in plain text and as a keyword)
   // into syllables.
@@ -80,7 +79,8 @@ TEST_F(TextBlockTest, ThaiLoanwordsStayWholeThoughTheDictionaryKnowsThemNot) {
       }
     }
   }
-=======
+}
+
 // Korean breaks at its spaces only, with "100%의" as one word; a word longer than the line
 // still breaks rather than running out of its box.
 TEST_F(TextBlockTest, KoreanWrapsBetweenWordsOnly) {
@@ -100,7 +100,6 @@ TEST_F(TextBlockTest, KoreanWrapsBetweenWordsOnly) {
   const auto longWord =
       World::Get<Typesetter>().Shape({"웨이브까지웨이브까지", Typeface::Body, false, 3});
   EXPECT_GT(longWord->lineWidths.size(), 1);
->>>>>>> rev-cjk
 }
 
 TEST_F(TextBlockTest, GlyphsNumberCharactersWithoutTagsAndSurviveBrokenBytes) {
