@@ -1,7 +1,7 @@
 #include "defenders/BuildingNode.h"
 
-#include "battle_ui/ShowRangeIndicator.h"
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/ShowRangeIndicator.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "core/data/ProjectileSO.h"
 #include "core/feedback/DamagePopupsSpawner.h"
 #include "core/feedback/PointerHover.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "abilities/data/RelicSO.h"
-#include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/stats/StatModifiers.h"
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/util/CustomDebug.h"

@@ -1,6 +1,6 @@
 #include "defenders/ConstructionManager.h"
 
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/BuildingNode.h"

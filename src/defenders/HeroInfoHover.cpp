@@ -1,6 +1,6 @@
 #include "defenders/HeroInfoHover.h"
 
-#include "battle_ui/ShowRangeIndicator.h"
+#include "battle_ui/towers/ShowRangeIndicator.h"
 
 namespace keepward {
 

@@ -1,6 +1,6 @@
 #include "defenders/WeaponManager.h"
 
-#include "battle_ui/ChooseDismantleWeaponUI.h"
+#include "battle_ui/choices/ChooseDismantleWeaponUI.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/HeroAnimate.h"

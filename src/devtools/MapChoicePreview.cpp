@@ -1,6 +1,6 @@
 #include "devtools/MapChoicePreview.h"
 
-#include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/choices/ChooseMapUI.h"
 #include "engine/scene/Find.h"
 #include "run/RunManager.h"
 

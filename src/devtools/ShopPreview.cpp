@@ -1,7 +1,7 @@
 #include "devtools/ShopPreview.h"
 
-#include "battle_ui/ForgePanelSwitcher.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ForgePanelSwitcher.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "defenders/CurrenciesManager.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"

@@ -1,7 +1,7 @@
 #include "devtools/TowerMenuPreview.h"
 
-#include "battle_ui/ShowRangeIndicatorUpgrade.h"
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/ShowRangeIndicatorUpgrade.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "defenders/BuildingNode.h"
 #include "defenders/BuildingsMaster.h"
 #include "defenders/CurrenciesManager.h"

@@ -1,8 +1,8 @@
 #include "run/RunManager.h"
 
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/MapRewardsManager.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/choices/MapRewardsManager.h"
+#include "battle_ui/scores/BeatLevelUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/contracts/ISaveableId.h"
 #include "core/feedback/SFXPoolManager.h"
 #include "core/projectiles/ProjectilePoolManager.h"

@@ -1,7 +1,7 @@
 // The screen of a won map: its rows, its Gold and its Continue.
 
-#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/book/RunMenuUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatModifiers.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseTraitUI.h"
+#include "battle_ui/choices/ChooseTraitUI.h"
 #include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/data/TraitRarity.h"

@@ -1,10 +1,10 @@
 // The screen at the end of a run: its tables, what it stores and when, and where Continue leads.
 
 #include "abilities/data/SkillSO.h"
-#include "battle_ui/AfterGameUI.h"
-#include "battle_ui/GameOverScoreUI.h"
-#include "battle_ui/MasteryLevelUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/scores/AfterGameUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
+#include "battle_ui/scores/MasteryLevelUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "enemies/WaveManager.h"

@@ -4,7 +4,7 @@
 #include "abilities/SkillManager.h"
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
-#include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/hud/SkillSlotUI.h"
 #include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
 #include "engine/animation/FeedbackPlayer.h"

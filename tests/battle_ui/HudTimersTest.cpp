@@ -1,7 +1,7 @@
 // The HUD's countdowns: the hero's portrait and the ring beside the fallen hero.
 
-#include "battle_ui/HeroRespawnBattleUI.h"
-#include "battle_ui/HeroRespawnTimerUI.h"
+#include "battle_ui/hud/HeroRespawnBattleUI.h"
+#include "battle_ui/hud/HeroRespawnTimerUI.h"
 #include "defenders/HeroAnimate.h"
 #include "defenders/HeroTest.h"
 #include "engine/storage/SaveStore.h"

@@ -1,6 +1,6 @@
 // The hero's level and experience on the HUD.
 
-#include "battle_ui/LevelProgressUI.h"
+#include "battle_ui/hud/LevelProgressUI.h"
 #include "core/stats/StatsSystem.h"
 #include "defenders/HeroExperience.h"
 #include "engine/animation/FeedbackPlayer.h"

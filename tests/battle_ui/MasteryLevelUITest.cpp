@@ -1,9 +1,9 @@
 // The mastery bar, its level-ups and their relics, and the main menu's panel that grants XP.
 
 #include "abilities/data/RelicSO.h"
-#include "battle_ui/GrantXPDeleteFire.h"
-#include "battle_ui/MasteryLevelUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/scores/GrantXPDeleteFire.h"
+#include "battle_ui/scores/MasteryLevelUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/SkillSO.h"
 #include "app/BuildInfo.h"
-#include "battle_ui/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "enemies/BossManager.h"
 #include "engine/ui/Image.h"

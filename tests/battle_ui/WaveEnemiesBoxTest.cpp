@@ -2,7 +2,7 @@
 
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
-#include "battle_ui/DrawWaveEnemiesBox.h"
+#include "battle_ui/waves/DrawWaveEnemiesBox.h"
 #include "enemies/BossManager.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/ui/Image.h"

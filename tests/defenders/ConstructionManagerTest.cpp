@@ -1,4 +1,4 @@
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "defenders/ConstructionManager.h"
 #include "defenders/TowersTest.h"
 #include "input/GameInput.h"

@@ -1,4 +1,4 @@
-#include "battle_ui/ShowRangeIndicator.h"
+#include "battle_ui/towers/ShowRangeIndicator.h"
 #include "core/contracts/IInteractable.h"
 #include "core/movement/Mover.h"
 #include "defenders/HeroTest.h"

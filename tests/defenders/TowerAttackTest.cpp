@@ -1,4 +1,4 @@
-#include "battle_ui/ShowRangeIndicator.h"
+#include "battle_ui/towers/ShowRangeIndicator.h"
 #include "core/projectiles/ProjectileAttack.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/stats/StatModifiers.h"

@@ -4,7 +4,7 @@
 #include "abilities/SkillsStore.h"
 #include "abilities/data/SkillSO.h"
 #include "abilities/skills/targeting/DelayedClickTargeting.h"
-#include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/hud/SkillSlotUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"

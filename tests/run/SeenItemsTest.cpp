@@ -1,4 +1,4 @@
-#include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "run/MasteryManager.h"

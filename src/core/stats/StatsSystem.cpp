@@ -1,7 +1,7 @@
 #include "core/stats/StatsSystem.h"
 
-#include "battle_ui/ChooseSkillUI.h"
-#include "battle_ui/ChooseSkillUpgradeUI.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseSkillUpgradeUI.h"
 #include "defenders/PlayerController.h"
 #include "defenders/WeaponManager.h"
 #include "enemies/WaveManager.h"

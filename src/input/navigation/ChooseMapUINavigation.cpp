@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/choices/ChooseMapUI.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "menus/TooltipTrigger.h"

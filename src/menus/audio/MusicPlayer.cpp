@@ -1,6 +1,6 @@
 #include "menus/audio/MusicPlayer.h"
 
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
 #include "core/util/CustomDebug.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle_ui/GrantXPDeleteFire.h"
+#include "battle_ui/scores/GrantXPDeleteFire.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "abilities/RelicsCollection.h"
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/ChooseMapUI.h"
-#include "battle_ui/ChooseSkillUI.h"
-#include "battle_ui/ChooseWaveRewardUI.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/choices/ChooseMapUI.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseWaveRewardUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
