@@ -2,9 +2,9 @@
 
 #include "battle_ui/towers/ShowRangeIndicatorUpgrade.h"
 #include "battle_ui/towers/TowerUI.h"
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 
 namespace keepward {
 

@@ -22,8 +22,8 @@
 #include "engine/storage/SaveStore.h"
 #include "input/camera/CameraController.h"
 #include "menus/dialogues/DialogueMaster.h"
-#include "run/LevelScoreTracker.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

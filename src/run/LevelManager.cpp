@@ -15,11 +15,11 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
-#include "run/DataTracker.h"
 #include "run/EndlessModeManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
+#include "run/reports/DataTracker.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/saving/SaveManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "enemies/EnemyMapSelector.h"
 #include "enemies/WaveManager.h"
 #include "engine/devices/Devices.h"

@@ -2,8 +2,8 @@
 
 #include "battle_ui/hud/HeroRespawnBattleUI.h"
 #include "battle_ui/hud/HeroRespawnTimerUI.h"
-#include "defenders/HeroAnimate.h"
 #include "defenders/HeroTest.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "battle_ui/hud/LevelProgressUI.h"
 #include "core/stats/StatsSystem.h"
-#include "defenders/HeroExperience.h"
+#include "defenders/hero/HeroExperience.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

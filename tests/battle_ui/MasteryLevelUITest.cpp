@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 #include "support/DeviceTest.h"
 #include "support/Hand.h"
 

@@ -2,7 +2,7 @@
 #include "core/contracts/IInteractable.h"
 #include "core/movement/Mover.h"
 #include "defenders/HeroTest.h"
-#include "defenders/ManualMover.h"
+#include "defenders/hero/ManualMover.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/EnemyTarget.h"

@@ -9,7 +9,7 @@
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/LoadingScreen.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
 #include "run/PhaseTransitionsManager.h"

@@ -11,8 +11,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
+#include "run/scores/LevelScoreTracker.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

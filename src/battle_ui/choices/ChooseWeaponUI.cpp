@@ -1,7 +1,7 @@
 #include "battle_ui/choices/ChooseWeaponUI.h"
 
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/devices/Devices.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/World.h"

@@ -2,8 +2,8 @@
 
 #include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

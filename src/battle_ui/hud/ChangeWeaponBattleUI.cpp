@@ -1,8 +1,8 @@
 #include "battle_ui/hud/ChangeWeaponBattleUI.h"
 
 #include "battle_ui/hud/HudPrompts.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"

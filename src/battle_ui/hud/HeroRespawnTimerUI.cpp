@@ -3,7 +3,7 @@
 #include "battle_ui/hud/HeroRespawnBattleUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
-#include "defenders/HeroAnimate.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"

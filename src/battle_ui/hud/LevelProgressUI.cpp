@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/stats/StatsSystem.h"
-#include "defenders/HeroExperience.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/HeroExperience.h"
+#include "defenders/hero/PlayerController.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"

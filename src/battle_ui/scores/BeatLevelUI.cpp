@@ -12,8 +12,8 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

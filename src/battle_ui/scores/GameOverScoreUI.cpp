@@ -18,12 +18,12 @@
 #include "engine/ui/widgets/Button.h"
 #include "menus/dialogues/DialogueMaster.h"
 #include "menus/pause/ButtonsFunctions.h"
-#include "run/DataTracker.h"
 #include "run/EndlessModeManager.h"
-#include "run/LevelScoreTracker.h"
-#include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
-#include "run/RunScoreTracker.h"
+#include "run/reports/DataTracker.h"
+#include "run/scores/LevelScoreTracker.h"
+#include "run/scores/RunDamageTracker.h"
+#include "run/scores/RunScoreTracker.h"
 
 namespace keepward {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 
 namespace keepward {
 namespace {

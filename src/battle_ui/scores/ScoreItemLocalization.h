@@ -6,7 +6,7 @@
 #include "engine/content/LocalizedString.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "run/ScoreItem.h"
+#include "run/scores/ScoreItem.h"
 
 namespace keepward {
 

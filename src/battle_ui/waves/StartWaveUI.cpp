@@ -1,6 +1,6 @@
 #include "battle_ui/waves/StartWaveUI.h"
 
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "enemies/WaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/Find.h"

@@ -15,8 +15,8 @@
 #include "input/navigation/CollectionUINavigation.h"
 #include "menus/TooltipTrigger.h"
 #include "menus/collection/CollectionsUI.h"
-#include "run/MasteryManager.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/MasteryManager.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

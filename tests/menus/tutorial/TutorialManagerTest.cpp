@@ -6,7 +6,7 @@
 #include "battle_ui/scores/BeatLevelUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/LevelInitializer.h"
-#include "defenders/WeaponManager.h"
+#include "defenders/hero/WeaponManager.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/Fields.h"
