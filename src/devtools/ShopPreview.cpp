@@ -5,19 +5,14 @@
 #include "defenders/CurrenciesManager.h"
 #include "defenders/data/WeaponListSO.h"
 #include "defenders/hero/WeaponManager.h"
+#include "devtools/ReachTransition.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
-#include "run/RunManager.h"
 
 namespace keepward {
 
 Routine ShopPreview::Preview() {
-  while (!RunManager::Instance || RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
-  co_await NextFrame();
-  RunManager::Instance->MapN = mapN - 1;
-  RunManager::Instance->NextPhase();
-  while (RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
-  co_await NextFrame();
+  co_await ReachTransition(mapN);
   if (CurrenciesManager::Instance) CurrenciesManager::Instance->AddCurrency(Currency::Gold, gold);
   const auto hero = FindWithTag("Player");
   if (const auto weapons = hero ? hero->GetComponent<WeaponManager>() : nullptr;
