@@ -9,7 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/OnScreenJoystick.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

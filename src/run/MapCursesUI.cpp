@@ -7,7 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/MapCurses.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"

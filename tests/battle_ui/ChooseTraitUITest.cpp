@@ -8,8 +8,8 @@
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/traits/TraitsCollection.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

@@ -6,7 +6,7 @@
 #include "defenders/CurrenciesManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/DifficultyManager.h"
 #include "support/WorldTest.h"
 

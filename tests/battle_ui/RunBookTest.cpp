@@ -25,7 +25,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/DeviceTest.h"
 #include "support/Hand.h"
 

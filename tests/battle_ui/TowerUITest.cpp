@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/Hand.h"
 
 namespace keepward {

@@ -3,7 +3,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/MapCurses.h"
 #include "run/MapCursesUI.h"
 #include "run/RunManager.h"

@@ -62,8 +62,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/switchers/UISwitcher.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/maps/PreviewMapCamera.h"
 
 namespace keepward {

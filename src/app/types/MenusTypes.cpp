@@ -10,7 +10,6 @@
 #include "menus/Hyperlink.h"
 #include "menus/MainMenuMobileMaster.h"
 #include "menus/SmartUIButton.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/audio/ClickSound.h"
 #include "menus/audio/MusicPlayer.h"
 #include "menus/audio/PanelSounds.h"
@@ -54,6 +53,7 @@
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
 #include "menus/tooltips/TooltipSpawner.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "menus/tutorial/ShowControlsCheatSheet.h"
 #include "menus/tutorial/TutorialManager.h"
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

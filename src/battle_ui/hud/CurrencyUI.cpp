@@ -13,7 +13,7 @@
 #include "engine/content/LocalizedString.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

@@ -25,7 +25,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

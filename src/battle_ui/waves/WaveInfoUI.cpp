@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/layout/DynamicPanelManager.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/RunManager.h"
 #include "run/TrackCollectionables.h"
 

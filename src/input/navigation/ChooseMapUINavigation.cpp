@@ -5,7 +5,7 @@
 #include "battle_ui/choices/ChooseMapUI.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/widgets/Selectable.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

@@ -1,4 +1,4 @@
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 #include <algorithm>
 #include <array>
