@@ -31,7 +31,6 @@ class UISwitcher;
 /// at a time as a row of item cards, moves what was bought to the end of its tab, and keeps the
 /// stock (but not the discounts) in the run's save. A trigger of the transition screen opens it;
 /// it never changes the pace of the game itself.
-
 class ShopUI : public Component, public IModalPanel, public ISaveable {
  public:
   static inline Ref<ShopUI> Instance;

@@ -23,6 +23,7 @@ struct FewPictures {
   FewPictures& operator=(const FewPictures&) = delete;
 };
 
+/// Where the loading stands: what to call once it is done, and how far the bar has come.
 struct LoaderState final : System {
   std::function<void()> onLoaderCallback;
   float progress = 0;

@@ -33,6 +33,7 @@ constexpr std::string_view kStoryTable = "Story";
 using Moment = DialogueMaster::Moment;
 enum class Voice { Hero, Rival, Lich };
 
+/// One line of the story: its key in the story table and who speaks it.
 struct StoryLine {
   std::string_view key;
   Voice voice;
