@@ -65,11 +65,6 @@ void OnEventActivateRelicManager::Start() {
 
 // ---- Registration ----
 
-bool OnEventActivateRelicManager::IsGlobalEvent(RelicEvent event) {
-  return event == RelicEvent::Combat10 || event == RelicEvent::NotAttacked10 ||
-         event == RelicEvent::NotMove10;
-}
-
 float OnEventActivateRelicManager::GetEventTime(RelicEvent event) {
   switch (event) {
     case RelicEvent::Combat10:
