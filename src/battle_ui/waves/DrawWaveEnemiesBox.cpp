@@ -18,8 +18,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kFinalBossId = "LichKing";
-
 int TotalWaves() {
   const auto run = RunManager::Instance;
   if (!run) return 0;
@@ -72,10 +70,8 @@ void DrawWaveEnemiesBox::RedrawWaveEnemiesRow(const Ref<SceneObject>& container,
   for (const Ref<EnemyTypeSO>& enemy : enemies) {
     if (!enemy->IsBoss()) {
       SetupEnemySlot(*Instantiate(enemySlotTemplate, container), enemy);
-    } else if (enemy->enemyId == kFinalBossId) {
-      WaveInfoUI::SetupM5Boss(*Instantiate(bossSlotTemplate, container), enemy);
     } else {
-      WaveInfoUI::SetupM3Boss(*Instantiate(bossSlotTemplate, container), enemy);
+      WaveInfoUI::SetupBossSlot(*Instantiate(bossSlotTemplate, container), enemy);
     }
   }
   AdjustItemSizes(container, static_cast<int>(enemies.size()));

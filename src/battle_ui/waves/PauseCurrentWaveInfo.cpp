@@ -10,11 +10,6 @@
 #include "run/LevelManager.h"
 
 namespace keepward {
-namespace {
-
-constexpr std::string_view kFinalBossId = "LichKing";
-
-}  // namespace
 
 void PauseCurrentWaveInfo::Awake() {
   if (!panel) panel = GetObject();
@@ -66,10 +61,8 @@ void PauseCurrentWaveInfo::RedrawWaveEnemiesPanel() {
     if (!enemy->IsBoss()) {
       WaveLocationEnemiesUI::SetupEnemySlot(*Instantiate(enemySlotTemplate, slotContainer), enemy,
                                             count);
-    } else if (enemy->enemyId == kFinalBossId) {
-      WaveInfoUI::SetupM5Boss(*Instantiate(bossSlotTemplate, slotContainer), enemy);
     } else {
-      WaveInfoUI::SetupM3Boss(*Instantiate(bossSlotTemplate, slotContainer), enemy);
+      WaveInfoUI::SetupBossSlot(*Instantiate(bossSlotTemplate, slotContainer), enemy);
     }
   }
 }

@@ -163,15 +163,18 @@ void WaveInfoUI::RedrawWaveEnemiesPanel() {
       WaveLocationEnemiesUI::SetupEnemySlot(*slot, enemy, count);
       continue;
     }
-    const auto slot = Instantiate(bossSlotTemplate, enemiesPanel);
-    if (enemy->enemyId == kFinalBossId) {
-      SetupM5Boss(*slot, enemy);
-    } else {
-      SetupM3Boss(*slot, enemy);
-    }
+    SetupBossSlot(*Instantiate(bossSlotTemplate, enemiesPanel), enemy);
   }
   if (const auto width = enemiesPanel->GetComponent<DynamicPanelManager>()) {
     width->UpdatePanelWidth();
+  }
+}
+
+void WaveInfoUI::SetupBossSlot(SceneObject& slot, const Ref<EnemyTypeSO>& boss) {
+  if (boss->enemyId == kFinalBossId) {
+    SetupM5Boss(slot, boss);
+  } else {
+    SetupM3Boss(slot, boss);
   }
 }
 

@@ -27,6 +27,8 @@ class WaveInfoUI final : public Component, public ISaveable {
   static void SetupM3Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
   /// A boss slot of the final boss: face and skills, and a tooltip listing what each does.
   static void SetupM5Boss(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
+  /// The final boss's slot for the final boss, the rival's for any other boss.
+  static void SetupBossSlot(SceneObject& slot, const Ref<EnemyTypeSO>& boss);
   /// Whether the point lies inside the main camera's view, borders included.
   static bool IsTargetOnCamera(Vec2 point);
 
