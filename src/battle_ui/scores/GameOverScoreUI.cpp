@@ -28,8 +28,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kGamesPlayed = "GamesPlayed";
-constexpr std::string_view kGamesWon = "GamesWon";
 constexpr std::string_view kGamesWonFull = "GamesWonFull";
 /// A run won beyond this map has won the whole act.
 constexpr int kLastPartialMap = 4;
@@ -117,9 +115,9 @@ void GameOverScoreUI::ShowWinFailMsg(bool win) {
 }
 
 void GameOverScoreUI::CountGame(bool win) {
-  Increment(kGamesPlayed);
+  Increment(DataTracker::kGamesPlayedKey);
   if (!win) return;
-  Increment(kGamesWon);
+  Increment(DataTracker::kGamesWonKey);
   if (!RunManager::Instance || RunManager::Instance->MapN <= kLastPartialMap) return;
   Increment(kGamesWonFull);
   if (const Ref<DialogueMaster> story = FindOfType<DialogueMaster>(Inactive::Include)) {

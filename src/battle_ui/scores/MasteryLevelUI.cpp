@@ -14,17 +14,10 @@
 #include "run/scores/MasteryManager.h"
 
 namespace keepward {
-namespace {
-
-/// All the mastery XP ever earned; the mastery manager reads it too.
-constexpr std::string_view kTotalMasteryXP = "TotalMasteryXP";
-
-}  // namespace
-
 void MasteryLevelUI::Awake() {
   Instance = this;
   progressBar = GetComponentInChildren<AnimatedProgressBar>(Inactive::Include);
-  _startingXP = PreferenceStore::Get(kTotalMasteryXP, 0);
+  _startingXP = PreferenceStore::Get(MasteryManager::kTotalXPKey, 0);
   PrepareRelicRewardsPerLevel();
 }
 
@@ -96,7 +89,7 @@ void MasteryLevelUI::StoreMasteryXP(int xp) {
 
 void MasteryLevelUI::StoreTotal(int xp) {
   _startingXP += xp;
-  PreferenceStore::Set(kTotalMasteryXP, _startingXP);
+  PreferenceStore::Set(MasteryManager::kTotalXPKey, _startingXP);
   PreferenceStore::Save();
 }
 

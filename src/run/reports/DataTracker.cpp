@@ -30,8 +30,6 @@ namespace keepward {
 namespace {
 
 constexpr std::string_view kPlayerId = "PlayerId";
-constexpr std::string_view kGamesPlayed = "GamesPlayed";
-constexpr std::string_view kGamesWon = "GamesWon";
 
 // The run save's keys.
 constexpr std::string_view kSkillsPlayed = "nSkillsPlayed";
@@ -167,9 +165,9 @@ void DataTracker::LogLevelCompleted(bool isWin) {
 
 void DataTracker::TrackAllGameOverMetrics(bool isWin) {
   if (IsMobile()) return;
-  nGamesPlayed = PreferenceStore::Get(kGamesPlayed, 0);
+  nGamesPlayed = PreferenceStore::Get(kGamesPlayedKey, 0);
   // The screen counts the game before it calls, so no count is 0 but for a caller that did not.
-  pctGamesWon = nGamesPlayed > 0 ? static_cast<float>(PreferenceStore::Get(kGamesWon, 0)) /
+  pctGamesWon = nGamesPlayed > 0 ? static_cast<float>(PreferenceStore::Get(kGamesWonKey, 0)) /
                                        static_cast<float>(nGamesPlayed)
                                  : 0.0f;
   TrackGameEndBasic(isWin);

@@ -25,6 +25,9 @@ class DataTracker final : public Component, public ISaveable {
 
   static inline Ref<DataTracker> Instance;
   static constexpr int kSkillSlots = 4;
+  /// The preferences that count the runs ever ended and those won; the run-end screen counts them.
+  static constexpr std::string_view kGamesPlayedKey = "GamesPlayed";
+  static constexpr std::string_view kGamesWonKey = "GamesWon";
   /// The damage sources that "DamageSources" tells apart, by parameter name, in their order.
   static constexpr std::pair<std::string_view, DamageSource> kDamageParameters[] = {
       {"DS_HeroBaseAttack", DamageSource::HeroBaseAttack},

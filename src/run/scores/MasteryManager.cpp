@@ -3,16 +3,9 @@
 #include "engine/storage/PreferenceStore.h"
 
 namespace keepward {
-namespace {
-
-/// Written by the mastery bar as XP is granted.
-constexpr std::string_view kTotalMasteryXP = "TotalMasteryXP";
-
-}  // namespace
-
 void MasteryManager::Awake() {
   Instance = this;
-  CalculateLevel(PreferenceStore::Get(kTotalMasteryXP, 0));
+  CalculateLevel(PreferenceStore::Get(kTotalXPKey, 0));
 }
 
 int MasteryManager::LevelForXP(int totalXP) {

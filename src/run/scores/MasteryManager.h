@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace keepward {
@@ -9,6 +11,8 @@ namespace keepward {
 class MasteryManager final : public Component {
  public:
   static inline Ref<MasteryManager> Instance;
+  /// The preference that holds all the mastery XP ever earned; the mastery bar adds to it.
+  static constexpr std::string_view kTotalXPKey = "TotalMasteryXP";
 
   /// The level that a total of XP reaches: 300 XP for level 2, and 50 more for each level after.
   static int LevelForXP(int totalXP);
