@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/combat/ExplodePassive.h"
 #include "core/feedback/SpecialEffectsPlayer.h"
 #include "core/health/HealthSystem.h"
@@ -28,8 +29,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kMoving = "Moving";
-constexpr std::string_view kOnDamaged = "OnDamaged";
 /// An explosion's warning lasts this long before the death clip.
 constexpr float kExplosionDelay = 1;
 
@@ -130,9 +129,10 @@ void EnemyAI::InitializeAnimator() {
   if (!myAnimator) return;
   myAnimator->SetEnabled(false);
   myAnimator->SetEnabled(true);
-  myAnimator->SetFloat("MovementSpeed", movementSpeedAnimator);
-  myAnimator->SetFloat("AttackSpeed", stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration);
-  myAnimator->SetBool(kMoving, true);
+  myAnimator->SetFloat(AnimatorParameters::kMovementSpeed, movementSpeedAnimator);
+  myAnimator->SetFloat(AnimatorParameters::kAttackSpeed,
+                       stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration);
+  myAnimator->SetBool(AnimatorParameters::kMoving, true);
   myAnimator->Play("Run");
 }
 
@@ -144,18 +144,20 @@ void EnemyAI::HandleStatChanged() {
 
   const float ratio = moveSpeed / moveSpeedBase;
   if (!Approximately(ratio, _lastMoveSpeedRatio)) {
-    if (myAnimator) myAnimator->SetFloat("MovementSpeed", ratio * movementSpeedAnimator);
+    if (myAnimator) {
+      myAnimator->SetFloat(AnimatorParameters::kMovementSpeed, ratio * movementSpeedAnimator);
+    }
     _lastMoveSpeedRatio = ratio;
   }
   const float attackSpeed = stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration;
   if (!Approximately(attackSpeed, _lastAttackSpeed)) {
-    if (myAnimator) myAnimator->SetFloat("AttackSpeed", attackSpeed);
+    if (myAnimator) myAnimator->SetFloat(AnimatorParameters::kAttackSpeed, attackSpeed);
     _lastAttackSpeed = attackSpeed;
   }
 }
 
 void EnemyAI::HandleDamaged() {
-  if (myAnimator) myAnimator->SetTrigger(kOnDamaged);
+  if (myAnimator) myAnimator->SetTrigger(AnimatorParameters::kOnDamaged);
 }
 
 void EnemyAI::FixedUpdate() {
@@ -273,7 +275,7 @@ void EnemyAI::HandleSetNewTarget(Vec2 newLookDirection, Ref<ITargetable> newTarg
 void EnemyAI::HandleNoNewTargets() {
   FindClosestWaypoint();
   state = State::Advancing;
-  if (myAnimator) myAnimator->SetBool(kMoving, true);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, true);
 }
 
 void EnemyAI::OnTriggerBegin(Collider& other) {
@@ -323,7 +325,7 @@ Routine EnemyAI::DestroyAfterAnimation() {
   }
   float deathLength = 0;
   if (myAnimator) {
-    myAnimator->SetTrigger("IsDead");
+    myAnimator->SetTrigger(AnimatorParameters::kIsDead);
     deathLength = UtilsClass::GetAnimationClipDuration(*myAnimator, "Death");
   }
   co_await Helpers::GetWait(deathLength);
@@ -347,7 +349,7 @@ void EnemyAI::LoadState(const std::string& id) {
   if (waypointIndex >= 0 && waypointIndex < static_cast<int>(waypointsPath.size())) {
     targetPosition = waypointsPath[waypointIndex];
   }
-  if (myAnimator) myAnimator->SetBool(kMoving, true);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, true);
   InitializeAnimator();
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/EnemyAttack.h"
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/data/ProjectileSO.h"
 #include "core/movement/Mover.h"
 #include "core/projectiles/ProjectileAttack.h"
@@ -12,11 +13,6 @@
 
 namespace keepward {
 namespace {
-
-constexpr std::string_view kOnAttack = "OnAttack";
-constexpr std::string_view kOnStopAttack = "OnStopAttack";
-constexpr std::string_view kMoving = "Moving";
-constexpr std::string_view kOnDamaged = "OnDamaged";
 
 std::string_view FirePointName(ShootPos position) {
   switch (position) {
@@ -85,7 +81,7 @@ void EnemyAttack::CheckContent() const {
            event.name.starts_with("OnShoot") || event.name == "OnCastSpell" ||
            event.name == "OnCastAttack";
   };
-  const int onDamaged = machine.FindParameter("OnDamaged");
+  const int onDamaged = machine.FindParameter(AnimatorParameters::kOnDamaged);
   int attackClips = 0;
   for (const auto& state : machine.states) {
     if (!state.clip || !(isAttack(state.name) || isAttack(state.clip->Name()))) continue;
@@ -206,9 +202,9 @@ void EnemyAttack::TriggerAttack() {
   attackTimer = attackCooldown;
   hasHit = false;
   if (myAnimator) {
-    myAnimator->ResetTrigger(kOnStopAttack);
-    myAnimator->ResetTrigger(kOnDamaged);
-    myAnimator->SetTrigger(kOnAttack);
+    myAnimator->ResetTrigger(AnimatorParameters::kOnStopAttack);
+    myAnimator->ResetTrigger(AnimatorParameters::kOnDamaged);
+    myAnimator->SetTrigger(AnimatorParameters::kOnAttack);
   }
   _onAttackTargetPosition = target->GetLocation();
   OnAttackTriggered.Raise();
@@ -217,13 +213,13 @@ void EnemyAttack::TriggerAttack() {
 void EnemyAttack::StopAttack() {
   if (!hasHit) attackTimer = 0;
   if (!myAnimator) return;
-  myAnimator->ResetTrigger(kOnAttack);
-  myAnimator->ResetTrigger(kOnDamaged);
-  myAnimator->SetTrigger(kOnStopAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnDamaged);
+  myAnimator->SetTrigger(AnimatorParameters::kOnStopAttack);
 }
 
 void EnemyAttack::SetAnimatorMoving(bool moving) {
-  if (myAnimator) myAnimator->SetBool(kMoving, moving);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, moving);
 }
 
 void EnemyAttack::AutoHit() {

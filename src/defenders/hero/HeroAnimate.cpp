@@ -1,5 +1,6 @@
 #include "defenders/hero/HeroAnimate.h"
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/health/HealthSystem.h"
 #include "core/movement/AIPathfinding.h"
 #include "core/movement/ActionScheduler.h"
@@ -19,11 +20,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kMoving = "Moving";
-constexpr std::string_view kIsDead = "IsDead";
-constexpr std::string_view kOnAttack = "OnAttack";
-constexpr std::string_view kOnStopAttack = "OnStopAttack";
-constexpr std::string_view kAttackSpeed = "AttackSpeed";
 constexpr std::string_view kAttackSpeedRun = "AttackSpeedRun";
 constexpr std::string_view kSaveKey = "HeroIsDead";
 
@@ -96,7 +92,7 @@ void HeroAnimate::UpdateAnimator(const WeaponSO& weapon) {
 
 void HeroAnimate::UpdateAttackSpeedAnimation() {
   const float attackSpeed = stats->GetStat(Stat::AttackSpeed);
-  myAnimator->SetFloat(kAttackSpeed, attackSpeed * _attackAnimationDuration);
+  myAnimator->SetFloat(AnimatorParameters::kAttackSpeed, attackSpeed * _attackAnimationDuration);
   myAnimator->SetFloat(kAttackSpeedRun, attackSpeed * _attackRunAnimationDuration);
   CustomDebug::Log("{} attacks at {} with clips of {} and {} s", Owner().Name(), attackSpeed,
                    _attackAnimationDuration, _attackRunAnimationDuration);
@@ -129,7 +125,7 @@ void HeroAnimate::AdjustRotation() {
 
 void HeroAnimate::SetMoving(bool moving) {
   _isMoving = moving;
-  myAnimator->SetBool(kMoving, moving);
+  myAnimator->SetBool(AnimatorParameters::kMoving, moving);
   UpdateHighlight();
 }
 
@@ -139,7 +135,7 @@ void HeroAnimate::UpdateHighlight() {
 
 void HeroAnimate::UpdateMoving(Vec2 direction) {
   _isMoving = direction != Vec2(0);
-  myAnimator->SetBool(kMoving, _isMoving);
+  myAnimator->SetBool(AnimatorParameters::kMoving, _isMoving);
   lookDirection = direction;
   if (_isMoving) AdjustFacingDirection();
   UpdateHighlight();
@@ -148,15 +144,15 @@ void HeroAnimate::UpdateMoving(Vec2 direction) {
 void HeroAnimate::HandleArrival() {
   CustomDebug::Log("{} has arrived", Owner().Name());
   _isMoving = false;
-  myAnimator->SetBool(kMoving, false);
+  myAnimator->SetBool(AnimatorParameters::kMoving, false);
   UpdateHighlight();
 }
 
 void HeroAnimate::HandleDied() {
   _isMoving = false;
   _isDead = true;
-  myAnimator->SetBool(kMoving, false);
-  myAnimator->SetBool(kIsDead, true);
+  myAnimator->SetBool(AnimatorParameters::kMoving, false);
+  myAnimator->SetBool(AnimatorParameters::kIsDead, true);
   if (const auto scheduler = GetComponent<ActionScheduler>()) scheduler->CancelCurrentAction();
   AdjustFacingDirection();
   UpdateHighlight();
@@ -164,21 +160,21 @@ void HeroAnimate::HandleDied() {
 
 void HeroAnimate::HandleRevived() {
   _isDead = false;
-  myAnimator->SetBool(kIsDead, false);
+  myAnimator->SetBool(AnimatorParameters::kIsDead, false);
   UpdateHighlight();
 }
 
 void HeroAnimate::HandleAttack(Vec2 direction) {
   lookDirection = direction;
   AdjustFacingDirection();
-  myAnimator->ResetTrigger(kOnStopAttack);
-  myAnimator->SetTrigger(kOnAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnStopAttack);
+  myAnimator->SetTrigger(AnimatorParameters::kOnAttack);
   UpdateHighlight();
 }
 
 void HeroAnimate::HandleStopAttack() {
-  myAnimator->ResetTrigger(kOnAttack);
-  myAnimator->SetTrigger(kOnStopAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnAttack);
+  myAnimator->SetTrigger(AnimatorParameters::kOnStopAttack);
   UpdateHighlight();
 }
 
@@ -196,7 +192,7 @@ void HeroAnimate::SaveState() {
 void HeroAnimate::LoadStateStart() {
   if (!SavesDeath()) return;
   _isDead = SaveStore::Load(kSaveKey, false);
-  myAnimator->SetBool(kIsDead, _isDead);
+  myAnimator->SetBool(AnimatorParameters::kIsDead, _isDead);
 }
 
 }  // namespace keepward

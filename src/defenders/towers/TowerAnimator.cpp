@@ -1,5 +1,6 @@
 #include "defenders/towers/TowerAnimator.h"
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/UtilsClass.h"
 #include "engine/animation/Animator.h"
@@ -29,7 +30,8 @@ void TowerAnimator::HandleStatChanged() {
                        UtilsClass::GetAnimationClipDurationContainingKeyword(*controller, "Cast"))
             : 0;
   }
-  myAnimator->SetFloat("AttackSpeed", _attackAnimationDuration * stats->GetStat(Stat::AttackSpeed));
+  myAnimator->SetFloat(AnimatorParameters::kAttackSpeed,
+                       _attackAnimationDuration * stats->GetStat(Stat::AttackSpeed));
 }
 
 void TowerAnimator::HandleAttack(const TowerAttack::OnAttackArgs& args) {
@@ -39,7 +41,7 @@ void TowerAnimator::HandleAttack(const TowerAttack::OnAttackArgs& args) {
 
 void TowerAnimator::PlayAttackAnimation() {
   AdjustFacingDirection();
-  if (myAnimator) myAnimator->SetTrigger("OnAttack");
+  if (myAnimator) myAnimator->SetTrigger(AnimatorParameters::kOnAttack);
 }
 
 void TowerAnimator::AdjustFacingDirection() {
@@ -62,8 +64,8 @@ void TowerAnimator::AdjustFacingVerticalDirection() {
 
 void TowerAnimator::HandleStopAttack() {
   if (!myAnimator) return;
-  myAnimator->ResetTrigger("OnAttack");
-  myAnimator->SetTrigger("OnStopAttack");
+  myAnimator->ResetTrigger(AnimatorParameters::kOnAttack);
+  myAnimator->SetTrigger(AnimatorParameters::kOnStopAttack);
 }
 
 }  // namespace keepward
