@@ -1,6 +1,7 @@
 #include "battle_ui/scores/AfterGameUI.h"
 
 #include "core/scenes/DontDestroyOnLoadManager.h"
+#include "core/scenes/SceneNames.h"
 #include "core/util/CustomDebug.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +40,7 @@ void AfterGameUI::EndRunAndReturnToMainMenu() {
 Routine AfterGameUI::LoadMainMenuAtEndOfFrame() {
   co_await EndOfFrame();
   Time::SetScale(1);
-  Scenes().Load("MainMenu");
+  Scenes().Load(SceneNames::kMainMenu);
 }
 
 }  // namespace keepward
