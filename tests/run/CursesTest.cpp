@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "menus/tooltips/TooltipTrigger.h"
 #include "run/MapCurses.h"
-#include "run/MapCursesUI.h"
+#include "battle_ui/hud/MapCursesUI.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 #include "run/data/MapListSO.h"

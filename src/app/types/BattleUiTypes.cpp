@@ -24,6 +24,7 @@
 #include "battle_ui/hud/HeroRespawnTimerUI.h"
 #include "battle_ui/hud/InitialiseSingletonsReset.h"
 #include "battle_ui/hud/LevelProgressUI.h"
+#include "battle_ui/hud/MapCursesUI.h"
 #include "battle_ui/hud/PlaytimeTimerUI.h"
 #include "battle_ui/hud/ResourcesProductionUI.h"
 #include "battle_ui/hud/SkillSlotUI.h"
@@ -79,12 +80,11 @@ void RegisterBattleUiTypes(TypeRegistry& types) {
   types.Add<CurrencyUI, HeroRespawnBattleUI, HeroRespawnTimerUI, WaveTimerUI_old>();
   types.Add<ChangeWeaponBattleUI, SkillSlotUI, LevelProgressUI, RKXPBar>();
   types.Add<SkillTouchpatWrapper>();
-  types.Add<PlaytimeTimerUI, GameSavedUI, StaticCurveText>();
+  types.Add<PlaytimeTimerUI, GameSavedUI, StaticCurveText, MapCursesUI>();
   types.Add<WaveInfoUI, StartWaveUI, WaveProgressUI, ResourcesProductionUI>();
   types.AddAction("UpdateWeaponImages", &ChangeWeaponBattleUI::UpdateWeaponImages);
   types.AddAction("StartWave", &StartWaveUI::StartWave);
   types.Add<TowerUI, ShowRangeIndicator, InitialiseSingletonsReset>();
-  types.Add<WaveLocationEnemiesUI, WaveTimerUI, ChooseDismantleWeaponUI, ShowRangeIndicator>();
   types.Add<SellTower, ShowRangeIndicatorUpgrade, SetRangeUpgrade, TowerCardPreview>();
   types.Add<CompareWeaponUI, ChooseWeaponUI>();
   types.Add<DrawWaveEnemiesBox, ChooseMapUI>();

@@ -62,12 +62,11 @@ void RegisterDefendersTypes(TypeRegistry& types) {
   types.Add<CurrenciesManager, WeaponListSO>();
   types.Add<TowerAttack, SummonSO, SummonHolder, SummonStatModifiers, HutSummoner>();
   types.Add<HeroTarget, HeroAnimate, HeroDeath, ManualMover, WeaponSkinChanger, WeaponHolder>();
-  types.Add<HeroSO, HeroListSO, HeroClassSO>();
+  types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
   types.Add<BuildingTypeHolder, TowerUpgradeSO, TowerUpgradeListSO, TowerUpgradesCollection>();
   types.Add<TowerCentralStatMods, TowerAnimator, MortarAnimator, HealTowerAoEDisplay>();
   types.Add<SetParticleSortingLayer, ConstructionManager, BurstMortalAttack>();
   types.AddAction("ActivateHealAoE", &HealTowerAoEDisplay::ActivateHealAoE);
-  types.Add<HeroSO, HeroListSO, HeroClassSO, HeroInfoHover>();
   types.Add<SummonPoolManager, AutoDestroyInTime, DestroyOnDeath, SaveSummonsVFX>();
   types.Add<SummonerVFXManager, TraitsListSO, TraitsCollection>();
 }

@@ -10,7 +10,6 @@
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
 #include "run/MapCurses.h"
-#include "run/MapCursesUI.h"
 #include "run/PhaseTransitionsManager.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
@@ -41,7 +40,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
   types.Add<DataTracker, EndlessModeManager, EndlessModeEnemyBuffs, PhaseTransitionsManager>();
-  types.Add<MapCursesUI, GenerateTransitionScreen, PreviewMapCamera>();
+  types.Add<GenerateTransitionScreen, PreviewMapCamera>();
   types.Add<RemoteLogger, RemoteLoggerPeriodic>();
 }
 

@@ -19,7 +19,7 @@
 #include "input/GameInput.h"
 #include "menus/ConfirmUI.h"
 #include "menus/tooltips/TooltipFiller.h"
-#include "run/MapCursesUI.h"
+#include "battle_ui/hud/MapCursesUI.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
 #include "run/data/MapSO.h"

@@ -1,4 +1,4 @@
-#include "run/MapCursesUI.h"
+#include "battle_ui/hud/MapCursesUI.h"
 
 #include "core/util/Helpers.h"
 #include "core/util/UtilsClass.h"
