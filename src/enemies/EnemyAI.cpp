@@ -38,11 +38,6 @@ bool Approximately(float a, float b) {
   return std::abs(b - a) < tolerance;
 }
 
-Vec2 DirectionBetween(Vec2 from, Vec2 to) {
-  const Vec2 delta = to - from;
-  return Length(delta) < 0.00001f ? Vec2(0) : delta / Length(delta);
-}
-
 }  // namespace
 
 void EnemyAI::Awake() {
@@ -167,7 +162,7 @@ void EnemyAI::FixedUpdate() {
     return;
   }
   if (target) {
-    lookDirection = DirectionBetween(Position(), target->GetLocation());
+    lookDirection = Normalized(target->GetLocation() - Position());
     if (_rotatesDuringAttack) AdjustFacingDirectionTransform();
   }
 }
@@ -205,9 +200,7 @@ void EnemyAI::UpdateLookDirection(Vec2 direction) {
   AdjustFacingDirectionTransform();
 }
 
-void EnemyAI::UpdateLookDirection() {
-  lookDirection = DirectionBetween(Position(), targetPosition);
-}
+void EnemyAI::UpdateLookDirection() { lookDirection = Normalized(targetPosition - Position()); }
 
 void EnemyAI::AdjustFacingDirectionTransform() {
   if (!mySpriteBody || std::abs(lookDirection.x) < 0.05f) return;

@@ -25,12 +25,6 @@ std::string_view FirePointName(ShootPos position) {
   }
 }
 
-/// A unit vector, or zero for points that all but coincide.
-Vec2 DirectionBetween(Vec2 from, Vec2 to) {
-  const Vec2 delta = to - from;
-  return Length(delta) < 0.00001f ? Vec2(0) : delta / Length(delta);
-}
-
 }  // namespace
 
 void EnemyAttack::Awake() {
@@ -180,7 +174,7 @@ void EnemyAttack::RaiseOnSetNewTarget() {
   CustomDebug::Log("{} targets something new", Owner().Name());
   AutoAttacker::RaiseOnSetNewTarget();
   if (!OnSetNewTarget.HasListeners() || !target) return;
-  OnSetNewTarget.Raise({DirectionBetween(MyCenterPosition(), target->GetLocation()), target});
+  OnSetNewTarget.Raise({Normalized(target->GetLocation() - MyCenterPosition()), target});
 }
 
 void EnemyAttack::Attack() {
@@ -279,7 +273,7 @@ void EnemyAttack::ShootProjectile() {
   Vec2 aim = _onAttackTargetPosition;
   if (_shouldShootMaxRange) {
     aim = _projectileSpawnPosition +
-          DirectionBetween(_projectileSpawnPosition, _onAttackTargetPosition) * attackRangeRadius;
+          Normalized(_onAttackTargetPosition - _projectileSpawnPosition) * attackRangeRadius;
   }
   ProjectileAttack::Create({.projectile = _projectile,
                             .target = target,

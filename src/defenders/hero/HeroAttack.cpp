@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::string_view kFirePoints = "CharacterGFX/ArrowsFirePoints";
 
-/// A unit vector, or zero for points that all but coincide.
-Vec2 DirectionBetween(Vec2 from, Vec2 to) {
-  const Vec2 delta = to - from;
-  return Length(delta) <= 0.00001f ? Vec2(0) : delta / Length(delta);
-}
-
 }  // namespace
 
 void HeroAttack::Awake() {
@@ -137,7 +131,7 @@ void HeroAttack::TriggerAttack() {
   hasHit = false;
   attackTimer = attackCooldown;
   CustomDebug::Log("{} attacks", Owner().Name());
-  OnAttack.Raise({DirectionBetween(MyCenterPosition(), target->GetLocation())});
+  OnAttack.Raise({Normalized(target->GetLocation() - MyCenterPosition())});
 }
 
 void HeroAttack::StopAttack() {

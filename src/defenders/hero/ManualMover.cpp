@@ -25,8 +25,7 @@ void ManualMover::Move() {
   const Vec2 input =
       GameInput::Instance ? GameInput::Instance->GetManualMovementNormalized() : Vec2(0);
   if (healthSystem && healthSystem->IsDead()) return;
-  const float length = Length(input);
-  const Vec2 direction = length > 0.00001f ? input / length : Vec2(0);
+  const Vec2 direction = Normalized(input);
   if (isMoving) {
     OnManualMove.Raise({direction});
     if (input == Vec2(0)) {

@@ -12,11 +12,6 @@
 #include "defenders/towers/BuildingTypeHolder.h"
 
 namespace keepward {
-namespace {
-
-constexpr float kShortestDirection = 1e-5f;
-
-}  // namespace
 
 void TowerAttack::Awake() {
   // Not the core's waking: a tower has no target surface and no hit points of its own.
@@ -91,9 +86,7 @@ void TowerAttack::LookForTargets() {
 void TowerAttack::Attack() {
   attackTimer = attackCooldown;
   if (!OnAttack.HasListeners()) return;
-  const Vec2 toTarget = target->GetGroundLocation() - MyCenterPosition();
-  const float length = Length(toTarget);
-  OnAttack.Raise({length < kShortestDirection ? Vec2(0) : toTarget / length});
+  OnAttack.Raise({Normalized(target->GetGroundLocation() - MyCenterPosition())});
 }
 
 void TowerAttack::AutoHit() {
