@@ -23,11 +23,6 @@ namespace {
 
 constexpr float kTickVisualSeconds = 1;
 
-bool IsStackable(StatusEffect effect) {
-  return effect == StatusEffect::Poison || effect == StatusEffect::Break ||
-         effect == StatusEffect::Burn || effect == StatusEffect::Freeze;
-}
-
 /// Halts a chain and gives back what it changed.
 void Silence(const Ref<FeedbackPlayer>& feedback) {
   if (!feedback) return;
