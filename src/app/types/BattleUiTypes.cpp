@@ -5,6 +5,7 @@
 #include "battle_ui/book/RunMenuUI.h"
 #include "battle_ui/book/SkillTooltip.h"
 #include "battle_ui/book/SkillUpgradesCollectionUI.h"
+#include "battle_ui/book/SkillsSelectionUI.h"
 #include "battle_ui/book/TraitsCollectionUI.h"
 #include "battle_ui/choices/ChooseDismantleWeaponUI.h"
 #include "battle_ui/choices/ChooseMapUI.h"
