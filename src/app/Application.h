@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scenes/SceneNames.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Platform.h"
 
@@ -11,7 +12,7 @@ namespace keepward {
 /// What the command line decides.
 struct LaunchOptions {
   Platform platform;
-  std::string firstScene = "MainMenu";
+  std::string firstScene{SceneNames::kMainMenu};
   std::optional<Vec2Int> windowSize;
   std::optional<Rect> safeArea;
   /// Played with fingers, as on a phone.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/scenes/SceneNames.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -23,7 +24,7 @@ void DeveloperSceneGuard::Awake() {
       object->SetActive(false);
       Destroy(object);
     }
-    Scenes().Load("MainMenu");
+    Scenes().Load(SceneNames::kMainMenu);
     return;
   }
   for (const Ref<SceneObject>& object : developerObjects) {

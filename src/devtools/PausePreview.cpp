@@ -1,6 +1,6 @@
 #include "devtools/PausePreview.h"
 
-#include "battle_ui/FutureWavesUI.h"
+#include "battle_ui/waves/FutureWavesUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "enemies/WaveManager.h"
 #include "engine/scene/Find.h"

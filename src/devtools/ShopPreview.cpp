@@ -1,23 +1,18 @@
 #include "devtools/ShopPreview.h"
 
-#include "battle_ui/ForgePanelSwitcher.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ForgePanelSwitcher.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "defenders/CurrenciesManager.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/hero/WeaponManager.h"
+#include "devtools/ReachTransition.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
-#include "run/RunManager.h"
 
 namespace keepward {
 
 Routine ShopPreview::Preview() {
-  while (!RunManager::Instance || RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
-  co_await NextFrame();
-  RunManager::Instance->MapN = mapN - 1;
-  RunManager::Instance->NextPhase();
-  while (RunManager::Instance->IsGeneratingMaps()) co_await NextFrame();
-  co_await NextFrame();
+  co_await ReachTransition(mapN);
   if (CurrenciesManager::Instance) CurrenciesManager::Instance->AddCurrency(Currency::Gold, gold);
   const auto hero = FindWithTag("Player");
   if (const auto weapons = hero ? hero->GetComponent<WeaponManager>() : nullptr;

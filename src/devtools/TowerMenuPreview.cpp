@@ -1,10 +1,10 @@
 #include "devtools/TowerMenuPreview.h"
 
-#include "battle_ui/ShowRangeIndicatorUpgrade.h"
-#include "battle_ui/TowerUI.h"
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
+#include "battle_ui/towers/ShowRangeIndicatorUpgrade.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "defenders/CurrenciesManager.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 
 namespace keepward {
 

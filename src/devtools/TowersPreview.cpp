@@ -1,9 +1,9 @@
 #include "devtools/TowersPreview.h"
 
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "run/maps/ProceduralMapsGenerator.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

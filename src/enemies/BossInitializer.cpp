@@ -3,6 +3,7 @@
 #include "abilities/EnemySkillsStore.h"
 #include "abilities/SkillManager.h"
 #include "abilities/data/SkillSO.h"
+#include "core/combat/AnimatorParameters.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/data/WeaponSO.h"
@@ -119,7 +120,7 @@ void BossInitializer::UpdateAnimator() {
     if (FileName(controller->AssetName()) != kind) continue;
     _myAnimator->SetController(controller);
     const float length = AttackClipLength(*controller);
-    _myAnimator->SetFloat("AttackSpeed",
+    _myAnimator->SetFloat(AnimatorParameters::kAttackSpeed,
                           length * (_stats ? _stats->GetStat(Stat::AttackSpeed) : 1));
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/combat/ExplodePassive.h"
 #include "core/feedback/SpecialEffectsPlayer.h"
 #include "core/health/HealthSystem.h"
@@ -22,14 +23,12 @@
 #include "engine/storage/SaveStore.h"
 #include "input/camera/CameraController.h"
 #include "menus/dialogues/DialogueMaster.h"
-#include "run/LevelScoreTracker.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {
 
-constexpr std::string_view kMoving = "Moving";
-constexpr std::string_view kOnDamaged = "OnDamaged";
 /// An explosion's warning lasts this long before the death clip.
 constexpr float kExplosionDelay = 1;
 
@@ -37,11 +36,6 @@ bool Approximately(float a, float b) {
   const float tolerance =
       std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
   return std::abs(b - a) < tolerance;
-}
-
-Vec2 DirectionBetween(Vec2 from, Vec2 to) {
-  const Vec2 delta = to - from;
-  return Length(delta) < 0.00001f ? Vec2(0) : delta / Length(delta);
 }
 
 }  // namespace
@@ -130,9 +124,10 @@ void EnemyAI::InitializeAnimator() {
   if (!myAnimator) return;
   myAnimator->SetEnabled(false);
   myAnimator->SetEnabled(true);
-  myAnimator->SetFloat("MovementSpeed", movementSpeedAnimator);
-  myAnimator->SetFloat("AttackSpeed", stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration);
-  myAnimator->SetBool(kMoving, true);
+  myAnimator->SetFloat(AnimatorParameters::kMovementSpeed, movementSpeedAnimator);
+  myAnimator->SetFloat(AnimatorParameters::kAttackSpeed,
+                       stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration);
+  myAnimator->SetBool(AnimatorParameters::kMoving, true);
   myAnimator->Play("Run");
 }
 
@@ -144,18 +139,20 @@ void EnemyAI::HandleStatChanged() {
 
   const float ratio = moveSpeed / moveSpeedBase;
   if (!Approximately(ratio, _lastMoveSpeedRatio)) {
-    if (myAnimator) myAnimator->SetFloat("MovementSpeed", ratio * movementSpeedAnimator);
+    if (myAnimator) {
+      myAnimator->SetFloat(AnimatorParameters::kMovementSpeed, ratio * movementSpeedAnimator);
+    }
     _lastMoveSpeedRatio = ratio;
   }
   const float attackSpeed = stats->GetStat(Stat::AttackSpeed) * attackAnimationDuration;
   if (!Approximately(attackSpeed, _lastAttackSpeed)) {
-    if (myAnimator) myAnimator->SetFloat("AttackSpeed", attackSpeed);
+    if (myAnimator) myAnimator->SetFloat(AnimatorParameters::kAttackSpeed, attackSpeed);
     _lastAttackSpeed = attackSpeed;
   }
 }
 
 void EnemyAI::HandleDamaged() {
-  if (myAnimator) myAnimator->SetTrigger(kOnDamaged);
+  if (myAnimator) myAnimator->SetTrigger(AnimatorParameters::kOnDamaged);
 }
 
 void EnemyAI::FixedUpdate() {
@@ -165,7 +162,7 @@ void EnemyAI::FixedUpdate() {
     return;
   }
   if (target) {
-    lookDirection = DirectionBetween(Position(), target->GetLocation());
+    lookDirection = Normalized(target->GetLocation() - Position());
     if (_rotatesDuringAttack) AdjustFacingDirectionTransform();
   }
 }
@@ -203,9 +200,7 @@ void EnemyAI::UpdateLookDirection(Vec2 direction) {
   AdjustFacingDirectionTransform();
 }
 
-void EnemyAI::UpdateLookDirection() {
-  lookDirection = DirectionBetween(Position(), targetPosition);
-}
+void EnemyAI::UpdateLookDirection() { lookDirection = Normalized(targetPosition - Position()); }
 
 void EnemyAI::AdjustFacingDirectionTransform() {
   if (!mySpriteBody || std::abs(lookDirection.x) < 0.05f) return;
@@ -273,7 +268,7 @@ void EnemyAI::HandleSetNewTarget(Vec2 newLookDirection, Ref<ITargetable> newTarg
 void EnemyAI::HandleNoNewTargets() {
   FindClosestWaypoint();
   state = State::Advancing;
-  if (myAnimator) myAnimator->SetBool(kMoving, true);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, true);
 }
 
 void EnemyAI::OnTriggerBegin(Collider& other) {
@@ -323,7 +318,7 @@ Routine EnemyAI::DestroyAfterAnimation() {
   }
   float deathLength = 0;
   if (myAnimator) {
-    myAnimator->SetTrigger("IsDead");
+    myAnimator->SetTrigger(AnimatorParameters::kIsDead);
     deathLength = UtilsClass::GetAnimationClipDuration(*myAnimator, "Death");
   }
   co_await Helpers::GetWait(deathLength);
@@ -347,7 +342,7 @@ void EnemyAI::LoadState(const std::string& id) {
   if (waypointIndex >= 0 && waypointIndex < static_cast<int>(waypointsPath.size())) {
     targetPosition = waypointsPath[waypointIndex];
   }
-  if (myAnimator) myAnimator->SetBool(kMoving, true);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, true);
   InitializeAnimator();
 }
 

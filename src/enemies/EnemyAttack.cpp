@@ -1,5 +1,6 @@
 #include "enemies/EnemyAttack.h"
 
+#include "core/combat/AnimatorParameters.h"
 #include "core/data/ProjectileSO.h"
 #include "core/movement/Mover.h"
 #include "core/projectiles/ProjectileAttack.h"
@@ -13,11 +14,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kOnAttack = "OnAttack";
-constexpr std::string_view kOnStopAttack = "OnStopAttack";
-constexpr std::string_view kMoving = "Moving";
-constexpr std::string_view kOnDamaged = "OnDamaged";
-
 std::string_view FirePointName(ShootPos position) {
   switch (position) {
     case ShootPos::Up:
@@ -27,12 +23,6 @@ std::string_view FirePointName(ShootPos position) {
     default:
       return "FirePoint_Shoot1";
   }
-}
-
-/// A unit vector, or zero for points that all but coincide.
-Vec2 DirectionBetween(Vec2 from, Vec2 to) {
-  const Vec2 delta = to - from;
-  return Length(delta) < 0.00001f ? Vec2(0) : delta / Length(delta);
 }
 
 }  // namespace
@@ -85,7 +75,7 @@ void EnemyAttack::CheckContent() const {
            event.name.starts_with("OnShoot") || event.name == "OnCastSpell" ||
            event.name == "OnCastAttack";
   };
-  const int onDamaged = machine.FindParameter("OnDamaged");
+  const int onDamaged = machine.FindParameter(AnimatorParameters::kOnDamaged);
   int attackClips = 0;
   for (const auto& state : machine.states) {
     if (!state.clip || !(isAttack(state.name) || isAttack(state.clip->Name()))) continue;
@@ -184,7 +174,7 @@ void EnemyAttack::RaiseOnSetNewTarget() {
   CustomDebug::Log("{} targets something new", Owner().Name());
   AutoAttacker::RaiseOnSetNewTarget();
   if (!OnSetNewTarget.HasListeners() || !target) return;
-  OnSetNewTarget.Raise({DirectionBetween(MyCenterPosition(), target->GetLocation()), target});
+  OnSetNewTarget.Raise({Normalized(target->GetLocation() - MyCenterPosition()), target});
 }
 
 void EnemyAttack::Attack() {
@@ -206,9 +196,9 @@ void EnemyAttack::TriggerAttack() {
   attackTimer = attackCooldown;
   hasHit = false;
   if (myAnimator) {
-    myAnimator->ResetTrigger(kOnStopAttack);
-    myAnimator->ResetTrigger(kOnDamaged);
-    myAnimator->SetTrigger(kOnAttack);
+    myAnimator->ResetTrigger(AnimatorParameters::kOnStopAttack);
+    myAnimator->ResetTrigger(AnimatorParameters::kOnDamaged);
+    myAnimator->SetTrigger(AnimatorParameters::kOnAttack);
   }
   _onAttackTargetPosition = target->GetLocation();
   OnAttackTriggered.Raise();
@@ -217,13 +207,13 @@ void EnemyAttack::TriggerAttack() {
 void EnemyAttack::StopAttack() {
   if (!hasHit) attackTimer = 0;
   if (!myAnimator) return;
-  myAnimator->ResetTrigger(kOnAttack);
-  myAnimator->ResetTrigger(kOnDamaged);
-  myAnimator->SetTrigger(kOnStopAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnAttack);
+  myAnimator->ResetTrigger(AnimatorParameters::kOnDamaged);
+  myAnimator->SetTrigger(AnimatorParameters::kOnStopAttack);
 }
 
 void EnemyAttack::SetAnimatorMoving(bool moving) {
-  if (myAnimator) myAnimator->SetBool(kMoving, moving);
+  if (myAnimator) myAnimator->SetBool(AnimatorParameters::kMoving, moving);
 }
 
 void EnemyAttack::AutoHit() {
@@ -283,7 +273,7 @@ void EnemyAttack::ShootProjectile() {
   Vec2 aim = _onAttackTargetPosition;
   if (_shouldShootMaxRange) {
     aim = _projectileSpawnPosition +
-          DirectionBetween(_projectileSpawnPosition, _onAttackTargetPosition) * attackRangeRadius;
+          Normalized(_onAttackTargetPosition - _projectileSpawnPosition) * attackRangeRadius;
   }
   ProjectileAttack::Create({.projectile = _projectile,
                             .target = target,

@@ -1,6 +1,6 @@
 #include "enemies/WaveManager.h"
 
-#include "battle_ui/WaveTimerUI.h"
+#include "battle_ui/waves/WaveTimerUI.h"
 #include "core/saving/SaveUtils.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"

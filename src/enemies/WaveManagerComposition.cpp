@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "battle_ui/WaveLocationEnemiesUI.h"
+#include "battle_ui/waves/WaveLocationEnemiesUI.h"
 #include "core/util/CustomDebug.h"
 #include "enemies/EnemyMapSelector.h"
 #include "enemies/WaveManager.h"

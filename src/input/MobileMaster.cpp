@@ -1,7 +1,7 @@
 #include "input/MobileMaster.h"
 
 #include "abilities/SkillsStore.h"
-#include "battle_ui/SkillTouchpatWrapper.h"
+#include "battle_ui/hud/SkillTouchpatWrapper.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"
 #include "engine/devices/Devices.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/OnScreenJoystick.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/devices/Devices.h"
 #include "engine/ui/events/EventSystem.h"
 #include "input/MobileMaster.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

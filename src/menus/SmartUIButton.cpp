@@ -1,7 +1,7 @@
 #include "menus/SmartUIButton.h"
 
 #include "core/util/CustomDebug.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

@@ -1,10 +1,10 @@
 #include "run/LevelManager.h"
 
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/ChooseRelicUI.h"
-#include "battle_ui/ChooseWaveRewardUI.h"
-#include "battle_ui/GameOverScoreUI.h"
-#include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/choices/ChooseRelicUI.h"
+#include "battle_ui/choices/ChooseWaveRewardUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
+#include "battle_ui/scores/RetryLastWaveManager.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/CustomDebug.h"
@@ -15,11 +15,11 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
-#include "run/DataTracker.h"
 #include "run/EndlessModeManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
 #include "run/data/MapListSO.h"
+#include "run/reports/DataTracker.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

@@ -1,6 +1,6 @@
 #include "run/PhaseTransitionsManager.h"
 
-#include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/movement/AIPathfinding.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/Helpers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 }  // namespace keepward
 
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyPoolManager.h"
 #include "enemies/EnemyTarget.h"

@@ -11,7 +11,7 @@
 #include "core/stats/StatsSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/SaveStore.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 
 namespace keepward {
 namespace {

@@ -8,8 +8,6 @@
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/stats/TargetSEStatMods.h"
 #include "core/stats/TargetSpecialStatsManager.h"
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/HeroTest.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/SummonSO.h"
@@ -17,6 +15,8 @@
 #include "defenders/summons/SaveSummonsVFX.h"
 #include "defenders/summons/SummonPoolManager.h"
 #include "defenders/summons/SummonStatModifiers.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/content/LocalizationTables.h"
 
 namespace keepward {

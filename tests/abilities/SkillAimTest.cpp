@@ -2,7 +2,7 @@
 
 #include "abilities/SkillTest.h"
 #include "abilities/skills/targeting/DelayedClickTargeting.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"
 #include "support/Hand.h"

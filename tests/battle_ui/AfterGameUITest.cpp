@@ -1,6 +1,6 @@
 // The last panel of a run, and the way from it back to the main menu.
 
-#include "battle_ui/AfterGameUI.h"
+#include "battle_ui/scores/AfterGameUI.h"
 #include "core/saving/SaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"

@@ -1,7 +1,7 @@
 // The screen of a won map: its rows, its Gold and its Continue.
 
-#include "battle_ui/BeatLevelUI.h"
 #include "battle_ui/book/RunMenuUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatModifiers.h"
@@ -11,11 +11,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "input/UIManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
-#include "run/RunScoreTracker.h"
 #include "run/data/MapListSO.h"
 #include "run/data/MapSO.h"
+#include "run/scores/LevelScoreTracker.h"
+#include "run/scores/RunScoreTracker.h"
 #include "support/DeviceTest.h"
 #include "support/Hand.h"
 

@@ -7,9 +7,9 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseMapUI.h"
-#include "battle_ui/MapRewardsManager.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ChooseMapUI.h"
+#include "battle_ui/choices/MapRewardsManager.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
 #include "engine/ui/Image.h"
 #include "menus/ConfirmUI.h"
 

@@ -1,15 +1,15 @@
 #include <set>
 
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseTraitUI.h"
+#include "battle_ui/choices/ChooseTraitUI.h"
 #include "core/stats/UtilsStats.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/data/TraitRarity.h"
 #include "defenders/data/TraitsListSO.h"
 #include "defenders/traits/TraitsCollection.h"
 #include "engine/animation/FeedbackPlayer.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

@@ -1,12 +1,12 @@
 // The wallet's counters on the HUD and the coins that fly to them.
 
-#include "battle_ui/CollectCoinUI.h"
-#include "battle_ui/CurrencyUI.h"
+#include "battle_ui/hud/CollectCoinUI.h"
+#include "battle_ui/hud/CurrencyUI.h"
 #include "core/scenes/LevelInitializer.h"
 #include "defenders/CurrenciesManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Text.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/DifficultyManager.h"
 #include "support/WorldTest.h"
 

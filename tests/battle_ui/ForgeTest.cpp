@@ -1,12 +1,12 @@
 // The merchant's forge: its two cards, their prices, forging, and the tab that shows it.
 
-#include "battle_ui/ForgePanelSwitcher.h"
-#include "battle_ui/ForgeSlotUI.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ForgePanelSwitcher.h"
+#include "battle_ui/shop/ForgeSlotUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "defenders/CurrenciesManager.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,9 +1,9 @@
 // The HUD's countdowns: the hero's portrait and the ring beside the fallen hero.
 
-#include "battle_ui/HeroRespawnBattleUI.h"
-#include "battle_ui/HeroRespawnTimerUI.h"
-#include "defenders/HeroAnimate.h"
+#include "battle_ui/hud/HeroRespawnBattleUI.h"
+#include "battle_ui/hud/HeroRespawnTimerUI.h"
 #include "defenders/HeroTest.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

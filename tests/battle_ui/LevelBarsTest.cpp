@@ -1,13 +1,13 @@
 // The hero's level and experience on the HUD.
 
-#include "battle_ui/LevelProgressUI.h"
+#include "battle_ui/hud/LevelProgressUI.h"
 #include "core/stats/StatsSystem.h"
-#include "defenders/HeroExperience.h"
+#include "defenders/hero/HeroExperience.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

@@ -7,7 +7,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/MapRewardsManager.h"
+#include "battle_ui/choices/MapRewardsManager.h"
 #include "engine/storage/SaveStore.h"
 #include "run/StartRunDecisions.h"
 

@@ -1,15 +1,15 @@
 // The mastery bar, its level-ups and their relics, and the main menu's panel that grants XP.
 
 #include "abilities/data/RelicSO.h"
-#include "battle_ui/GrantXPDeleteFire.h"
-#include "battle_ui/MasteryLevelUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/scores/GrantXPDeleteFire.h"
+#include "battle_ui/scores/MasteryLevelUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/AnimatedProgressBar.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 #include "support/DeviceTest.h"
 #include "support/Hand.h"
 

@@ -1,7 +1,7 @@
 // The pause menu's panels of the waves: the wave at hand, and the list of the waves after it.
 
-#include "battle_ui/FutureWavesUI.h"
-#include "battle_ui/PauseCurrentWaveInfo.h"
+#include "battle_ui/waves/FutureWavesUI.h"
+#include "battle_ui/waves/PauseCurrentWaveInfo.h"
 #include "core/scenes/LevelInitializer.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseRelicUI.h"
+#include "battle_ui/choices/ChooseRelicUI.h"
 #include "core/util/UtilsClass.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"

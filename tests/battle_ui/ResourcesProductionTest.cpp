@@ -1,6 +1,6 @@
 // The bar of the Resources production and its badge of lasting increases.
 
-#include "battle_ui/ResourcesProductionUI.h"
+#include "battle_ui/hud/ResourcesProductionUI.h"
 #include "defenders/CurrenciesManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/storage/SaveStore.h"

@@ -1,6 +1,6 @@
 // The panel of a fallen castle: its two buttons and the pause it holds.
 
-#include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/scores/RetryLastWaveManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"

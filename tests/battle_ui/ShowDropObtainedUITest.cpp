@@ -1,5 +1,5 @@
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
 #include "core/util/UtilsClass.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"

@@ -9,7 +9,7 @@
 #include "abilities/data/SkillUpgradesListSO.h"
 #include "abilities/data/SkillsListSO.h"
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseSkillUpgradeUI.h"
+#include "battle_ui/choices/ChooseSkillUpgradeUI.h"
 #include "core/stats/StatModifiers.h"
 #include "engine/ui/Image.h"
 

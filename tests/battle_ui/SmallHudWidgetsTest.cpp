@@ -1,6 +1,6 @@
 // The clock of play, the save notice and the curved text.
 
-#include "battle_ui/PlaytimeTimerUI.h"
+#include "battle_ui/hud/PlaytimeTimerUI.h"
 #include "core/saving/SaveManager.h"
 #include "engine/ui/Text.h"
 #include "support/WorldTest.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "battle_ui/SellTower.h"
-#include "battle_ui/ShowRangeIndicator.h"
-#include "battle_ui/ShowRangeIndicatorUpgrade.h"
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/SellTower.h"
+#include "battle_ui/towers/ShowRangeIndicator.h"
+#include "battle_ui/towers/ShowRangeIndicatorUpgrade.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "core/data/ProjectileSO.h"
 #include "core/stats/UtilsStats.h"
 #include "defenders/TowersTest.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/UIManager.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/Hand.h"
 
 namespace keepward {

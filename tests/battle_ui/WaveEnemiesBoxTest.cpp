@@ -2,13 +2,13 @@
 
 #include "abilities/data/SkillSO.h"
 #include "abilities/data/SkillsListSO.h"
-#include "battle_ui/DrawWaveEnemiesBox.h"
+#include "battle_ui/waves/DrawWaveEnemiesBox.h"
 #include "enemies/BossManager.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayout.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/TrackCollectionables.h"
 
 namespace keepward {

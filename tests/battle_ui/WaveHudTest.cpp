@@ -1,8 +1,8 @@
 // The waves on the HUD: the next-wave box with its arrows, the start-wave button and the bar of
 // the wave that spawns.
 
-#include "battle_ui/WaveInfoUI.h"
-#include "battle_ui/WaveProgressUI.h"
+#include "battle_ui/waves/WaveInfoUI.h"
+#include "battle_ui/waves/WaveProgressUI.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/ui/Image.h"

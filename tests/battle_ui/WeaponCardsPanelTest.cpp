@@ -1,7 +1,7 @@
 #include "battle_ui/CardScreensTest.h"
-#include "battle_ui/ChooseDismantleWeaponUI.h"
-#include "battle_ui/ChooseWeaponUI.h"
-#include "battle_ui/CompareWeaponUI.h"
+#include "battle_ui/choices/ChooseDismantleWeaponUI.h"
+#include "battle_ui/choices/ChooseWeaponUI.h"
+#include "battle_ui/shop/CompareWeaponUI.h"
 #include "core/util/UtilsClass.h"
 #include "menus/ConfirmUI.h"
 

@@ -1,7 +1,7 @@
 #include "core/stats/StatModifiers.h"
-#include "defenders/TowerAttack.h"
-#include "defenders/TowerUpgradesCollection.h"
 #include "defenders/TowersTest.h"
+#include "defenders/towers/TowerAttack.h"
+#include "defenders/towers/TowerUpgradesCollection.h"
 #include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/storage/SaveStore.h"
 

@@ -1,6 +1,6 @@
-#include "battle_ui/TowerUI.h"
-#include "defenders/ConstructionManager.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "defenders/TowersTest.h"
+#include "defenders/towers/ConstructionManager.h"
 #include "input/GameInput.h"
 #include "input/UIManager.h"
 

@@ -5,10 +5,10 @@
 #include "core/master_data/DataContainer.h"
 #include "core/stats/StatsSystem.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/HeroExperience.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/HeroListSO.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/hero/HeroExperience.h"
+#include "defenders/hero/WeaponManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

@@ -1,10 +1,10 @@
 #include "defenders/HeroTest.h"
 
 #include "core/projectiles/ProjectileAttack.h"
-#include "defenders/HeroAnimate.h"
-#include "defenders/HeroDeath.h"
-#include "defenders/HeroTarget.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/hero/HeroAnimate.h"
+#include "defenders/hero/HeroDeath.h"
+#include "defenders/hero/HeroTarget.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyPoolManager.h"

@@ -1,10 +1,10 @@
 #include "core/health/HealthSystem.h"
-#include "defenders/HeroAttack.h"
-#include "defenders/HutSummoner.h"
 #include "defenders/TowersTest.h"
 #include "defenders/data/SummonSO.h"
+#include "defenders/hero/HeroAttack.h"
 #include "defenders/summons/SummonHolder.h"
 #include "defenders/summons/SummonPoolManager.h"
+#include "defenders/towers/HutSummoner.h"
 #include "engine/platform/Log.h"
 
 namespace keepward {

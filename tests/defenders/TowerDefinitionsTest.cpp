@@ -1,4 +1,4 @@
-#include "battle_ui/TowerUI.h"
+#include "battle_ui/towers/TowerUI.h"
 #include "defenders/TowersTest.h"
 #include "engine/platform/Failure.h"
 #include "input/UIManager.h"

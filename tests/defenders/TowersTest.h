@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/stats/StatsSystem.h"
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/CurrenciesManager.h"
-#include "defenders/TowerAttack.h"
 #include "defenders/data/BuildingTypeListSO.h"
 #include "defenders/data/TowerUpgradeListSO.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
+#include "defenders/towers/TowerAttack.h"
 #include "run/RunManager.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"

@@ -12,7 +12,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "run/DataTracker.h"
+#include "run/reports/DataTracker.h"
 #include "support/RecordedEvents.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"

@@ -1,9 +1,9 @@
-#include "defenders/HeroExperience.h"
+#include "defenders/hero/HeroExperience.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyTest.h"
 #include "engine/animation/Animator.h"
-#include "run/LevelScoreTracker.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

@@ -5,7 +5,7 @@
 #include "enemies/EnemyTest.h"
 #include "enemies/attacks/EnemyCircleCastAttack.h"
 #include "enemies/attacks/MultiShootEnemyAttack.h"
-#include "run/LevelScoreTracker.h"
+#include "run/scores/LevelScoreTracker.h"
 
 namespace keepward {
 namespace {

@@ -1,6 +1,6 @@
 #include "abilities/skills/SkillStrategies.h"
 #include "abilities/status/StatusEffectHandler.h"
-#include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/hud/CollectCoinUI.h"
 #include "core/combat/UtilsCombat.h"
 #include "defenders/CurrenciesManager.h"
 #include "enemies/EnemyTest.h"

@@ -1,4 +1,4 @@
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/EnemyTest.h"
 #include "engine/devices/Devices.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "app/BuildInfo.h"
-#include "defenders/HeroClassManager.h"
+#include "defenders/hero/HeroClassManager.h"
 #include "enemies/data/EnemyTypeListSO.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LocalizationTables.h"

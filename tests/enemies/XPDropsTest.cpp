@@ -1,4 +1,4 @@
-#include "defenders/HeroExperience.h"
+#include "defenders/hero/HeroExperience.h"
 #include "enemies/pickups/XPDrop.h"
 #include "enemies/pickups/XPDropsPoolManager.h"
 #include "engine/storage/SaveStore.h"

@@ -5,7 +5,7 @@
 #include "abilities/data/RelicSO.h"
 #include "abilities/data/RelicsListSO.h"
 #include "app/BuildInfo.h"
-#include "battle_ui/ChooseRelicUI.h"
+#include "battle_ui/choices/ChooseRelicUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "enemies/EnemyAI.h"

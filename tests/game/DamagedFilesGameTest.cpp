@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/BuildInfo.h"
-#include "battle_ui/PlaytimeTimerUI.h"
+#include "battle_ui/hud/GameSavedUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "engine/platform/Log.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle_ui/AfterGameUI.h"
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/scores/AfterGameUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "enemies/WaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/audio/AudioClip.h"

@@ -1,6 +1,6 @@
 // The walk between two maps in the campaign scene, without a window.
 
-#include "battle_ui/BeatLevelUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"

@@ -5,7 +5,7 @@
 #include "input/MobileMaster.h"
 #include "menus/MainMenuMobileMaster.h"
 #include "menus/SmartUIButton.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

@@ -2,9 +2,9 @@
 
 #include "core/contracts/ITooltipDisplayable.h"
 #include "core/stats/StatModifiers.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipChildTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

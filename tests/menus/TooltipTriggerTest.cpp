@@ -4,7 +4,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

@@ -7,8 +7,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
 #include "input/MobileMaster.h"
-#include "run/DataTracker.h"
-#include "run/RunDamageTracker.h"
+#include "run/reports/DataTracker.h"
+#include "run/scores/RunDamageTracker.h"
 #include "support/RecordedEvents.h"
 #include "support/WorldTest.h"
 

@@ -1,7 +1,7 @@
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/ChooseWaveRewardUI.h"
-#include "battle_ui/GameOverScoreUI.h"
-#include "battle_ui/RetryLastWaveManager.h"
+#include "battle_ui/choices/ChooseWaveRewardUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
+#include "battle_ui/scores/RetryLastWaveManager.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 #include "defenders/Castle.h"
@@ -11,8 +11,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
+#include "run/scores/LevelScoreTracker.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

@@ -1,11 +1,11 @@
 #include "abilities/data/SkillSO.h"
 #include "core/stats/StatsSystem.h"
-#include "defenders/TowerAttack.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/SummonSO.h"
 #include "defenders/summons/SummonHolder.h"
+#include "defenders/towers/TowerAttack.h"
 #include "engine/storage/SaveStore.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"
 

@@ -1,10 +1,10 @@
 #include "enemies/WaveManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
-#include "run/LevelScoreTracker.h"
 #include "run/RunManager.h"
-#include "run/RunScoreTracker.h"
 #include "run/StartRunDecisions.h"
+#include "run/scores/LevelScoreTracker.h"
+#include "run/scores/RunScoreTracker.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

@@ -1,8 +1,8 @@
-#include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/PreferenceStore.h"
-#include "run/MasteryManager.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/MasteryManager.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

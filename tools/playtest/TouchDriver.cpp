@@ -9,7 +9,7 @@
 #include <set>
 
 #include "InputDriver.h"
-#include "battle_ui/SkillTouchpatWrapper.h"
+#include "battle_ui/hud/SkillTouchpatWrapper.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Find.h"

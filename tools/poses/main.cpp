@@ -18,6 +18,8 @@
 namespace keepward {
 namespace {
 
+/// What the command line asks for: the rig and its looks, the states and moments to draw, and the
+/// sheet they make.
 struct Options {
   std::string rig;
   std::string controller;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
 
+/// What the command line asks for: the scene, the picture and how the game is set up to take it.
 struct Options {
   std::string scene;
   std::filesystem::path output = "shot.png";

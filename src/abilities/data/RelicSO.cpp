@@ -17,8 +17,8 @@
 #include "engine/platform/Failure.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Find.h"
-#include "run/MasteryManager.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/MasteryManager.h"
 
 namespace keepward {
 namespace {

@@ -16,8 +16,7 @@ Ref<StatusEffectSO> StatusEffectsListSO::GetStatusEffectSO(StatusEffect effect) 
 }
 
 void StatusEffectsListSO::CheckContent() const {
-  for (const StatusEffect effect :
-       {StatusEffect::Poison, StatusEffect::Break, StatusEffect::Burn, StatusEffect::Freeze}) {
+  for (const StatusEffect effect : kStackingEffects) {
     const auto count = std::ranges::count(AllStatusEffectsList, effect,
                                           [](const auto& each) { return each->GetStatusEffect(); });
     if (count != 1) {

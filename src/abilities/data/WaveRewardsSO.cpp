@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "battle_ui/ChooseRelicUI.h"
-#include "battle_ui/ChooseSkillUpgradeUI.h"
-#include "battle_ui/ChooseTraitUI.h"
-#include "battle_ui/CollectCoinUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ChooseRelicUI.h"
+#include "battle_ui/choices/ChooseSkillUpgradeUI.h"
+#include "battle_ui/choices/ChooseTraitUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/hud/CollectCoinUI.h"
 #include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
 #include "defenders/CurrenciesManager.h"
-#include "defenders/WeaponManager.h"
 #include "defenders/data/WeaponListSO.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"

@@ -8,8 +8,8 @@
 #include "core/stats/TemporaryStatModifiers.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/ManualMover.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/ManualMover.h"
+#include "defenders/hero/PlayerController.h"
 #include "enemies/WaveManager.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -64,11 +64,6 @@ void OnEventActivateRelicManager::Start() {
 }
 
 // ---- Registration ----
-
-bool OnEventActivateRelicManager::IsGlobalEvent(RelicEvent event) {
-  return event == RelicEvent::Combat10 || event == RelicEvent::NotAttacked10 ||
-         event == RelicEvent::NotMove10;
-}
 
 float OnEventActivateRelicManager::GetEventTime(RelicEvent event) {
   switch (event) {

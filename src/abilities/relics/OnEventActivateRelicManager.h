@@ -35,9 +35,6 @@ class OnEventActivateRelicManager final : public Component {
   std::vector<EventEffect> GetHeroEffects(RelicEvent event) const;
   std::vector<Ref<FeedbackPlayer>> GetFeedbacks(RelicEvent event) const;
 
-  /// Events that the fight's timers watch.
-  static bool IsGlobalEvent(RelicEvent event);
-  static bool IsHeroEvent(RelicEvent event) { return event == RelicEvent::HeroCrit; }
   /// How often a timer event goes off, or how long the hero must wait for it; 0 for the others.
   static float GetEventTime(RelicEvent event);
 
@@ -83,6 +80,7 @@ class OnEventActivateRelicManager final : public Component {
   /// How often the waiting timers look at the hero.
   static constexpr float _quietStep = 0.5f;
 
+  /// The events that the fight's timers watch, and those of the hero; the rest are an enemy's.
   std::vector<RelicEvent> _globalEventsList{RelicEvent::Combat10, RelicEvent::NotAttacked10,
                                             RelicEvent::NotMove10};
   std::vector<RelicEvent> _heroEventsList{RelicEvent::HeroCrit};

@@ -14,11 +14,6 @@
 namespace keepward {
 namespace {
 
-constexpr StatusEffect kStackable[] = {StatusEffect::Poison, StatusEffect::Break,
-                                       StatusEffect::Burn, StatusEffect::Freeze};
-
-bool IsStackable(StatusEffect effect) { return std::ranges::count(kStackable, effect) > 0; }
-
 /// The stat that a recorded penalty lowers by half, or none for those that raise HealResistance.
 std::optional<Stat> HalvedStat(EventEffect effect) {
   switch (effect) {
@@ -86,7 +81,7 @@ void OnEventEffectsHandler::OnDisable() {
 
 StatusEffect OnEventEffectsHandler::GetSEFromRelicEvent(RelicEvent event) {
   const std::string_view name = EnumName(event);
-  for (const StatusEffect effect : kStackable) {
+  for (const StatusEffect effect : kStackingEffects) {
     if (name.starts_with(EnumName(effect))) return effect;
   }
   return StatusEffect::None;
@@ -221,10 +216,8 @@ void OnEventEffectsHandler::ApplyEffect(EventEffect effect, RelicEvent event,
     case EventEffect::StackBreak:
     case EventEffect::StackBurn:
     case EventEffect::StackFreeze: {
-      static constexpr StatusEffect kStacked[] = {StatusEffect::Poison, StatusEffect::Break,
-                                                  StatusEffect::Burn, StatusEffect::Freeze};
       const auto index = static_cast<int>(effect) - static_cast<int>(EventEffect::StackPoison);
-      if (_seHandler) _seHandler->ApplyStatusEffect(kStacked[index], 1, true);
+      if (_seHandler) _seHandler->ApplyStatusEffect(kStackingEffects[index], 1, true);
       return;
     }
     default:

@@ -13,11 +13,11 @@
 #include "core/stats/TargetSEStatMods.h"
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingTypeHolder.h"
-#include "defenders/HeroAttack.h"
-#include "defenders/TowerUpgradesCollection.h"
 #include "defenders/data/BuildingTypeSO.h"
+#include "defenders/hero/HeroAttack.h"
 #include "defenders/summons/SummonStatModifiers.h"
+#include "defenders/towers/BuildingTypeHolder.h"
+#include "defenders/towers/TowerUpgradesCollection.h"
 #include "engine/platform/Failure.h"
 
 namespace keepward {

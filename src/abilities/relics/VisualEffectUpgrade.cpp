@@ -2,7 +2,7 @@
 
 #include "abilities/SkillsStore.h"
 #include "abilities/skills/effects/CompositeEffects.h"
-#include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/hud/SkillSlotUI.h"
 #include "core/util/CustomDebug.h"
 #include "defenders/summons/SaveSummonsVFX.h"
 #include "engine/platform/Failure.h"

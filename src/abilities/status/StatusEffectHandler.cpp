@@ -9,24 +9,19 @@
 #include "core/stats/TemporaryStatModifiers.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Find.h"
 #include "menus/settings/SettingsManager.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 
 namespace keepward {
 namespace {
 
 constexpr float kTickVisualSeconds = 1;
-
-bool IsStackable(StatusEffect effect) {
-  return effect == StatusEffect::Poison || effect == StatusEffect::Break ||
-         effect == StatusEffect::Burn || effect == StatusEffect::Freeze;
-}
 
 /// Halts a chain and gives back what it changed.
 void Silence(const Ref<FeedbackPlayer>& feedback) {

@@ -18,8 +18,7 @@ void StatusEffectsBar::Awake() {
   _statusEffectHandler->OnSERemoved.Subscribe(this, &StatusEffectsBar::HandleStacksChanged);
 
   if (!_statusEffectsBar) throw Failure(Owner().Path() + " has a status bar without its bar");
-  for (const StatusEffect effect :
-       {StatusEffect::Poison, StatusEffect::Break, StatusEffect::Burn, StatusEffect::Freeze}) {
+  for (const StatusEffect effect : kStackingEffects) {
     const auto element = _statusEffectsBar->Find(EnumName(effect));
     const auto number = element ? element->Find("Number") : nullptr;
     const auto text = number ? number->GetComponent<Text>() : nullptr;

@@ -50,7 +50,6 @@ void RegisterAbilitiesTypes(TypeRegistry& types) {
   types.Add<SelfHiPositionTargeting, SelfTargeting, IsTargetableFilter, TagFilter>();
   types.Add<DelayedClickTargetingBox, DelayedClickTargetingCircle>();
   types.Add<EnemySkillsStore, GlobalSkillsManager>();
-  types.Add<SkillsListSO, SkillUpgradesCollection>();
   types.Add<StatModRelicSO, ReferenceStatModRelicSO, SEStatModRelicSO, SkillEffectRelicSO>();
   types.Add<CounterStatsModsRelicSO, GlobalSpecialStatsRelicSO, TargetSpecialStatRelicSO>();
   types.Add<OnEventActivateRelicSO, HybridRelicSO, OnEventActivateRelicManager>();

@@ -35,12 +35,9 @@
 namespace keepward {
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview>();
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview, CardScreenPreview>();
+  types.Add<MapPreview, TowersPreview, TowerMenuPreview, StatusEffectsPreview, CardScreenPreview>();
   types.Add<MapChoicePreview, ShopPreview>();
-  types.Add<MapPreview, TowersPreview, TowerMenuPreview>();
-  types.Add<SkillAimPreview, TransitionPreview, PausePreview>();
-  types.Add<SkillAimPreview, TransitionPreview, DialoguePreview>();
+  types.Add<SkillAimPreview, TransitionPreview, PausePreview, DialoguePreview>();
   types.Add<BuildCheat, ChooseCheat, GoToMapWaveCheat, ShortCutTowerUpgrades, TestEventShortcuts>();
   types.Add<SaveManagerTests, TestMeasures, TestShuffle, ScrollDebug, StatsCheat, test2>();
   types.Add<ScaledCircleCollider, DebugStats, SaveSlotTest, DeveloperSceneGuard>();

@@ -40,22 +40,15 @@ namespace keepward {
 
 void RegisterInputTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraZoom, CameraShakeSettings, TurnOnDuringTransition>();
-  types.Add<UIManager, GameInput, MobileMaster>();
-  types.Add<CameraController, CameraZoom>();
-  types.Add<GameInput, UIManager, TimeControl, MobileMaster, VirtualMouseUI>();
+  types.Add<UIManager, GameInput, MobileMaster, TimeControl, VirtualMouseUI>();
   types.Add<CursorStyleManager, CursorVisibilityMaster, CursorController>();
-  types.Add<MenuUIMaster, MenuUINavigation>();
+  types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
   types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
             LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
-  types.Add<MenuUIMaster, MenuUINavigation, SettingsUINavigation, SettingsUIInputController>();
   types.Add<TouchOnly, NotOnTouch>();
-  types.Add<CustomVirtualMouseInput, GamepadCursorManager>();
   types.Add<ControlSettings, ControlsFilterBindingsController, KeyBindingsKeyShow>();
   types.Add<SafeAreaUI, SafeAreaPillarbox, FixedAspectRatio, AspectRatioEnforcer>();
-  types.Add<CharacterSelectUINavigation, ChooseMapUINavigation, CollectionUINavigation,
-            LoadCampaignUINavigation, PauseUINavigation, RunMenuUINavigation, ShopUINavigation>();
-  types.Add<TouchOnly>();
 }
 
 }  // namespace keepward

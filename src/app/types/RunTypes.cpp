@@ -5,21 +5,13 @@
 #include "engine/graphics/TileMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
-#include "run/DataTracker.h"
 #include "run/DifficultyManager.h"
 #include "run/EndlessModeEnemyBuffs.h"
 #include "run/EndlessModeManager.h"
 #include "run/LevelManager.h"
-#include "run/LevelScoreTracker.h"
 #include "run/MapCurses.h"
-#include "run/MapCursesUI.h"
-#include "run/MasteryManager.h"
 #include "run/PhaseTransitionsManager.h"
-#include "run/RemoteLogger.h"
-#include "run/RemoteLoggerPeriodic.h"
-#include "run/RunDamageTracker.h"
 #include "run/RunManager.h"
-#include "run/RunScoreTracker.h"
 #include "run/StartRunDecisions.h"
 #include "run/TrackCollectionables.h"
 #include "run/data/MapListSO.h"
@@ -30,6 +22,13 @@
 #include "run/maps/PathfindingGraphUpdate.h"
 #include "run/maps/PreviewMapCamera.h"
 #include "run/maps/ProceduralMapsGenerator.h"
+#include "run/reports/DataTracker.h"
+#include "run/reports/RemoteLogger.h"
+#include "run/reports/RemoteLoggerPeriodic.h"
+#include "run/scores/LevelScoreTracker.h"
+#include "run/scores/MasteryManager.h"
+#include "run/scores/RunDamageTracker.h"
+#include "run/scores/RunScoreTracker.h"
 
 namespace keepward {
 
@@ -41,7 +40,7 @@ void RegisterRunTypes(TypeRegistry& types) {
   types.Add<MapSO, MapListSO, MapTilesPathSO>();
   types.Add<LevelScoreTracker, RunScoreTracker, TrackCollectionables, MasteryManager>();
   types.Add<DataTracker, EndlessModeManager, EndlessModeEnemyBuffs, PhaseTransitionsManager>();
-  types.Add<MapCursesUI, GenerateTransitionScreen, PreviewMapCamera>();
+  types.Add<GenerateTransitionScreen, PreviewMapCamera>();
   types.Add<RemoteLogger, RemoteLoggerPeriodic>();
 }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

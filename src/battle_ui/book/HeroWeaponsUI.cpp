@@ -2,10 +2,10 @@
 
 #include "battle_ui/book/RunMenuUI.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/HeroClassManager.h"
-#include "defenders/WeaponManager.h"
-#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/HeroClassManager.h"
+#include "defenders/hero/WeaponManager.h"
+#include "defenders/hero/WeaponSkinChanger.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "menus/tooltips/TooltipFiller.h"

@@ -19,7 +19,4 @@ class SkillTooltip final : public Component {
   DESIGNER_FIELDS(SkillTooltip, skill, skillIcon)
 };
 
-/// Marks the panel that holds a choice of skills; it does nothing itself.
-class SkillsSelectionUI final : public Component {};
-
 }  // namespace keepward

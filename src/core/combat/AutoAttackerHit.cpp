@@ -12,7 +12,7 @@
 #include "core/util/AchievementsManager.h"
 #include "core/util/UtilsClass.h"
 #include "engine/scene/Find.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 
 namespace keepward {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/combat/UtilsCombat.h"
 #include "core/stats/StatsSystem.h"
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "engine/storage/SaveStore.h"
 
 namespace keepward {

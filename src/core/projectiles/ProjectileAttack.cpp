@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
 #include "input/UIManager.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 
 namespace keepward {
 namespace {

@@ -1,9 +1,9 @@
 #include "core/saving/AutoSave.h"
 
-#include "battle_ui/ChooseRelicUI.h"
-#include "battle_ui/ChooseWaveRewardUI.h"
-#include "battle_ui/ShopUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ChooseRelicUI.h"
+#include "battle_ui/choices/ChooseWaveRewardUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/stats/StatsSystem.h"

@@ -9,6 +9,8 @@ namespace {
 /// More than the menu shows: a file of another name is told of by that name.
 constexpr int kSlotsLookedFor = 16;
 
+/// The names of the damaged slots that no screen has told the player of yet, kept by the world
+/// so that each game has its own.
 struct DamagedSlots final : System {
   std::vector<std::string> untold;
 };

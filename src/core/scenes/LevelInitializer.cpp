@@ -1,7 +1,7 @@
 #include "core/scenes/LevelInitializer.h"
 
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
 #include "run/LevelManager.h"

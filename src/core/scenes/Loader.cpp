@@ -1,5 +1,6 @@
 #include "core/scenes/Loader.h"
 
+#include "core/scenes/SceneNames.h"
 #include "core/util/CustomDebug.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneManager.h"
@@ -8,7 +9,6 @@
 namespace keepward {
 namespace {
 
-constexpr std::string_view kLoadingScreen = "LoadingScreen";
 /// Loading the scene fills this small a share of the bar; initialising it is the real work.
 constexpr float kTimeToLoad = 5;
 /// Enough for the bar to move; every picture more would be taken from the loading.
@@ -23,6 +23,7 @@ struct FewPictures {
   FewPictures& operator=(const FewPictures&) = delete;
 };
 
+/// Where the loading stands: what to call once it is done, and how far the bar has come.
 struct LoaderState final : System {
   std::function<void()> onLoaderCallback;
   float progress = 0;
@@ -51,7 +52,8 @@ class LoadingRunner final : public Component {
     co_await StartRoutine(manager->InitializeScene(manager->CalculateTotalInitializationSteps()));
     World::Get<LoaderState>().isLoading = false;
 
-    Scenes().Unload(kLoadingScreen).OnDone().Subscribe(&World::Get<LoaderState>(), [](bool done) {
+    const auto unloading = Scenes().Unload(SceneNames::kLoadingScreen);
+    unloading.OnDone().Subscribe(&World::Get<LoaderState>(), [](bool done) {
       CustomDebug::Log("The loading screen was {}unloaded", done ? "" : "not ");
     });
   }
@@ -67,7 +69,7 @@ void Loader::Load(std::string sceneName) {
     const auto runner = SceneObject::Create("Loader")->AddComponent<LoadingRunner>();
     runner->StartRoutine(runner->LoadScene(sceneName));
   };
-  Scenes().Load(kLoadingScreen);
+  Scenes().Load(SceneNames::kLoadingScreen);
 }
 
 void Loader::LoaderCallback() {

@@ -2,6 +2,7 @@
 
 #include "core/saving/SaveManager.h"
 #include "core/scenes/Loader.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Find.h"
 #include "run/StartRunDecisions.h"
@@ -36,15 +37,15 @@ void MainMenuController::LoadSelectedMode() {
 void MainMenuController::LoadTutorial() {
   SaveManager::Instance->UnassignSavePath();
   if (const auto decisions = FindOfType<StartRunDecisions>()) decisions->ResetDecisions();
-  Loader::Load("Tutorial");
+  Loader::Load(std::string(SceneNames::kTutorial));
 }
 
 void MainMenuController::LoadPracticeMode() {
   SaveManager::Instance->UnassignSavePath();
-  Loader::Load("1Map");
+  Loader::Load(std::string(SceneNames::kSingleMap));
 }
 
-void MainMenuController::LoadCampaign() { Loader::Load("Run"); }
+void MainMenuController::LoadCampaign() { Loader::Load(std::string(SceneNames::kRun)); }
 
 void MainMenuController::ExitGame() { World::Current().RequestQuit(); }
 

@@ -1,5 +1,6 @@
 #include "core/scenes/SceneUtilities.h"
 
+#include "core/scenes/SceneNames.h"
 #include "core/util/CustomDebug.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
@@ -20,7 +21,7 @@ void SceneUtilities::LeaveForMainMenu() {
   DestroyAllObjects();
   // A question or a panel may have left the game paused, and the menu must not start so.
   Time::SetScale(1);
-  Scenes().Load("MainMenu");
+  Scenes().Load(SceneNames::kMainMenu);
 }
 
 }  // namespace keepward

@@ -1,6 +1,6 @@
 #include "core/stats/CounterStatsMods.h"
 
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingsMaster.h"
 
 namespace keepward {
 

@@ -1,9 +1,9 @@
 #include "core/stats/StatsSystem.h"
 
-#include "battle_ui/ChooseSkillUI.h"
-#include "battle_ui/ChooseSkillUpgradeUI.h"
-#include "defenders/PlayerController.h"
-#include "defenders/WeaponManager.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseSkillUpgradeUI.h"
+#include "defenders/hero/PlayerController.h"
+#include "defenders/hero/WeaponManager.h"
 #include "enemies/WaveManager.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"

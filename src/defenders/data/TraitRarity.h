@@ -26,7 +26,7 @@ class TraitRarity final : public Object, public IDisplayable, public ITooltipDis
   bool IsLockedContent() const override { return trait->IsLockedContent(); }
   std::string GetStatValueString(Stat) const override { return {}; }
   void Obtain() override;
-  /// The trait's id, "_" and the rarity: "HeroArmour_Epic".
+  /// The trait's id, "_" and the rarity: "HeroGuard_Epic".
   std::string GetId() const override { return traitRarityId; }
   bool HasBeenEncountered() const override { return trait->HasBeenEncountered(); }
 

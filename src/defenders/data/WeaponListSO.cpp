@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/util/CustomDebug.h"
-#include "defenders/WeaponManager.h"
+#include "defenders/hero/WeaponManager.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"
 #include "run/StartRunDecisions.h"

@@ -1,7 +1,7 @@
 #include "defenders/summons/SummonerVFXManager.h"
 
 #include "core/util/CustomDebug.h"
-#include "defenders/HeroTarget.h"
+#include "defenders/hero/HeroTarget.h"
 #include "defenders/summons/SaveSummonsVFX.h"
 #include "engine/scene/Find.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/stats/StatModifiers.h"
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/data/TraitsListSO.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/storage/SaveStore.h"
 

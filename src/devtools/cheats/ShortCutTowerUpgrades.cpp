@@ -1,9 +1,9 @@
 #include "devtools/cheats/ShortCutTowerUpgrades.h"
 
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
 #include "defenders/data/BuildingTypeSO.h"
 #include "defenders/data/TowerUpgradeSO.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/devices/Devices.h"
 #include "engine/scene/World.h"
 

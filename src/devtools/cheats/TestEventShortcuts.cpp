@@ -1,7 +1,7 @@
 #include "devtools/cheats/TestEventShortcuts.h"
 
 #include "core/health/HealthSystem.h"
-#include "defenders/HeroAnimate.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "engine/devices/Devices.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/World.h"

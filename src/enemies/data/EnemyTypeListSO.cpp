@@ -2,7 +2,7 @@
 
 #include "core/master_data/DataContainer.h"
 #include "core/util/CustomDebug.h"
-#include "defenders/HeroClassManager.h"
+#include "defenders/hero/HeroClassManager.h"
 #include "engine/platform/Failure.h"
 #include "engine/scene/Find.h"
 

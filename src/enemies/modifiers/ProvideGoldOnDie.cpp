@@ -1,6 +1,6 @@
 #include "enemies/modifiers/ProvideGoldOnDie.h"
 
-#include "battle_ui/CollectCoinUI.h"
+#include "battle_ui/hud/CollectCoinUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/stats/StatsSystem.h"
 

@@ -1,6 +1,6 @@
 #include "enemies/pickups/XPDrop.h"
 
-#include "defenders/HeroExperience.h"
+#include "defenders/hero/HeroExperience.h"
 #include "enemies/pickups/XPDropsPoolManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"

@@ -1,7 +1,7 @@
 #include "input/camera/CameraController.h"
 
 #include "core/util/CustomDebug.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/devices/Devices.h"
 #include "engine/graphics/Camera.h"

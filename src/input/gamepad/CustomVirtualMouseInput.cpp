@@ -28,18 +28,13 @@ Devices& Hardware() { return World::Get<Devices>(); }
 /// Speeds are given for a screen 1920 pixels wide, a little quicker than one pixel a unit.
 float PixelsPerUnit() { return static_cast<float>(Screen::Width()) / 1920 * 1.3f; }
 
-Vec2 DirectionOf(Vec2 vector) {
-  const float length = Length(vector);
-  return length > 0.00001f ? vector / length : Vec2(0);
-}
-
 }  // namespace
 
 Vec2 CustomVirtualMouseInput::ProcessStickInput(Vec2 stick) const {
   const float push = Length(stick);
   if (push < deadZone) return Vec2(0);
   const float curved = std::pow((push - deadZone) / (1 - deadZone), stickExponent);
-  return DirectionOf(stick) * curved;
+  return Normalized(stick) * curved;
 }
 
 void CustomVirtualMouseInput::UpdateMotion() {
@@ -69,7 +64,7 @@ void CustomVirtualMouseInput::UpdateMotion() {
   virtualMouseVelocity = velocity;
   Vec2 position = m_VirtualMouse->Position() + velocity * PixelsPerUnit() * dt;
   // Holding the same direction keeps most of the speed; any turn or let-go sheds most of it.
-  const Vec2 direction = DirectionOf(push);
+  const Vec2 direction = Normalized(push);
   if (SquaredLength(lastInputDirection) >= 1e-10f) {
     const float same = std::clamp(glm::dot(direction, lastInputDirection), 0.f, 1.f);
     virtualMouseVelocity *= 0.1f + 0.8f * same;

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "battle_ui/ChooseMapUI.h"
+#include "battle_ui/choices/ChooseMapUI.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/widgets/Selectable.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Selectable.h"
 #include "input/MobileMaster.h"
 #include "input/navigation/MenuUIMaster.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 namespace {

@@ -1,6 +1,6 @@
 #include "input/navigation/PauseUINavigation.h"
 
-#include "battle_ui/FutureWavesUI.h"
+#include "battle_ui/waves/FutureWavesUI.h"
 #include "engine/ui/widgets/Slider.h"
 
 namespace keepward {

@@ -4,8 +4,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/widgets/Selectable.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

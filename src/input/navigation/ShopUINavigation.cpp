@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "menus/switchers/UISwitcher.h"

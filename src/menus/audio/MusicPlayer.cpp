@@ -1,8 +1,9 @@
 #include "menus/audio/MusicPlayer.h"
 
-#include "battle_ui/ShopUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/scenes/DontDestroyOnLoadManager.h"
+#include "core/scenes/SceneNames.h"
 #include "core/util/CustomDebug.h"
 #include "enemies/WaveManager.h"
 #include "engine/scene/SceneManager.h"
@@ -10,13 +11,6 @@
 #include "run/RunManager.h"
 
 namespace keepward {
-namespace {
-
-constexpr std::string_view kMainMenu = "MainMenu";
-constexpr std::string_view kLoadingScreen = "LoadingScreen";
-
-}  // namespace
-
 void MusicPlayer::Awake() {
   // A scene's own player gives way to the one that plays already; its object goes at the end of
   // the frame, and its subscriptions with it.
@@ -40,9 +34,9 @@ void MusicPlayer::Start() {
   Scenes().OnSceneLoaded.Subscribe(this, &MusicPlayer::HandleSceneLoaded);
   const std::string& scene = Scenes().Active()->Name();
   CustomDebug::Log("Music starts in scene {}", scene);
-  if (scene == kMainMenu) {
+  if (scene == SceneNames::kMainMenu) {
     PlayMusic(MusicPhase::Menu);
-  } else if (scene != kLoadingScreen) {
+  } else if (scene != SceneNames::kLoadingScreen) {
     SubscribeGameplayEvents();
   }
 }
@@ -85,10 +79,10 @@ void MusicPlayer::PlayMusicCurrentPhase() {
 void MusicPlayer::HandleSceneLoaded(Ref<Scene> scene) {
   const std::string& name = scene->Name();
   CustomDebug::Log("Music hears that scene {} has loaded", name);
-  if (name == kMainMenu) {
+  if (name == SceneNames::kMainMenu) {
     UnsubscribeGameplayEvents();
     PlayMusic(MusicPhase::Menu);
-  } else if (name != kLoadingScreen) {
+  } else if (name != SceneNames::kLoadingScreen) {
     SubscribeGameplayEvents();
     PlayMusicCurrentPhase();
   }

@@ -26,7 +26,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "input/GameInput.h"
 #include "menus/tooltips/TooltipFiller.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 
 namespace keepward {
 namespace {

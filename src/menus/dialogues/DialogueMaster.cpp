@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/util/CustomDebug.h"
+#include "core/util/UtilsClass.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/devices/Devices.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kStoryTable = "Story";
 using Moment = DialogueMaster::Moment;
 enum class Voice { Hero, Rival, Lich };
 
+/// One line of the story: its key in the story table and who speaks it.
 struct StoryLine {
   std::string_view key;
   Voice voice;
@@ -100,12 +102,6 @@ std::string HeroPartKey(std::string_view key, Hero hero) {
     part.insert(at, hero == Hero::Warrior ? "W" : "A");
   }
   return part;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
 }
 
 /// A flag of the story's progress; one that the code is too short to hold is not set.
@@ -337,8 +333,9 @@ void DialogueMaster::FillDialogue(const std::string& key, const Sprite& portrait
   const bool warrior = _selectedHero == Hero::Warrior;
   std::string text = LocalizationTables::Get(kStoryTable, key) +
                      LocalizationTables::Get(kStoryTable, HeroPartKey(key, _selectedHero));
-  ReplaceAll(text, "{HeroName}", warrior ? "Kaelor" : "Veyra");
-  ReplaceAll(text, "{DarkHeroName}", warrior ? "Veyra" : "Kaelor");
+  text = UtilsClass::ReplacePlaceholders(std::move(text),
+                                         {{"{HeroName}", warrior ? "Kaelor" : "Veyra"},
+                                          {"{DarkHeroName}", warrior ? "Veyra" : "Kaelor"}});
   CustomDebug::Log("Story line {} on the {}: {}", key, left ? "left" : "right", text);
 
   if (_dialogueBoxLeft) _dialogueBoxLeft->SetActive(left);

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "battle_ui/GrantXPDeleteFire.h"
+#include "battle_ui/scores/GrantXPDeleteFire.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "core/scenes/Loader.h"
+#include "core/scenes/SceneNames.h"
 #include "core/types/Hero.h"
 #include "defenders/data/HeroListSO.h"
 #include "defenders/data/HeroSO.h"
@@ -192,6 +193,6 @@ int LoadingCampaignSaves::CalculateCurrentScore(const std::filesystem::path& loa
   return std::max(ToScore(static_cast<float>(base) + static_cast<float>(bonus)), 0);
 }
 
-void LoadingCampaignSaves::LoadCampaign() { Loader::Load("Run"); }
+void LoadingCampaignSaves::LoadCampaign() { Loader::Load(std::string(SceneNames::kRun)); }
 
 }  // namespace keepward

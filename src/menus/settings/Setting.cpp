@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "input/cursor/CursorStyleManager.h"
 #include "menus/settings/GameOptions.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 
 namespace keepward {
 namespace {

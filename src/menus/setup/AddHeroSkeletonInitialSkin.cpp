@@ -1,7 +1,7 @@
 #include "menus/setup/AddHeroSkeletonInitialSkin.h"
 
-#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/HeroSO.h"
+#include "defenders/hero/WeaponSkinChanger.h"
 
 namespace keepward {
 

@@ -2,14 +2,14 @@
 
 #include "abilities/data/RelicSO.h"
 #include "core/contracts/ITooltipDisplayable.h"
-#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/HeroClassSO.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/WeaponSkinChanger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/tooltips/TooltipFiller.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/StartRunDecisions.h"
 
 namespace keepward {

@@ -39,12 +39,6 @@ void RandomInitialSelection::OnEnable() {
   StartRoutine(SelectBuildNextFrame(_drawnBuild));
 }
 
-Ref<SceneObject> RandomInitialSelection::HeroPanelOf(keepward::Hero hero) const {
-  for (const HeroPanelEntry& entry : _heroPanel)
-    if (entry.hero == hero) return entry.panel;
-  return nullptr;
-}
-
 void RandomInitialSelection::DrawRandomSetup(bool updateDisplay) {
   DrawRandomClass(updateDisplay);
   UpdateDisplayClassPanel(updateDisplay);

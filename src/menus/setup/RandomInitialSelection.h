@@ -60,7 +60,6 @@ class RandomInitialSelection final : public Component {
 
  private:
   Routine SelectBuildNextFrame(Ref<ChooseInitialBuildUI> build);
-  Ref<SceneObject> HeroPanelOf(keepward::Hero hero) const;
 
   keepward::Hero _drawnHero = keepward::Hero::Warrior;
   Ref<ChooseInitialBuildUI> _drawnBuild;

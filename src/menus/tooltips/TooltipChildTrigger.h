@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

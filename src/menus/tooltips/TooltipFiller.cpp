@@ -6,8 +6,8 @@
 #include "core/stats/UtilsStats.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/BuildingTypeHolder.h"
 #include "defenders/data/BuildingTypeSO.h"
+#include "defenders/towers/BuildingTypeHolder.h"
 
 namespace keepward {
 

@@ -2,7 +2,7 @@
 
 #include "core/contracts/ITooltipDisplayable.h"
 #include "core/types/Rarity.h"
-#include "menus/TooltipTrigger.h"
+#include "menus/tooltips/TooltipTrigger.h"
 
 namespace keepward {
 

@@ -1,8 +1,8 @@
 #include "run/maps/PathfindingGraphUpdate.h"
 
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingNode.h"
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingNode.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"

@@ -1,7 +1,7 @@
 // Drawing, activating and saving a generated map.
 
 #include "core/util/CustomDebug.h"
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TileMap.h"

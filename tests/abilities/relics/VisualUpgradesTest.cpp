@@ -3,7 +3,7 @@
 #include "abilities/SkillsStore.h"
 #include "abilities/data/RelicsListSO.h"
 #include "abilities/data/SkillSO.h"
-#include "battle_ui/SkillSlotUI.h"
+#include "battle_ui/hud/SkillSlotUI.h"
 #include "support/WorldTest.h"
 
 namespace keepward {

@@ -1,7 +1,7 @@
 #include "abilities/status/StatusEffectHandler.h"
 #include "core/stats/GlobalSpecialStatsManager.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "engine/animation/DamageNumberPool.h"
 #include "engine/content/ContentLibrary.h"
 #include "support/TestUnit.h"

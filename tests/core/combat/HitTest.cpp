@@ -2,7 +2,7 @@
 #include "core/stats/TargetSpecialStatsManager.h"
 #include "core/util/UtilsClass.h"
 #include "engine/platform/Log.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"
 

@@ -1,5 +1,5 @@
 #include "core/health/PassiveHeal.h"
-#include "defenders/HeroAttack.h"
+#include "defenders/hero/HeroAttack.h"
 #include "support/TestUnit.h"
 #include "support/WorldTest.h"
 

@@ -1,5 +1,5 @@
-#include "battle_ui/ShopUI.h"
-#include "battle_ui/ShowDropObtainedUI.h"
+#include "battle_ui/choices/ShowDropObtainedUI.h"
+#include "battle_ui/shop/ShopUI.h"
 #include "core/contracts/ISaveable.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"

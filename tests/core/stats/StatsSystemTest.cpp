@@ -1,5 +1,5 @@
-#include "battle_ui/ChooseSkillUI.h"
-#include "battle_ui/ChooseSkillUpgradeUI.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseSkillUpgradeUI.h"
 #include "core/stats/StatModifiers.h"
 #include "enemies/WaveManager.h"
 #include "engine/storage/SaveStore.h"

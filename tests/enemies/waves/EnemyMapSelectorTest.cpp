@@ -1,5 +1,5 @@
 #include "core/saving/SaveUtils.h"
-#include "defenders/HeroClassManager.h"
+#include "defenders/hero/HeroClassManager.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/storage/SaveStore.h"
 

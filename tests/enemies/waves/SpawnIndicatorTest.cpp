@@ -1,5 +1,5 @@
-#include "battle_ui/WaveLocationEnemiesUI.h"
-#include "battle_ui/WaveTimerUI.h"
+#include "battle_ui/waves/WaveLocationEnemiesUI.h"
+#include "battle_ui/waves/WaveTimerUI.h"
 #include "enemies/waves/WaveTest.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "input/MobileMaster.h"
 #include "input/camera/CameraTest.h"
 #include "input/camera/TurnOnDuringTransition.h"

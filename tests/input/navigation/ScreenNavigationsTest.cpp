@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle_ui/FutureWavesUI.h"
 #include "battle_ui/book/HeroStatsUI.h"
+#include "battle_ui/waves/FutureWavesUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"

@@ -13,10 +13,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "input/navigation/CollectionUINavigation.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/collection/CollectionsUI.h"
-#include "run/MasteryManager.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "run/TrackCollectionables.h"
+#include "run/scores/MasteryManager.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

@@ -1,7 +1,7 @@
 // The story's dialogues: which story a run tells, what is said where, and how a dialogue holds up
 // the game until the player moves on.
 
-#include "battle_ui/GameOverScoreUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
 #include "enemies/WaveManager.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/platform/Failure.h"

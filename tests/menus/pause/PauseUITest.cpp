@@ -1,8 +1,8 @@
 // The pause menu: opening and closing it by its key, its buttons and their questions, and the ways
 // out of the level that it offers.
 
-#include "battle_ui/GameOverScoreUI.h"
 #include "battle_ui/book/RunMenuUI.h"
+#include "battle_ui/scores/GameOverScoreUI.h"
 #include "core/saving/SaveManager.h"
 #include "core/scenes/LevelInitializer.h"
 #include "core/scenes/Loader.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle_ui/GrantXPDeleteFire.h"
+#include "battle_ui/scores/GrantXPDeleteFire.h"
 #include "core/saving/SaveManager.h"
 #include "core/saving/SaveSlotFile.h"
 #include "defenders/data/HeroListSO.h"

@@ -14,7 +14,7 @@
 #include "menus/ConfirmUI.h"
 #include "menus/settings/GameOptions.h"
 #include "menus/settings/SettingsManager.h"
-#include "run/MasteryManager.h"
+#include "run/scores/MasteryManager.h"
 #include "support/InterfaceTest.h"
 
 namespace keepward {

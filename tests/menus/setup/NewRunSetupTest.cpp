@@ -4,9 +4,9 @@
 #include <set>
 
 #include "abilities/data/RelicSO.h"
-#include "defenders/WeaponSkinChanger.h"
 #include "defenders/data/HeroClassSO.h"
 #include "defenders/data/WeaponSO.h"
+#include "defenders/hero/WeaponSkinChanger.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"

@@ -2,11 +2,11 @@
 // they hold, the preferences that decide whether it plays, and the controls sheet.
 
 #include "abilities/RelicsCollection.h"
-#include "battle_ui/BeatLevelUI.h"
-#include "battle_ui/ChooseSkillUI.h"
+#include "battle_ui/choices/ChooseSkillUI.h"
+#include "battle_ui/scores/BeatLevelUI.h"
 #include "core/health/HealthSystem.h"
 #include "core/scenes/LevelInitializer.h"
-#include "defenders/WeaponManager.h"
+#include "defenders/hero/WeaponManager.h"
 #include "enemies/WaveManager.h"
 #include "enemies/data/EnemyTypeSO.h"
 #include "engine/content/Fields.h"

@@ -1,5 +1,5 @@
 #include "core/master_data/DataContainer.h"
-#include "defenders/BuildingsMaster.h"
+#include "defenders/towers/BuildingsMaster.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Collider.h"

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Lets a `unique_ptr` hand a library's object back to that library's own release call.
 template <auto Free>
 struct Freer {
   void operator()(auto* pointer) const { Free(pointer); }
@@ -135,6 +136,8 @@ Handle Load(const fs::path& file, xmlDoc* document) {
 
 }  // namespace
 
+/// The drawing as its file has it, and a copy in which no group that holds a part is hidden, from
+/// which the parts are drawn one at a time.
 struct SvgDrawing::Handles {
   Handle asDrawn;
   Handle everyPartShown;

@@ -68,4 +68,11 @@ ScopeExit::~ScopeExit() {
   }
 }
 
+Routine EffectUtils::WaitOut(std::shared_ptr<SkillData> data, float seconds) {
+  while (seconds > 0 && !data->IsCancelled()) {
+    co_await NextFrame();
+    seconds -= Time::Delta();
+  }
+}
+
 }  // namespace keepward

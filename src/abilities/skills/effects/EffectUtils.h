@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "abilities/skills/SkillData.h"
@@ -28,6 +29,8 @@ class EffectUtils {
   /// Runs the routine on the caster's attacker, or on the caster if it has none. It runs on until
   /// the caster's object is deactivated or destroyed.
   static RoutineHandle StartOnAttacker(const SkillData& data, Routine routine);
+  /// Waits for that many seconds of game time, or less if the cast is cancelled meanwhile.
+  static Routine WaitOut(std::shared_ptr<SkillData> data, float seconds);
   /// How much shorter a picture that lies along the ground in that direction looks, for the
   /// ground is seen at a slant.
   static float GroundShortening(float degrees);

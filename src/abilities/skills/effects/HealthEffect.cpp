@@ -11,7 +11,7 @@
 #include "core/util/CustomDebug.h"
 #include "enemies/EnemyTarget.h"
 #include "engine/content/ContentLibrary.h"
-#include "run/RunDamageTracker.h"
+#include "run/scores/RunDamageTracker.h"
 
 namespace keepward {
 

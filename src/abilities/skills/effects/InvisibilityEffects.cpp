@@ -7,18 +7,6 @@
 
 namespace keepward {
 
-namespace {
-
-/// Waits while the cast runs and has time left.
-Routine WaitOut(std::shared_ptr<SkillData> data, float time) {
-  while (time > 0 && !data->IsCancelled()) {
-    co_await NextFrame();
-    time -= Time::Delta();
-  }
-}
-
-}  // namespace
-
 void InvisibilityEffect::StartEffect(std::shared_ptr<SkillData> data,
                                      std::function<void()> finished) {
   const SkillData& record = *data;
@@ -39,7 +27,7 @@ Routine InvisibilityEffect::Hide(std::shared_ptr<SkillData> data, std::function<
     ScopeExit show([caster] {
       if (caster) caster->SwitchUntargetable(false);
     });
-    co_await WaitOut(data, data->GetSkillStat(SkillStat::Duration));
+    co_await EffectUtils::WaitOut(data, data->GetSkillStat(SkillStat::Duration));
   }
   FinishEffect(finished);
 }
@@ -57,7 +45,7 @@ Routine InvisibleSFX::Fade(std::shared_ptr<SkillData> data, std::function<void()
     ScopeExit opaque([renderer] {
       if (renderer) renderer->properties.Set(MaterialFloat::Alpha, 1);
     });
-    co_await WaitOut(data, data->GetSkillStat(SkillStat::Duration));
+    co_await EffectUtils::WaitOut(data, data->GetSkillStat(SkillStat::Duration));
   }
   FinishEffect(finished);
 }

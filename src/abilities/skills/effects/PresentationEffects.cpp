@@ -4,7 +4,7 @@
 #include "core/combat/ITargetable.h"
 #include "core/feedback/SFXPoolManager.h"
 #include "core/util/CustomDebug.h"
-#include "defenders/HeroAnimate.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "enemies/EnemyAI.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/FeedbackPlayer.h"

@@ -12,14 +12,6 @@ namespace keepward {
 
 namespace {
 
-/// Waits while the cast runs and has time left.
-Routine WaitOut(std::shared_ptr<SkillData> data, float time) {
-  while (time > 0 && !data->IsCancelled()) {
-    co_await NextFrame();
-    time -= Time::Delta();
-  }
-}
-
 void Hide(const Ref<SceneObject>& visual) {
   if (visual) visual->SetActive(false);
 }
@@ -221,7 +213,7 @@ Routine SpawnPrefabHero::Show(std::shared_ptr<SkillData> data, std::function<voi
   {
     const Ref<SceneObject> visual = InstantiatePlaceEffectPrefab(*data);
     ScopeExit hide([visual] { Hide(visual); });
-    co_await WaitOut(data, duration);
+    co_await EffectUtils::WaitOut(data, duration);
   }
   FinishEffect(finished);
 }

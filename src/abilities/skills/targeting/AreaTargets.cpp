@@ -16,11 +16,7 @@ std::vector<Ref<SceneObject>> TargetsOfColliders(const std::vector<Ref<Collider>
   return targets;
 }
 
-Vec2 AimDirection(Vec2 origin, Vec2 aim) {
-  const Vec2 delta = aim - origin;
-  const float length = Length(delta);
-  return length > 0.00001f ? delta / length : Vec2(0);
-}
+Vec2 AimDirection(Vec2 origin, Vec2 aim) { return Normalized(aim - origin); }
 
 std::vector<Ref<Collider>> CollidersInAimedBox(Vec2 origin, Vec2 aim, float length, float width,
                                                bool doubled, bool unique) {

@@ -4,8 +4,8 @@
 #include "core/combat/ITargetable.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/HeroAttack.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/HeroAttack.h"
+#include "defenders/hero/PlayerController.h"
 #include "input/GameInput.h"
 #include "input/MobileMaster.h"
 

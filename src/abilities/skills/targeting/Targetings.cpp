@@ -5,7 +5,7 @@
 #include "core/combat/ITargeter.h"
 #include "core/util/CustomDebug.h"
 #include "core/util/UtilsClass.h"
-#include "defenders/PlayerController.h"
+#include "defenders/hero/PlayerController.h"
 #include "engine/physics/Physics.h"
 
 namespace keepward {

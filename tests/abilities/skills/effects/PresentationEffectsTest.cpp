@@ -2,8 +2,8 @@
 #include "abilities/skills/effects/PresentationEffects.h"
 #include "abilities/skills/effects/ReTargetingBox.h"
 #include "core/feedback/SFXPoolManager.h"
-#include "defenders/HeroAnimate.h"
 #include "defenders/HeroTest.h"
+#include "defenders/hero/HeroAnimate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/FeedbackPlayer.h"
 
