@@ -10,8 +10,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "menus/TooltipTrigger.h"
 #include "menus/settings/SettingsManager.h"
+#include "menus/tooltips/TooltipTrigger.h"
 #include "support/Hand.h"
 #include "support/WorldTest.h"
 
