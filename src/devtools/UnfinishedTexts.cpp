@@ -11,10 +11,12 @@ bool IsUnfinishedText(std::string_view text) {
          text.find_first_of("{}") != text.npos;
 }
 
-std::vector<std::string> FindUnfinishedTexts() {
+std::vector<std::string> FindUnfinishedTexts() { return TextsInSight(IsUnfinishedText); }
+
+std::vector<std::string> TextsInSight(const std::function<bool(std::string_view)>& matches) {
   std::vector<std::string> found;
-  const auto check = [&found](const SceneObject& owner, std::string_view text) {
-    if (IsUnfinishedText(text)) found.push_back(fmt::format("{}: {}", owner.Path(), text));
+  const auto check = [&](const SceneObject& owner, std::string_view text) {
+    if (matches(text)) found.push_back(fmt::format("{}: {}", owner.Path(), text));
   };
   for (const Ref<Text>& text : FindAllOfType<Text>()) {
     if (text->IsEnabled()) check(*text->GetObject(), text->GetText());

@@ -1,8 +1,10 @@
 // A language picked in the settings shows at once, on the main menu and in a run: no text in sight,
 // and none that a tooltip in sight would show, keeps a piece of the English wording.
 
+#include <algorithm>
 #include <regex>
 
+#include "devtools/UnfinishedTexts.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LocalizationTables.h"
 #include "engine/scene/Find.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/settings/SettingsManager.h"
-#include "menus/tooltips/TooltipTrigger.h"
 #include "support/Hand.h"
 #include "support/WorldTest.h"
 
@@ -83,23 +84,10 @@ class LanguageChangeGameTest : public WorldTest {
 
   /// Each text in sight, or of a tooltip in sight, that still holds English wording.
   std::vector<std::string> EnglishInSight() const {
-    std::vector<std::string> found;
-    const auto check = [&](const SceneObject& owner, const std::string& text) {
-      for (const std::string& piece : wording) {
-        if (text.find(piece) == text.npos) continue;
-        found.push_back(fmt::format("{}: {}", owner.Path(), text));
-        return;
-      }
-    };
-    for (const Ref<Text>& text : FindAllOfType<Text>()) {
-      if (text->IsEnabled()) check(*text->GetObject(), text->GetText());
-    }
-    for (const Ref<TooltipTrigger>& trigger : FindAllOfType<TooltipTrigger>()) {
-      if (!trigger->IsEnabled()) continue;
-      for (const TooltipText& field : trigger->TextFields())
-        check(*trigger->GetObject(), field.value);
-    }
-    return found;
+    return TextsInSight([this](std::string_view text) {
+      return std::ranges::any_of(
+          wording, [&](const std::string& piece) { return text.find(piece) != text.npos; });
+    });
   }
 
   /// The scene as the game's first, in English whatever the last one chose.
