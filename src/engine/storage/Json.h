@@ -41,7 +41,8 @@ class Json {
   const List& AsList() const;
   const Members& AsMembers() const;
 
-  bool operator==(const Json&) const = default;
+  // Defaulted below the class: here Json is still incomplete, and comparing its members needs it.
+  bool operator==(const Json&) const;
 
  private:
   template <class T>
@@ -61,6 +62,8 @@ class Json {
   template <class T>
   T ToMap() const;
 };
+
+inline bool Json::operator==(const Json&) const = default;
 
 template <class T>
 concept VectorLike = requires {

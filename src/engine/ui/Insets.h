@@ -4,7 +4,7 @@
 
 namespace keepward {
 
-class ContentNode;
+struct ContentNode;
 class ContentReader;
 
 /// Room left inside the four edges of a rectangle. In content: one number for all edges,
