@@ -1,6 +1,7 @@
 #include "abilities/data/RelicSO.h"
 
-#include <ranges>
+#include <algorithm>
+#include <string_view>
 #include <typeinfo>
 
 #include "abilities/RelicsCollection.h"
@@ -133,8 +134,10 @@ void RelicSO::RetrieveDBData() const {
   if (!relicDB.empty() && !relicDB.front()->ExcludesRelicIds.empty()) {
     const auto catalogue = Content().Catalogue<RelicsListSO>();
     std::vector<std::string> seen;
-    for (const auto part : std::views::split(relicDB.front()->ExcludesRelicIds, ',')) {
-      std::string id(part.begin(), part.end());
+    const std::string_view ids = relicDB.front()->ExcludesRelicIds;
+    for (size_t start = 0, end = 0; start <= ids.size(); start = end + 1) {
+      end = std::min(ids.find(',', start), ids.size());
+      std::string id(ids.substr(start, end - start));
       if (id.empty() || std::ranges::count(seen, id)) continue;
       seen.push_back(id);
       const Ref<RelicSO> excluded = catalogue ? catalogue->GetRelicSOById(id) : nullptr;
