@@ -77,6 +77,7 @@ void ReadFields(T& object, const ContentNode& map, const ContentReader& reader) 
 
 template <class T>
 void ReadField(Ref<T>& value, const ContentNode& node, const ContentReader& reader) {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof here asks only that T be complete.
   static_assert(sizeof(T) > 0, "include the referenced class where its holder is registered");
   if (node.IsNull()) {
     value = {};

@@ -33,7 +33,7 @@ void Crowd::Arrange() {
   cellSize = std::max((4 + kLookAhead) * widest, kSmallestCell);
   for (side = 8; side * side < 4 * std::ssize(members);) side *= 2;
 
-  bucketStarts.assign(side * side + 1, 0);
+  bucketStarts.assign(static_cast<size_t>(side) * side + 1, 0);
   for (const Member& member : members) ++bucketStarts[BucketOf(CellAt(member.position))];
   std::partial_sum(bucketStarts.begin(), bucketStarts.end(), bucketStarts.begin());
   byBucket.resize(members.size());
