@@ -53,9 +53,10 @@ TEST_F(SpriteTest, ContentThatNamesWhatIsMissingFailsAtItsLine) {
   for (const auto& [field, message] :
        {std::pair("sprite: drawing/nope", ":3: there is no picture 'drawing/nope'"),
         std::pair("properties: {_Alfa: 1}", ":3: there is no material property '_Alfa'")}) {
-    EXPECT_THAT(
-        [&, field = field] { Make(fmt::format("components:\n  SpriteRenderer:\n    {}", field)); },
-        ThrowsMessage<ContentError>(HasSubstr(message)));
+    EXPECT_THAT(([&, field = field] {
+                  Make(fmt::format("components:\n  SpriteRenderer:\n    {}", field));
+                }),
+                ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }
 
