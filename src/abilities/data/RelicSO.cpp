@@ -87,9 +87,10 @@ void RelicSO::CheckContent() const {
     const std::string index = key.substr(std::string_view("value").size());
     const RelicsDB& row = *GetRows()[index.empty() ? 0 : std::stoul(index) - 1];
     if (IsShare(row)) {
-      throw Failure("the description of relic '" + relicId + "' shows {" + key +
-                    "} as a bare number, but its row gives a share: show it as {valuePct" + index +
-                    "}");
+      throw Failure(fmt::format(
+          "the description of relic '{}' shows {{{}}} as a bare number, but its row gives a share: "
+          "show it as {{valuePct{}}}",
+          relicId, key, index));
     }
   }
   // It is offered only while the hero owns the first skill that it names.
