@@ -41,7 +41,7 @@ class Json {
   const List& AsList() const;
   const Members& AsMembers() const;
 
-  // Defaulted below the class: here Json is still incomplete, and comparing its members needs it.
+  // Defined below the class: here Json is still incomplete, and comparing values needs it.
   bool operator==(const Json&) const;
 
  private:
@@ -63,7 +63,15 @@ class Json {
   T ToMap() const;
 };
 
-inline bool Json::operator==(const Json&) const = default;
+namespace detail {
+/// Never called. Destroying a Json here has the compiler write out its destructor before anything
+/// completes `std::pair<std::string, Json>`: clang otherwise reaches that destructor while it is
+/// still completing the pair, through the pair's default constructor, and finds the pair
+/// incomplete.
+inline void DestroyJson(Json& json) { json.~Json(); }
+}  // namespace detail
+
+inline bool Json::operator==(const Json& other) const { return value == other.value; }
 
 template <class T>
 concept VectorLike = requires {
