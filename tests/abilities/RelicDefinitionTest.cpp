@@ -105,6 +105,7 @@ class RelicDefinitionTest : public SkillTest {
   static Ref<RelicSO> Find(std::string_view id) { return Content().Find<RelicSO>(id); }
   static std::vector<std::string> Ids(const std::vector<Ref<RelicSO>>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const auto& relic : list) ids.push_back(relic->relicId);
     return ids;
   }
