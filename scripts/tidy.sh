@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over src/, tools/ and tests/ (or over the files
 # that match the patterns given). It needs the release build to have been configured; it takes
-# about half an hour over the whole tree, so test.sh leaves it out.
+# about half an hour over the whole tree, so test.sh leaves it out. TIDY_JOBS sets how many files
+# are checked at once (3 unless set).
 #
 # The release build compiles with gcc's precompiled headers, which clang cannot read, so this
 # writes a copy of the build's compile database without them and without gcc-only warnings.
