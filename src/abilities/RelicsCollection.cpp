@@ -23,6 +23,7 @@ constexpr Target kTowerTargets[] = {Target::AllTowers, Target::ArcherTower, Targ
 
 std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& relics) {
   std::vector<std::string> ids;
+  ids.reserve(relics.size());
   for (const Ref<RelicSO>& relic : relics) ids.push_back(relic->relicId);
   return ids;
 }

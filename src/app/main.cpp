@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cstdlib>
+#include <exception>
 #include <random>
 #include <sstream>
 
@@ -44,7 +46,7 @@ Rect ParseArea(const std::string& text) {
 }  // namespace
 }  // namespace keepward
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace keepward;
 
   LaunchOptions options{GamePlatform()};
@@ -89,4 +91,7 @@ int main(int argc, char** argv) {
 
   if (platform.developer) Log::SetEcho(Log::Echo::Everything);
   return RunApplication(std::move(options));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "keepward: {}\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -14,6 +14,7 @@ namespace {
 
 std::vector<std::string> SkillIds(const std::vector<Ref<SkillSO>>& skills) {
   std::vector<std::string> ids;
+  ids.reserve(skills.size());
   for (const auto& skill : skills) ids.push_back(skill->skillId);
   return ids;
 }

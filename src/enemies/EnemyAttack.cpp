@@ -284,7 +284,7 @@ void EnemyAttack::ShootProjectile() {
                             .chaseTarget = false,
                             .startPosition = _projectileSpawnPosition,
                             .sizeFraction = 0,
-                            .color = Color(1, 1, 1, 1),
+                            .color = Color{1, 1, 1, 1},
                             .curveHeight = _curveHeight,
                             .onlyDamageTarget = false});
   RaiseOnAttackHit();

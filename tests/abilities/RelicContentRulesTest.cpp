@@ -2,7 +2,8 @@
 // upgrades shared by every summon cast of the hero must sit where the casts read them, and a
 // description shows a share in per cent and no number that the relic's effect does not give.
 
-#include <ranges>
+#include <algorithm>
+#include <string_view>
 
 #include "support/WorldTest.h"
 
@@ -19,8 +20,9 @@ std::string SkillModRows(std::string_view rows) {
       "SkillMod,SEReference,SpecialStat,EventType,EventEffect,CounterType,ExcludesRelicIds,"
       "Requirement,RequirementStat,RequirementValue,Cost,UnlockLevel\n";
   // Each row: skill, modifier, amount.
-  for (const auto line : std::views::split(rows, '\n')) {
-    const std::string text(line.begin(), line.end());
+  for (size_t start = 0, end = 0; start <= rows.size(); start = end + 1) {
+    end = std::min(rows.find('\n', start), rows.size());
+    const std::string text(rows.substr(start, end - start));
     if (text.empty()) continue;
     const size_t a = text.find(',');
     const size_t b = text.find(',', a + 1);

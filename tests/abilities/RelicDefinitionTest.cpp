@@ -1,7 +1,8 @@
 // Relics of test rows: what a relic reads from its rows, and the relics that change the hero's
 // skills, on a test hero with one skill slot.
 
-#include <ranges>
+#include <algorithm>
+#include <string_view>
 
 #include "abilities/RelicsCollection.h"
 #include "abilities/SkillTest.h"
@@ -33,9 +34,10 @@ constexpr std::string_view kEmpty =
 std::string RelicsTable(std::string_view rows) {
   std::string table = std::string(kFilled) + std::string(kEmpty) + "\n";
   const size_t blanks = std::ranges::count(kEmpty, ',');
-  for (const auto line : std::views::split(rows, '\n')) {
-    if (line.empty()) continue;
-    table += std::string(line.begin(), line.end()) + std::string(blanks, ',') + "\n";
+  for (size_t start = 0, end = 0; start <= rows.size(); start = end + 1) {
+    end = std::min(rows.find('\n', start), rows.size());
+    if (end == start) continue;
+    table += std::string(rows.substr(start, end - start)) + std::string(blanks, ',') + "\n";
   }
   return table;
 }
@@ -103,6 +105,7 @@ class RelicDefinitionTest : public SkillTest {
   static Ref<RelicSO> Find(std::string_view id) { return Content().Find<RelicSO>(id); }
   static std::vector<std::string> Ids(const std::vector<Ref<RelicSO>>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const auto& relic : list) ids.push_back(relic->relicId);
     return ids;
   }

@@ -86,6 +86,7 @@ class ShopUITest : public CardScreensTest {
   }
   static std::vector<std::string> Ids(const std::vector<ItemShop>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const auto& entry : list) ids.push_back(entry.item ? entry.item->GetId() : "(none)");
     return ids;
   }
@@ -459,6 +460,7 @@ TEST_F(ShopUITest, TheForgeTabForgesAWeaponForItsPriceAndEveryTabOfGoodsLeadsBac
   // Which tabs may be pressed, goods first and the forge last.
   const auto pressable = [&tabs] {
     std::vector<bool> shown;
+    shown.reserve(tabs.size());
     for (const auto& tab : tabs) shown.push_back(tab->GetComponent<Button>()->IsInteractable());
     return shown;
   };

@@ -47,10 +47,11 @@ class SkillCardsTest : public WorldTest {
     for (const std::string id :
          {"SwordBeam", "Ghost", "Taunt", "SpawnBarbarian", "SpawnValkyrie", "DarkBeam"}) {
       const std::string dark = id == "SwordBeam" ? ", _darkSkill: skills/DarkBeam" : "";
-      Content().AddFile("definitions/skills/" + id + ".yaml",
-                        "{type: SkillSO, skillId: " + id +
-                            ", sprite: hud/horn, targetingStrategy: {type: TestTargeting}" + dark +
-                            "}");
+      Content().AddFile(
+          "definitions/skills/" + id + ".yaml",
+          fmt::format("{{type: SkillSO, skillId: {}, sprite: hud/horn, targetingStrategy: {{type: "
+                      "TestTargeting}}{}}}",
+                      id, dark));
     }
     Content().AddFile("definitions/SkillsListSO.yaml",
                       "{type: SkillsListSO, list: [skills/SwordBeam, skills/Ghost, "
@@ -67,7 +68,7 @@ class SkillCardsTest : public WorldTest {
     std::string texts = "SkillId.SwordBeam.Description: A beam of {value.Range} m.\n";
     for (const std::string id :
          {"SwordBeam", "Ghost", "Taunt", "SpawnBarbarian", "SpawnValkyrie"}) {
-      texts += "SkillId." + id + ".DisplayName: " + id + " card\n";
+      texts += fmt::format("SkillId.{0}.DisplayName: {0} card\n", id);
     }
     Content().AddFile("strings/en/Descriptions.yaml", texts);
 

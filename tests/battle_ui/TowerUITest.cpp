@@ -140,7 +140,7 @@ TEST_F(TowerUITest, NearTheScreensEdgeTheMenuAndItsStatsStayInSight) {
   const auto camera = Camera::Main();
   const auto inSight = [&](const Ref<SceneObject>& part) {
     const Rect bounds = UiRect::Of(part)->WorldBounds();
-    const Rect screen(Vec2(0), Vec2(Screen::Size()));
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
     return bounds.Intersection(screen) == bounds;
   };
   for (const Vec2Int size : {Vec2Int(1024, 768), Vec2Int(2560, 1080)}) {

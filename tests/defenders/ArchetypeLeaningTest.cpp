@@ -71,7 +71,7 @@ TEST_F(ArchetypeLeaningTest, PoisonRelicsTakenMakeTheOtherPoisonRelicsLikelierTh
   constexpr int kDraws = 400;
   EXPECT_EQ(Factor(DropType::Relic, "OnPoison15Trigger"), 0) << "nothing is held yet";
   const int before = Drawn("OnPoison15Trigger", "OnFreeze15Freeze", kDraws);
-  EXPECT_NEAR(before, kDraws / 2, kDraws / 8);
+  EXPECT_NEAR(before, kDraws / 2.0, kDraws / 8.0);
 
   Take("OnPoison5Armor");
   Take("HeroOnHitPoison");

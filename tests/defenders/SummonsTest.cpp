@@ -106,6 +106,7 @@ TEST_F(SummonsTest, ASummonFightsBesideTheHeroThenFallsAndReturnsToItsPoolAfterI
 
 TEST_F(SummonsTest, APoolGrowsToTheMostOfItsKindEverOutAtOnce) {
   std::vector<Ref<SceneObject>> out;
+  out.reserve(6);
   for (int i = 0; i < 6; ++i) out.push_back(Cast("Valkyrie", {float(i), 2}));
   EXPECT_EQ(pool->GetCurrentPoolSize(Kind("Valkyrie")), 0);
   EXPECT_EQ(pool->GetAllActiveSummons().size(), 6u);

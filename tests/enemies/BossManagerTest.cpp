@@ -42,6 +42,7 @@ class BossManagerTest : public WorldTest {
   static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
   static std::vector<std::string> Ids(const std::vector<Ref<SkillSO>>& skills) {
     std::vector<std::string> ids;
+    ids.reserve(skills.size());
     for (const auto& skill : skills) ids.push_back(skill->skillId);
     return ids;
   }

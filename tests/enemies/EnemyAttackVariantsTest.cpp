@@ -25,6 +25,7 @@ class EnemyAttackVariantsTest : public EnemyTest {
   /// it finds there are decoys, which the attack must never reach.
   std::vector<TestUnit> QueryElsewhereOnEveryHit(const std::vector<TestUnit>& units) {
     std::vector<TestUnit> decoys;
+    decoys.reserve(4);
     for (int i = 0; i < 4; ++i) decoys.push_back(Defender({kFar + 0.1f * i, 0}));
     for (const auto& unit : units) {
       unit.health->OnDamaged.Subscribe(&listener, [] {

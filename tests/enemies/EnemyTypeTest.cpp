@@ -167,7 +167,7 @@ TEST_F(EnemyTypeTest, TheContentCheckRejectsPartsThatCouldNeverFinish) {
        "two kinds of pick-up have the maximum 5"},
   };
   for (const auto& [yaml, complaint] : broken) {
-    EXPECT_THAT([&] { Content().ParseTemplate(yaml).Root(); },
+    EXPECT_THAT([&yaml = yaml] { Content().ParseTemplate(yaml).Root(); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr(complaint)))
         << yaml;
   }

@@ -31,6 +31,7 @@ class BossGameTest : public GameSceneTest {
   static Ref<SkillSO> Skill(std::string_view id) { return Content().Find<SkillSO>(id); }
   static std::vector<std::string> Ids(const std::vector<Ref<SkillSO>>& skills) {
     std::vector<std::string> ids;
+    ids.reserve(skills.size());
     for (const auto& skill : skills) ids.push_back(skill ? skill->skillId : "none");
     return ids;
   }

@@ -541,6 +541,7 @@ std::string SlotBadges() {
 
 std::vector<std::string> IdsOf(const std::vector<Ref<RelicSO>>& items) {
   std::vector<std::string> ids;
+  ids.reserve(items.size());
   for (const auto& item : items) ids.push_back(item->relicId);
   return ids;
 }
@@ -1219,7 +1220,7 @@ class SecondRunTest : public ContinuedCampaignTest {
 
   /// A new run's state, with what its hero owns checked against his chosen start.
   Sights Begun(std::string_view weapon, std::string_view relic) {
-    const Sights held = WhatANewRunHolds();
+    Sights held = WhatANewRunHolds();
     EXPECT_THAT(held.at("hero weapons"),
                 testing::StartsWith(fmt::format("wields {}, carries -", weapon)));
     EXPECT_EQ(held.at("relics"), relic);

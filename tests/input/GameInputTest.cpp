@@ -44,7 +44,7 @@ class GameInputTest : public InputTest {
         {&input.OnGameDeviceChanged, "DeviceChanged"},
     };
     for (const auto& [event, name] : events) {
-      event->Subscribe(&listener, [this, name] { heard.push_back(name); });
+      event->Subscribe(&listener, [this, name = name] { heard.push_back(name); });
     }
     input.OnSkillAction.Subscribe(&listener, [this](const GameInput::OnSkillActionArgs& args) {
       heard.push_back(fmt::format("Skill{}", args.SkillN));

@@ -46,7 +46,7 @@ TEST_F(SoundManagerTest, ThePlayerHearsTheSideThePitchAndTheVolumeSetting) {
   const Ear ear;
   const auto listen = [&] {
     SoundManager::Instance->PlaySound(SourceFromCamera({9, 0}), 2);
-    const Recording heard = ear.Listen(0.4f);
+    Recording heard = ear.Listen(0.4f);
     ear.Listen(0.2f);
     return heard;
   };

@@ -185,7 +185,7 @@ TEST_F(RemoteLoggerTest, EveryLineGoesOutInBatchesButNotWhileTheGameIsPaused) {
 TEST_F(RemoteLoggerTest, WithoutAFormNothingIsKeptOrSent) {
   for (const auto& [endpoint, field] :
        {std::pair<std::string, std::string>{"", ""}, {"", kField}, {"http://127.0.0.1:9/", ""}}) {
-    SCOPED_TRACE(endpoint + " " + field);
+    SCOPED_TRACE(fmt::format("{} {}", endpoint, field));
     PreferenceStore::Set("ErrorReportEndpoint", endpoint);
     PreferenceStore::Set("ErrorReportField", field);
     const auto object = Make("components: {RemoteLogger: {}, RemoteLoggerPeriodic: {}}");

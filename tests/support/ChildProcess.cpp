@@ -26,6 +26,7 @@ bool Eventually(const std::function<bool()>& condition) {
 ChildProcess::ChildProcess(std::vector<std::string> command)
     : output(memfd_create("output", MFD_CLOEXEC)) {
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
 

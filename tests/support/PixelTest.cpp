@@ -36,7 +36,7 @@ Pixel Screenshot::AtWorld(Vec2 worldPoint) const {
 }
 
 int Screenshot::Count(uint32_t rgb, int tolerance) const {
-  return std::count_if(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(),
+  return std::count_if(bitmap.Data(), bitmap.Data() + ptrdiff_t{bitmap.Width()} * bitmap.Height(),
                        [&](Pixel pixel) { return AreClose(pixel, PixelOf(rgb), tolerance); });
 }
 

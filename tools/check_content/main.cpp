@@ -1,10 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 
 #include "app/GamePlatform.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/World.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace keepward;
 
   CLI::App app("Loads all of Keepward's content and lists what is wrong with it.");
@@ -31,4 +32,7 @@ int main(int argc, char** argv) {
   for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
   if (problems.empty()) fmt::print("The content is sound.\n");
   return problems.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "keepward-check-content: {}\n", error.what());
+  return 1;
 }

@@ -92,7 +92,7 @@ class GamepadDriver final : public InputDriver {
   /// The cursor is kept a little off the screen's edges.
   bool Reaches(Vec2 point) const override {
     const Vec2 screen(Screen::Size());
-    return Rect(screen * VirtualMouseUI::kEdgeMargin, screen * (1 - VirtualMouseUI::kEdgeMargin))
+    return Rect{screen * VirtualMouseUI::kEdgeMargin, screen * (1 - VirtualMouseUI::kEdgeMargin)}
         .Contains(point);
   }
 

@@ -32,7 +32,7 @@ class MouseDriver final : public InputDriver {
 
   /// A click lands only on what the screen shows.
   bool Reaches(Vec2 point) const override {
-    return Rect(Vec2(0), Vec2(Screen::Size())).Contains(point);
+    return Rect{Vec2(0), Vec2(Screen::Size())}.Contains(point);
   }
 
   /// The camera scrolls while the pointer rests within a few pixels of an edge; it stays there

@@ -149,7 +149,7 @@ bool IsTab(const Ref<SceneObject>& object) {
 bool IsUnderInterface(Vec2 point) { return !EventSystem::RayCast(point).empty(); }
 
 /// What the camera shows; a click beyond it reaches nothing.
-bool IsOnScreen(Vec2 point) { return Rect(Vec2(0), Vec2(Screen::Size())).Contains(point); }
+bool IsOnScreen(Vec2 point) { return Rect{Vec2(0), Vec2(Screen::Size())}.Contains(point); }
 
 /// The pause menu's and the run-end screen's ways to start the run, the level or the wave again, or
 /// to give up, which would end a play at random or leave the play asked for.
@@ -885,7 +885,7 @@ void Playtester::SendHero() {
   if (!hero || !foremost || HitPoints(hero) <= 0) return;
   const Vec2 target = foremost->Position();
   Vec2 point = ScreenCentre(foremost);
-  const Rect screen(Vec2(0), Vec2(Screen::Size()));
+  const Rect screen{Vec2(0), Vec2(Screen::Size())};
   // A foe out of sight is waited for; hands that cannot reach past the screen bring it into view.
   if (!screen.Contains(point) || !hands->Reaches(point)) {
     hands->BringIntoView(point);
@@ -1065,7 +1065,7 @@ void Playtester::TakeShots() {
   // Each map in mid-battle: half of its waves gone.
   if (const Ref<WaveManager> waves = WaveManager::Instance) {
     const int total = waves->GetTotalWavesNumber();
-    const Rect screen(Vec2(0), Vec2(Screen::Size()));
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
     const auto inSight =
         std::ranges::count_if(FindAllOfType<EnemyAI>(), [&](const Ref<EnemyAI>& enemy) {
           return !enemy->IsDead() && screen.Contains(ScreenCentre(enemy->GetObject()));

@@ -92,7 +92,7 @@ class TouchDriver final : public InputDriver {
   }
 
   bool Reaches(Vec2 point) const override {
-    return Rect(Vec2(0), Vec2(Screen::Size())).Contains(point);
+    return Rect{Vec2(0), Vec2(Screen::Size())}.Contains(point);
   }
 
   /// A drag towards it scrolls the camera that way.

@@ -1,6 +1,7 @@
 #include "abilities/data/RelicSO.h"
 
-#include <ranges>
+#include <algorithm>
+#include <string_view>
 #include <typeinfo>
 
 #include "abilities/RelicsCollection.h"
@@ -86,9 +87,10 @@ void RelicSO::CheckContent() const {
     const std::string index = key.substr(std::string_view("value").size());
     const RelicsDB& row = *GetRows()[index.empty() ? 0 : std::stoul(index) - 1];
     if (IsShare(row)) {
-      throw Failure("the description of relic '" + relicId + "' shows {" + key +
-                    "} as a bare number, but its row gives a share: show it as {valuePct" + index +
-                    "}");
+      throw Failure(fmt::format(
+          "the description of relic '{}' shows {{{}}} as a bare number, but its row gives a share: "
+          "show it as {{valuePct{}}}",
+          relicId, key, index));
     }
   }
   // It is offered only while the hero owns the first skill that it names.
@@ -133,8 +135,10 @@ void RelicSO::RetrieveDBData() const {
   if (!relicDB.empty() && !relicDB.front()->ExcludesRelicIds.empty()) {
     const auto catalogue = Content().Catalogue<RelicsListSO>();
     std::vector<std::string> seen;
-    for (const auto part : std::views::split(relicDB.front()->ExcludesRelicIds, ',')) {
-      std::string id(part.begin(), part.end());
+    const std::string_view ids = relicDB.front()->ExcludesRelicIds;
+    for (size_t start = 0, end = 0; start <= ids.size(); start = end + 1) {
+      end = std::min(ids.find(',', start), ids.size());
+      std::string id(ids.substr(start, end - start));
       if (id.empty() || std::ranges::count(seen, id)) continue;
       seen.push_back(id);
       const Ref<RelicSO> excluded = catalogue ? catalogue->GetRelicSOById(id) : nullptr;

@@ -43,7 +43,7 @@ class TargetSequence {
 class SkillData final : public Object, public IAction {
  public:
   /// Empty stats and modifiers, every flag off.
-  explicit SkillData(Ref<SceneObject> user) : user(std::move(user)) {}
+  explicit SkillData(Ref<SceneObject> user) : user(user) {}
 
   /// 0 for a value that was never set.
   float GetSkillStat(SkillStat stat) const { return stats.value_or(stat, 0); }

@@ -1,5 +1,7 @@
 #include "battle_ui/choices/ChooseTraitUI.h"
 
+#include <algorithm>
+
 #include "core/master_data/DataContainer.h"
 #include "core/stats/StatsSystem.h"
 #include "core/stats/UtilsStats.h"
@@ -67,6 +69,7 @@ std::vector<Rarity> ChooseTraitUI::DrawRarities(int n) const {
   if (pC + pR + pE + pL != 1) pC = 1 - (pR + pE + pL);
   CustomDebug::Log("Trait rarities at level {}: {} {} {} {}", level, pC, pR, pE, pL);
   std::vector<Rarity> rarities;
+  rarities.reserve(std::max(n, 0));
   for (int i = 0; i < n; ++i) {
     rarities.push_back(DrawRarityProbs(Random::Range(0.0f, 1.0f), pR, pE, pL));
   }

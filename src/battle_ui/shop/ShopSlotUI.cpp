@@ -92,7 +92,7 @@ int ShopSlotUI::GetPurchasingCost(const IDisplayable& item, float discountPct) {
 }
 
 void ShopSlotUI::Setup(Ref<IDisplayable> item, bool purchased, float discountPct) {
-  shopSlot = std::move(item);
+  shopSlot = item;
   _discountPct = discountPct;
   soldOut = false;
   if (!shopSlot) return;

@@ -63,6 +63,7 @@ Ref<T> HeroPart() {
 /// Each item once, in the order drawn, none of them bought or discounted yet.
 std::vector<ItemShop> Stock(const std::vector<Ref<IDisplayable>>& drawn) {
   std::vector<ItemShop> stock;
+  stock.reserve(drawn.size());
   for (const Ref<IDisplayable>& item : drawn) stock.push_back({item, false, 0});
   return stock;
 }

@@ -1,5 +1,8 @@
 #include "core/saving/SaveProblems.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/saving/SaveSlotFile.h"
 #include "engine/scene/World.h"
 

@@ -255,6 +255,7 @@ class UtilsClass {
   template <class T>
   static std::vector<T> Pick(const std::vector<T>& items, const std::vector<int>& positions) {
     std::vector<T> picked;
+    picked.reserve(positions.size());
     for (int position : positions) picked.push_back(items[position]);
     return picked;
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "core/util/UtilsClass.h"
@@ -41,6 +42,7 @@ Vec2 UtilsClass::GetRandomPositionWithinDistance(Vec2 origin, float maxDistance)
 
 std::vector<Vec2> UtilsClass::GetPointsAtScaledDistance(Vec2 origin, float distance, int n) {
   std::vector<Vec2> points;
+  points.reserve(std::max(n, 0));
   for (int i = 0; i < n; ++i)
     points.push_back(PointOnGroundCircle(origin, distance, 360.0f / n * i));
   return points;

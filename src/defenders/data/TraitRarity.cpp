@@ -11,7 +11,7 @@ namespace keepward {
 std::unique_ptr<TraitRarity> TraitRarity::CreateInstance(Ref<TraitSO> trait, Rarity rarity) {
   auto offer = std::make_unique<TraitRarity>();
   offer->traitRarityId = fmt::format("{0}_{1}", trait->GetId(), rarity);
-  offer->trait = std::move(trait);
+  offer->trait = trait;
   offer->rarity = rarity;
   // A tooltip that shows the offer refills itself when the trait's texts arrive or change language.
   TraitRarity* const forwarded = offer.get();

@@ -183,7 +183,7 @@ void HeroAttack::Shoot() {
                             .chaseTarget = true,
                             .startPosition = start,
                             .sizeFraction = 0,
-                            .color = Color(1, 1, 1, 1),
+                            .color = Color{1, 1, 1, 1},
                             .curveHeight = _curveHeight,
                             .onlyDamageTarget = true});
 }

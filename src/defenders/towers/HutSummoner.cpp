@@ -144,12 +144,11 @@ void HutSummoner::Update() {
 }
 
 void HutSummoner::ForgetFallenUnits() {
-  const auto fallen = std::ranges::remove_if(units, [](const Unit& unit) {
+  const size_t fallen = std::erase_if(units, [](const Unit& unit) {
     return !unit.object || !unit.object->IsActiveInHierarchy() || !unit.health ||
            unit.health->IsDead();
   });
-  if (fallen.empty()) return;
-  units.erase(fallen.begin(), fallen.end());
+  if (fallen == 0) return;
   // A faster hut is quicker to send the next one.
   const float speed = stats ? stats->GetStat(Stat::AttackSpeed) : 1;
   restTimer = restTime / std::max(speed, 0.1f);

@@ -39,6 +39,7 @@ std::vector<std::filesystem::path> SaveManagerTests::GetAllSortedSaveFiles() con
   }
   std::ranges::stable_sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::filesystem::path> files;
+  files.reserve(found.size());
   for (auto& [time, path] : found) files.push_back(std::move(path));
   return files;
 }

@@ -46,7 +46,7 @@ void MultiShootEnemyAttack::MultiShoot(std::string_view firePoint) {
                               .shooterStats = stats,
                               .shooter = Ref<ITargeter>(this),
                               .startPosition = _projectileSpawnPosition,
-                              .color = Color(1, 1, 1, 1),
+                              .color = Color{1, 1, 1, 1},
                               .curveHeight = _curveHeight});
   }
   RaiseOnAttackHit();

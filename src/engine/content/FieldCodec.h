@@ -77,7 +77,9 @@ void ReadFields(T& object, const ContentNode& map, const ContentReader& reader) 
 
 template <class T>
 void ReadField(Ref<T>& value, const ContentNode& node, const ContentReader& reader) {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof here asks only that T be complete.
   static_assert(sizeof(T) > 0, "include the referenced class where its holder is registered");
+  // NOLINTBEGIN(bugprone-branch-clone): the branches that a type discards look alike, empty.
   if (node.IsNull()) {
     value = {};
   } else if constexpr (std::same_as<T, SceneObject>) {
@@ -87,6 +89,7 @@ void ReadField(Ref<T>& value, const ContentNode& node, const ContentReader& read
   } else {
     value = reader.FindComponent(node, IsA<T>, typeid(T)).template As<T>();
   }
+  // NOLINTEND(bugprone-branch-clone)
 }
 
 template <class T>

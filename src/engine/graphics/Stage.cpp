@@ -24,6 +24,7 @@ struct Rank {
   float nearness;
   std::uint64_t serial;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison holds no pointer.
   auto operator<=>(const Rank&) const = default;
 };
 

@@ -31,9 +31,9 @@ void Crowd::Arrange() {
   for (const Member& member : members) widest = std::max(widest, member.radius);
   // Whoever a walker can feel then stands in one of the four cells nearest to it.
   cellSize = std::max((4 + kLookAhead) * widest, kSmallestCell);
-  for (side = 8; side * side < 4 * std::ssize(members);) side *= 2;
+  for (side = 8; std::ptrdiff_t{side} * side < 4 * std::ssize(members);) side *= 2;
 
-  bucketStarts.assign(side * side + 1, 0);
+  bucketStarts.assign(static_cast<size_t>(side) * side + 1, 0);
   for (const Member& member : members) ++bucketStarts[BucketOf(CellAt(member.position))];
   std::partial_sum(bucketStarts.begin(), bucketStarts.end(), bucketStarts.begin());
   byBucket.resize(members.size());

@@ -85,7 +85,7 @@ void PathSearch::Explore(const NodeGrid& grid, const TravelRules& rules, Node st
     const Node node(index % grid.Width(), index / grid.Width());
     if (node == goal) return;
 
-    for (uint8_t way = 0; way < kSteps.size(); ++way) {
+    for (size_t way = 0; way < kSteps.size(); ++way) {
       const Node next = node + kSteps[way];
       float stepCost = grid.Cost(next, rules);
       if (next.x != node.x && next.y != node.y) {
@@ -97,7 +97,7 @@ void PathSearch::Explore(const NodeGrid& grid, const TravelRules& rules, Node st
       const float cost = visit.cost + stepCost;
       Visit& known = visits[grid.IndexOf(next)];
       if (known.search == search && (known.closed || known.cost <= cost)) continue;
-      known = {.search = search, .cost = cost, .arrivedBy = way};
+      known = {.search = search, .cost = cost, .arrivedBy = static_cast<uint8_t>(way)};
       open.push_back({cost + GridDistance(next, goal) * estimatedCost, grid.IndexOf(next)});
       std::ranges::push_heap(open, std::greater{});
     }

@@ -36,6 +36,7 @@ class PathSearch {
   struct Candidate {
     float estimate;
     int index;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison holds no pointer.
     auto operator<=>(const Candidate&) const = default;
   };
 

@@ -16,7 +16,7 @@ namespace keepward {
 namespace {
 
 /// More of an answer than this is not kept: nobody reads long answers.
-constexpr size_t kLongestBody = 64 * 1024;
+constexpr size_t kLongestBody = size_t{64} * 1024;
 /// How long the worker sleeps when nothing wakes it; only a bound, never a delay.
 constexpr int kIdleWaitMs = 1000;
 

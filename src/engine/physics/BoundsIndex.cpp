@@ -40,7 +40,8 @@ int Outwards(int step) { return step % 2 == 1 ? (step + 1) / 2 : -step / 2; }
 
 }  // namespace
 
-BoundsIndex::BoundsIndex() : tree(std::make_unique<b2DynamicTree>()), cells(kSide * kSide) {}
+BoundsIndex::BoundsIndex()
+    : tree(std::make_unique<b2DynamicTree>()), cells(size_t{kSide} * kSide) {}
 BoundsIndex::BoundsIndex(BoundsIndex&&) noexcept = default;
 BoundsIndex& BoundsIndex::operator=(BoundsIndex&&) noexcept = default;
 BoundsIndex::~BoundsIndex() = default;

@@ -34,7 +34,7 @@ class AnalyticsEvent {
 /// kept in "analytics-user.txt" beside them.
 class AnalyticsEvents final : public System {
  public:
-  static constexpr std::uintmax_t kMaxFileBytes = 256 * 1024;
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} * 1024;
   static constexpr std::string_view kEventsFile = "analytics.jsonl";
   static constexpr std::string_view kOldEventsFile = "analytics.old.jsonl";
   static constexpr std::string_view kUserIdFile = "analytics-user.txt";

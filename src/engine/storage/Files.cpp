@@ -7,6 +7,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"

@@ -41,7 +41,8 @@ class Json {
   const List& AsList() const;
   const Members& AsMembers() const;
 
-  bool operator==(const Json&) const = default;
+  // Defined below the class: here Json is still incomplete, and comparing values needs it.
+  bool operator==(const Json&) const;
 
  private:
   template <class T>
@@ -61,6 +62,16 @@ class Json {
   template <class T>
   T ToMap() const;
 };
+
+namespace detail {
+/// Never called. Destroying a Json here has the compiler write out its destructor before anything
+/// completes `std::pair<std::string, Json>`: clang otherwise reaches that destructor while it is
+/// still completing the pair, through the pair's default constructor, and finds the pair
+/// incomplete.
+inline void DestroyJson(Json& json) { json.~Json(); }
+}  // namespace detail
+
+inline bool Json::operator==(const Json& other) const { return value == other.value; }
 
 template <class T>
 concept VectorLike = requires {

@@ -226,8 +226,8 @@ struct FontLibrary::Fonts {
         pango_font_get_glyph_extents(font, index, &ink, nullptr);
         if (ink.width == 0 || ink.height == 0) continue;
 
-        const auto offset =
-            static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+        const auto offset = static_cast<std::size_t>(run.item->offset) +
+                            static_cast<std::size_t>(run.glyphs->log_clusters[i]);
         shaped.glyphs.push_back({.id = {NumberOf(font), index},
                                  .x = ToEms(x),
                                  .y = -ToEms(info.geometry.y_offset),

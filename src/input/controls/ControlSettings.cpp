@@ -29,7 +29,8 @@ void ControlSettings::Awake() {
       {moveToPosButton, Binding::MoveToPos},
   };
   for (const auto& [button, binding] : rows) {
-    if (button) button->OnClick.Subscribe(this, [this, binding] { RebindBinding(binding); });
+    if (button)
+      button->OnClick.Subscribe(this, [this, binding = binding] { RebindBinding(binding); });
   }
   for (const Ref<Button>& stick : {moveButton, cursorButton}) {
     if (stick) stick->OnClick.Subscribe(this, &ControlSettings::RebindBindingSticks);

@@ -33,13 +33,13 @@ void MenuUIMaster::OnDestroy() {
 
 void MenuUIMaster::SetSelectedButton(Ref<SceneObject> element) {
   if (!element || IsPlayingWithoutPanel()) return;
-  SetSelectedGO(std::move(element));
+  SetSelectedGO(element);
 }
 
 void MenuUIMaster::SetSelectedGO(Ref<SceneObject> element) {
   if (!element || World::Get<EventSystem>().Selected() == element) return;
   StopAllRoutines();
-  StartRoutine(SetSelectedGONextFrame(std::move(element), movingByKeys));
+  StartRoutine(SetSelectedGONextFrame(element, movingByKeys));
 }
 
 Routine MenuUIMaster::SetSelectedGONextFrame(Ref<SceneObject> element, bool byKeys) {

@@ -42,7 +42,7 @@ void RunMenuUINavigation::RegisterExtraButtonsHierarchy() {
 }
 
 bool RunMenuUINavigation::MayMoveVertically(Vec2 from, Vec2 to) const {
-  const float middle = float(Screen::Width() / 2);
+  const float middle = Screen::Width() * 0.5f;
   return (from.x < middle) == (to.x < middle);
 }
 

@@ -47,8 +47,8 @@ std::vector<Ref<IDisplayable>> AsDisplayables(const std::vector<Ref<T>>& list) {
 
 /// Met items before the others, each group in the order it had.
 void EncounteredFirst(std::vector<Ref<IDisplayable>>& items) {
-  std::ranges::stable_partition(
-      items, [](const Ref<IDisplayable>& item) { return item->HasBeenEncountered(); });
+  std::stable_partition(items.begin(), items.end(),
+                        [](const Ref<IDisplayable>& item) { return item->HasBeenEncountered(); });
 }
 
 Ref<SceneObject> ChildOf(const Ref<SceneObject>& item, std::string_view name) {

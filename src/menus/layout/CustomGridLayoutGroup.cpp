@@ -16,8 +16,9 @@ SizeRequest CustomGridLayoutGroup::Measure(LayoutAxis axis) const {
     const float width = ColumnStart(columns - 1) + CellSize().x + Padding().right;
     return {width, width, 0};
   }
-  const auto rows = static_cast<float>((std::ssize(Members()) + columns - 1) / columns);
-  const float height = rows * (CellSize().y + Spacing().y) + Padding().Total().y - Spacing().y;
+  const auto wholeRows = (std::ssize(Members()) + columns - 1) / columns;
+  const float height = static_cast<float>(wholeRows) * (CellSize().y + Spacing().y) +
+                       Padding().Total().y - Spacing().y;
   return {height, height, 0};
 }
 

@@ -15,8 +15,9 @@ int TooltipSpawner::GetCornerIndex(bool below, bool right) {
 
 std::array<int, 2> TooltipSpawner::PairedCorners(Vec2 position, Vec2Int screenSize) {
   // Halves of whole pixels: the middle itself counts as right, and as lower.
-  const bool left = position.x < static_cast<float>(screenSize.x / 2);
-  const bool upper = position.y > static_cast<float>(screenSize.y / 2);
+  const Vec2Int middle = screenSize / 2;
+  const bool left = position.x < static_cast<float>(middle.x);
+  const bool upper = position.y > static_cast<float>(middle.y);
   // The element's corner that faces the middle, and the tooltip's corner opposite it.
   const int elementCorner = GetCornerIndex(upper, left);
   const int tooltipCorner = GetCornerIndex(!upper, !left);

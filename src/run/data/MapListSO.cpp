@@ -61,8 +61,9 @@ void MapListSO::CheckContent() const {
   std::vector<std::pair<int, int>> reached = {{0, 1}};
   for (int mapN = 1; mapN <= RunManager::kLastMap; ++mapN) reached.emplace_back(1, mapN);
   for (const auto& [act, mapN] : reached) {
-    const bool listed = std::ranges::any_of(
-        list, [&](const Ref<MapSO>& map) { return map->Act == act && map->MapN == mapN; });
+    const bool listed = std::ranges::any_of(list, [act = act, mapN = mapN](const Ref<MapSO>& map) {
+      return map->Act == act && map->MapN == mapN;
+    });
     if (!listed) {
       throw Failure(
           fmt::format("list has no map for act {} map {}, which a run reaches", act, mapN));

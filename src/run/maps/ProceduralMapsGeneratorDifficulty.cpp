@@ -88,13 +88,15 @@ float ProceduralMapsGenerator::CalculateMapDifficulty() const {
 
   if (Log::WantsInfo()) {
     const int nTypes = std::max(1, static_cast<int>(ranges.size()));
+    const int inRangeEach = inRange / nTypes;
+    const int inRange15Each = inRange15 / nTypes;
     CustomDebug::Log(
         "Difficulty of {} points: {:.3f} (kpi {:.3f} {:.3f} {:.3f}, extra {:.3f} {} {}); shared "
         "{}, in min range {} ({:.3f}), in range {} ({:.3f}), in 1.5 range {} ({:.3f})",
         nWP, score, kpi1, kpi2, kpi3, extra1, uncovered, single, sharedSum, inMin,
-        static_cast<float>(inMin) / static_cast<float>(nWP), inRange / nTypes,
-        static_cast<float>(inRange / nTypes) / static_cast<float>(nWP), inRange15 / nTypes,
-        static_cast<float>(inRange15 / nTypes) / static_cast<float>(nWP));
+        static_cast<float>(inMin) / static_cast<float>(nWP), inRangeEach,
+        static_cast<float>(inRangeEach) / static_cast<float>(nWP), inRange15Each,
+        static_cast<float>(inRange15Each) / static_cast<float>(nWP));
   }
   return _nStartingPoints == 1 ? 0.7f : score;
 }

@@ -27,6 +27,7 @@ class WaveCompositionTest : public WaveTest {
   /// Map `mapN` with paths of so many waypoints, each wave planning both squads.
   Ref<WaveManager> Level(int mapN, const std::vector<int>& waypoints, int act = 1) {
     std::vector<WaypointPath> paths;
+    paths.reserve(waypoints.size());
     for (const int n : waypoints) paths.push_back(Lane(n, static_cast<float>(paths.size()) * 3));
     MakeRun(mapN, paths, act);
     for (int wave = 1; wave <= Row(act, mapN).TotalWavesNumber; ++wave) {

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/OutlineHighlight.h"

@@ -10,8 +10,8 @@ namespace {
 struct Frame {
   Frame() {
     sheet.Write(Bitmap(2, 2, {255, 0, 0, 255}), 0, 0);
-    camera.AddRect({}, Rect({0, 0}, {1, 1}), {}, Color::White());
-    screen.AddRect(sheet, Rect({2, 2}, {3, 3}), {}, Color::White());
+    camera.AddRect({}, Rect{{0, 0}, {1, 1}}, {}, Color::White());
+    screen.AddRect(sheet, Rect{{2, 2}, {3, 3}}, {}, Color::White());
   }
 
   std::vector<FrameMemory::View> Views() const {
@@ -20,8 +20,8 @@ struct Frame {
   }
 
   Texture sheet{4, 4};
-  DrawList camera{Rect({0, 0}, {4, 4}), 16};
-  DrawList screen{Rect({0, 0}, {100, 100})};
+  DrawList camera{Rect{{0, 0}, {4, 4}}, 16};
+  DrawList screen{Rect{{0, 0}, {100, 100}}};
   int screenWidth = 100;
 };
 
@@ -30,24 +30,24 @@ TEST(FrameMemoryTest, OnlyAFrameThatPaintsTheSameAsTheLastIsLeftOut) {
       {"nothing", [](Frame&) {}},
       {"a quad moves",
        [](Frame& frame) {
-         frame.camera.Reset(Rect({0, 0}, {4, 4}), 16);
-         frame.camera.AddRect({}, Rect({0, 0.01f}, {1, 1}), {}, Color::White());
+         frame.camera.Reset(Rect{{0, 0}, {4, 4}}, 16);
+         frame.camera.AddRect({}, Rect{{0, 0.01f}, {1, 1}}, {}, Color::White());
        }},
       {"a colour fades",
        [](Frame& frame) {
-         frame.camera.Reset(Rect({0, 0}, {4, 4}), 16);
-         frame.camera.AddRect({}, Rect({0, 0}, {1, 1}), {}, Color::White().WithAlpha(0.9f));
+         frame.camera.Reset(Rect{{0, 0}, {4, 4}}, 16);
+         frame.camera.AddRect({}, Rect{{0, 0}, {1, 1}}, {}, Color::White().WithAlpha(0.9f));
        }},
       {"a material changes",
        [](Frame& frame) {
          MaterialProperties glowing;
          glowing.Set(MaterialFloat{}, 0.5f);
          frame.screen.SetMaterial(glowing);
-         frame.screen.AddRect({}, Rect({5, 5}, {6, 6}), {}, Color::White());
+         frame.screen.AddRect({}, Rect{{5, 5}, {6, 6}}, {}, Color::White());
        }},
       {"a quad is added",
        [](Frame& frame) {
-         frame.screen.AddRect({}, Rect({5, 5}, {6, 6}), {}, Color::White());
+         frame.screen.AddRect({}, Rect{{5, 5}, {6, 6}}, {}, Color::White());
        }},
       {"a texture is written in place",
        [](Frame& frame) {
@@ -85,12 +85,12 @@ TEST(FrameMemoryTest, AStillPictureIsStillPaintedNowAndThenAndWhenForgotten) {
 TEST(FrameMemoryTest, ANewTextureAtAnOldOnesAddressIsNotTakenForIt) {
   FrameMemory memory;
   alignas(Texture) std::byte room[sizeof(Texture)];
-  DrawList list{Rect({0, 0}, {10, 10})};
+  DrawList list{Rect{{0, 0}, {10, 10}}};
   const auto views = [&] {
     return std::vector<FrameMemory::View>{{.surface = {0, 0, 0, 10, 10}, .list = &list}};
   };
   auto* first = new (room) Texture(Bitmap(2, 2, {255, 0, 0, 255}));
-  list.AddRect(*first, Rect({0, 0}, {1, 1}), {}, Color::White());
+  list.AddRect(*first, Rect{{0, 0}, {1, 1}}, {}, Color::White());
   EXPECT_FALSE(memory.Repeats(views()));
   first->~Texture();
 

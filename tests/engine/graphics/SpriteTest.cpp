@@ -53,7 +53,9 @@ TEST_F(SpriteTest, ContentThatNamesWhatIsMissingFailsAtItsLine) {
   for (const auto& [field, message] :
        {std::pair("sprite: drawing/nope", ":3: there is no picture 'drawing/nope'"),
         std::pair("properties: {_Alfa: 1}", ":3: there is no material property '_Alfa'")}) {
-    EXPECT_THAT([&] { Make(fmt::format("components:\n  SpriteRenderer:\n    {}", field)); },
+    EXPECT_THAT(([&, field = field] {
+                  Make(fmt::format("components:\n  SpriteRenderer:\n    {}", field));
+                }),
                 ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }

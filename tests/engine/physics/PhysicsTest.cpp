@@ -95,6 +95,7 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeOfThisFrame) {
 TEST_F(PhysicsTest, QueriesAgreeWithTestingEveryColliderAsTheyMoveGrowAndVanish) {
   const auto anywhere = [] { return Random::InsideUnitCircle() * 40.f; };
   std::vector<Ref<Collider>> all;
+  all.reserve(300);
   for (int i = 0; i < 300; ++i) all.push_back(AddBox("box", anywhere())->GetComponent<Collider>());
   for (int round = 0; round < 100; ++round) {
     for (int i = 0; i < 50; ++i) {

@@ -57,7 +57,7 @@ class Mangler {
                                                     "\\ud800",
                                                     "18446744073709551616",
                                                     "-9223372036854775809",
-                                                    "\x00",
+                                                    std::string(1, '\0'),
                                                     "\xff",
                                                     "\xc3("};
     const size_t at = Below(text.size() + 1);
@@ -150,7 +150,7 @@ TEST_F(ReaderFuzzTest, ASlotReadsWholeOrIsKeptAsideAndItsValuesOnlyEverFailAsVal
     }
     for (const auto& [key, value] : isDocument ? parsed->AsMembers() : Json::Members{}) {
       ASSERT_TRUE(SaveStore::KeyExists(key));
-      ReadInEveryShape([&key]<class T>(T fallback) {
+      ReadInEveryShape([&key = key]<class T>(T fallback) {
         try {
           SaveStore::Load(key, fallback);
         } catch (const Failure&) {
@@ -188,7 +188,8 @@ TEST_F(ReaderFuzzTest, PreferencesAlwaysReadAndNeverThrow) {
     if (parsed && std::holds_alternative<Json::Members>(parsed->value)) {
       for (const auto& [key, value] : parsed->AsMembers()) {
         ASSERT_TRUE(PreferenceStore::HasKey(key));
-        ReadInEveryShape([&key]<class T>(T fallback) { PreferenceStore::Get(key, fallback); });
+        ReadInEveryShape(
+            [&key = key]<class T>(T fallback) { PreferenceStore::Get(key, fallback); });
       }
     }
     PreferenceStore::Set("fuzzed", run);

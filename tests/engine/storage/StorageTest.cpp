@@ -125,6 +125,7 @@ TEST_F(StorageTest, WritesOfTwoGamesAtOnceEachTakeTheFileWhole) {
   const std::set<std::string> texts = {std::string(200000, 'a'), std::string(30000, 'b')};
   ASSERT_TRUE(Files::WriteText(slot, *texts.begin()));
   std::vector<pid_t> writers;
+  writers.reserve(texts.size());
   for (const std::string& text : texts) writers.push_back(StartWriter(slot, text, 100));
 
   std::vector<int> statuses;

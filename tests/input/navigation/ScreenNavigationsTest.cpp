@@ -55,6 +55,7 @@ children:
   }
   static std::vector<std::string> Names(const std::vector<Ref<SceneObject>>& elements) {
     std::vector<std::string> names;
+    names.reserve(elements.size());
     for (const Ref<SceneObject>& element : elements) names.push_back(NameOf(element));
     return names;
   }
@@ -73,8 +74,10 @@ std::string CollectionYaml(int entries) {
       ButtonYaml("TabA", {-400, 0}, "          ") + ButtonYaml("TabB", {-400, -200}, "          ");
   children += "          Grid:\n            children:\n";
   for (int k = 0; k < entries; ++k) {
-    children += ButtonYaml(fmt::format("E{}_{}", k / 6, k % 6),
-                           {float(100 * (k % 6)), float(-100 * (k / 6))}, "              ");
+    const int row = k / 6;
+    const int column = k % 6;
+    children += ButtonYaml(fmt::format("E{}_{}", row, column),
+                           {float(100 * column), float(-100 * row)}, "              ");
   }
   return fmt::format(R"(
       Book:

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/devices/Devices.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"

@@ -222,7 +222,7 @@ void Window::FitScreen() {
   }
   if (size != Screen::Size()) Screen::SetSize(size);
   // SDL tells of no notch on a desktop, so the whole screen is safe unless a stand-in is given.
-  const Rect whole(Vec2(0), Vec2(size));
+  const Rect whole{Vec2(0), Vec2(size)};
   Rect safe = fakeSafeArea ? fakeSafeArea->Intersection(whole) : whole;
   if (safe.Width() <= 0 || safe.Height() <= 0) safe = whole;
   if (safe != Screen::SafeArea()) Screen::SetSafeArea(safe);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/math/Rect.h"

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/window/SdlSurface.h"

@@ -61,7 +61,7 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
 
 void EventSystem::SelectByKeys(Ref<SceneObject> object) {
   const bool before = std::exchange(movingByKeys, true);
-  SetSelected(std::move(object));
+  SetSelected(object);
   movingByKeys = before;
 }
 

@@ -19,7 +19,7 @@ TEST_F(CasterEffectsTest, AStatModifierGivesTheCastsNumberForItsDurationTheRight
       "{stat: RespawnTime, value: 9, timeRemaining: 9}]}");
   const TestUnit caster = Hero({0, 0}, {{Stat::AttackSpeed, 1}, {Stat::RespawnTime, 5}});
   const auto cast = [&] {
-    const auto data =
+    auto data =
         Record(caster.object, {{SkillStat::StatMultiplier, 0.3f}, {SkillStat::Duration, 5}});
     Start(buff, data);
     RunFrames();
