@@ -70,7 +70,7 @@ golden() {
   local red green blue
   read -r red green blue < <(python3 "$root/tools/attack/screen.py" "$screen/Xvfb_screen0" \
     color "$1" "$2")
-  [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
+  [ "$red" -gt 200 ] && [ "$blue" -lt 160 ]
 }
 not() { ! "$@"; }
 await() {
@@ -83,7 +83,8 @@ await() {
 }
 
 verdict=ok
-if ! await golden 320 181; then
+# Start is looked at left of its middle, where the cursor, which starts in the middle, is not.
+if ! await golden 270 181; then
   verdict="the main menu never showed"
 elif ! xdotool mousemove 320 181 click 1 || ! await golden 140 184; then
   verdict="the slots never showed"

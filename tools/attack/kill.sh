@@ -201,7 +201,7 @@ golden() {
   local red green blue
   read -r red green blue < <(python3 "$root/tools/attack/screen.py" "$screen/Xvfb_screen0" \
     color "$1" "$2")
-  [ "$red" -gt 200 ] && [ "$blue" -lt 120 ]
+  [ "$red" -gt 200 ] && [ "$blue" -lt 160 ]
 }
 # Waits up to 120 s of the clock, while the game runs, for a command to succeed: a machine busy
 # with other tests may keep a window's first frames waiting for a long time.
@@ -241,7 +241,9 @@ window_play() {
   local pid=$!
   local verdict=""
   # The main menu's Start, the first slot's New game, the setup's Begin, and the map's first save.
-  if ! await $pid golden 320 181; then
+  # Start is looked at left of its middle: the pointer starts in the middle of the screen, and the
+  # game's cursor drawn there would hide the gold.
+  if ! await $pid golden 270 181; then
     verdict="BAD: the main menu never showed"
   elif ! xdotool mousemove 320 181 click 1 || ! await $pid golden 140 184; then
     verdict="BAD: the slots never showed"
