@@ -1,3 +1,4 @@
+#include "battle_ui/hud/MapCursesUI.h"
 #include "core/master_data/DataContainer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/storage/SaveStore.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "menus/tooltips/TooltipTrigger.h"
 #include "run/MapCurses.h"
-#include "battle_ui/hud/MapCursesUI.h"
 #include "run/RunManager.h"
 #include "run/StartRunDecisions.h"
 #include "run/data/MapListSO.h"
