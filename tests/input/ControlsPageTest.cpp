@@ -150,6 +150,15 @@ TEST_F(ControlsPageTest, APromptCleansTheKeysNameForItsPictureAndShortensItsText
   EXPECT_TRUE(skill3->IsActiveSelf());
 }
 
+// A page of the tutorial is drawn in the frame it opens, before its prompts' first update.
+TEST_F(ControlsPageTest, APromptShowsItsKeyFromTheMomentItAppears) {
+  Make("extends: input/Hub");
+  RunFrames();
+  const auto walk =
+      Make("extends: menus/KeyPrompt\ncomponents: {KeyBindingsKeyShow: {_keyBinding: Up}}");
+  EXPECT_EQ(ShownBy(walk), "W");
+}
+
 TEST_F(ControlsPageTest, OnATouchScreenThePromptsHide) {
   Make("components: {GameInput: , MobileMaster: {isMobile: true}}");
   const auto prompt = Make("extends: menus/KeyPrompt");

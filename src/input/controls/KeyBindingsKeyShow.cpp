@@ -21,6 +21,11 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 
 }  // namespace
 
+void KeyBindingsKeyShow::OnEnable() {
+  if (!_keyBindingIcon || (MobileMaster::Instance && MobileMaster::Instance->IsMobile())) return;
+  UpdateKeyBinding();
+}
+
 void KeyBindingsKeyShow::Start() {
   if (!_keyBindingIcon) return;
   if (MobileMaster::Instance && MobileMaster::Instance->IsMobile()) {

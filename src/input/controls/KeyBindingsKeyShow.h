@@ -34,6 +34,8 @@ class KeyBindingsKeyShow final : public Component {
   bool _onlyShowInGamepad = false;
 
  private:
+  /// Shows the key at once, so that a prompt on a page that has just opened is never drawn empty.
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
