@@ -480,6 +480,9 @@ void Playtester::PrepareRun() {
       throw std::runtime_error("--language: the main menu has no settings panel");
     SettingsManager::Instance->ChangeLanguage(*options.language);
     SettingsManager::Instance->SetCurrentLanguageLocale();
+    // The menu may have been pictured in the language it opened in: it is pictured again.
+    shotsTaken.erase("MainMenu");
+    sceneMetFrame = frame;
   }
   if (options.mode == "endless") {
     if (const auto menu = FindOfType<MainMenuController>()) menu->SelectEndlessMode();
