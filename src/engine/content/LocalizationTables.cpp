@@ -1,6 +1,7 @@
 #include "engine/content/LocalizationTables.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -162,15 +163,17 @@ class TableCheck {
     std::vector<std::pair<ContentLocation, std::string_view>> missing;
     ContentLocation where = copy->location;
     if (!copy->items.empty()) where = copy->items.back().location;
-    for (const ContentNode& entry : english.AsMap() | std::views::reverse) {
+    const std::vector<ContentNode>& entries = english.AsMap();
+    for (auto each = entries.rbegin(); each != entries.rend(); ++each) {
+      const ContentNode& entry = *each;
       if (const ContentNode* mine = copy->Find(entry.key)) {
         where = mine->location;
       } else if (!whole.Find(entry.key)) {
         missing.emplace_back(where, entry.key);
       }
     }
-    for (const auto& [line, key] : missing | std::views::reverse) {
-      Tell(line, fmt::format("{}: missing, though English has it", key));
+    for (auto each = missing.rbegin(); each != missing.rend(); ++each) {
+      Tell(each->first, fmt::format("{}: missing, though English has it", each->second));
     }
   }
 
@@ -207,7 +210,9 @@ std::vector<std::string> LocalizationTables::LoadEverything(bool compare) {
     });
   }
 
-  for (const Locale& locale : Locales() | std::views::drop(1)) {
+  const std::vector<Locale>& locales = Locales();
+  for (auto each = std::next(locales.begin()); each != locales.end(); ++each) {
+    const Locale& locale = *each;
     const std::string folder = "strings/" + locale.code;
     // The content folders that hold tables of this language.
     std::set<std::string_view> holders;
