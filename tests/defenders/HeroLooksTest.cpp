@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/Fields.h"
 #include "engine/graphics/DrawList.h"
+#include "support/PoseChecks.h"
 #include "support/WorldTest.h"
 
 namespace keepward {
@@ -48,30 +49,6 @@ class HeroLooksTest : public WorldTest {
                          rig, skin, controller));
     unit->AddComponent<BlowCounter>();
     return unit;
-  }
-
-  /// Plays each state from start to end and fails for any that reaches out of the figure's bounds,
-  /// where it would be culled while still on screen.
-  static void ExpectEveryPoseInBounds(const SceneObject& unit, std::string_view what) {
-    const auto figure = unit.GetComponent<SkeletonView>();
-    const auto animator = unit.GetComponent<Animator>();
-    for (const auto& state : animator->Controller()->Machine().states) {
-      DrawList list({{-20, -20}, {20, 20}});
-      for (int i = 0; i <= 20; ++i) {
-        animator->Play(state.name, static_cast<float>(i) / 20);
-        figure->Draw(list);
-      }
-      Rect reach = figure->Bounds();
-      for (const auto& entry : list.Entries()) {
-        for (const auto& corner : entry.quad)
-          reach = reach.Union({corner.position, corner.position});
-      }
-      const Rect bounds = figure->Bounds();
-      EXPECT_TRUE(reach == bounds)
-          << fmt::format("{} in {} reaches {},{} to {},{} beyond {},{} to {},{}", what, state.name,
-                         reach.min.x, reach.min.y, reach.max.x, reach.max.y, bounds.min.x,
-                         bounds.min.y, bounds.max.x, bounds.max.y);
-    }
   }
 
   /// An attack must land once, at 0.45 of a clip that lasts 1.

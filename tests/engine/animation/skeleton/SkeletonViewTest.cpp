@@ -4,6 +4,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/platform/Screen.h"
 #include "support/PixelTest.h"
+#include "support/PoseChecks.h"
 
 namespace keepward {
 namespace {
@@ -109,19 +110,7 @@ TEST_F(SkeletonViewTest, NoPoseReachesBeyondTheBoundsThatCullIt) {
                                         {"OrcArcher", "EnemyArcher"}}) {
     figure->SetRig(Content().Find<Rig>(rig), "Sword");
     animator->SetController(Content().Find<AnimatorController>(controller));
-    for (const auto& state : animator->Controller()->Machine().states) {
-      DrawList list(kWideView);
-      for (int i = 0; i <= 20; ++i) {
-        animator->Play(state.name, static_cast<float>(i) / 20);
-        figure->Draw(list);
-      }
-      Rect reach = figure->Bounds();
-      for (const auto& entry : list.Entries()) {
-        for (const auto& corner : entry.quad)
-          reach = reach.Union({corner.position, corner.position});
-      }
-      EXPECT_TRUE(reach == figure->Bounds()) << rig << " in " << state.name;
-    }
+    ExpectEveryPoseInBounds(*figure, *animator, rig);
   }
 }
 
