@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/Fields.h"
-#include "engine/graphics/DrawList.h"
 #include "support/PoseChecks.h"
 #include "support/WorldTest.h"
 
