@@ -67,6 +67,26 @@ std::optional<Stat> StatusEffectStat(const std::string& name) {
   return ParseEnum<Stat>(name + "Power");
 }
 
+/// Shows the block's row of the status effect `name` with its painted icon; healing, which has no
+/// power of its own, also paints the power row with its icon. Nothing when the block has no such
+/// row.
+Ref<SceneObject> ShowStatusRow(const Ref<SceneObject>& block, const std::string& name) {
+  const auto status = block->Find("StatusEffect");
+  if (!status) return nullptr;
+  status->SetActive(true);
+  SetRowIcon(status, PaintedIcon(name));
+  if (name == "Healing") SetRowIcon(Row(block, Stat::AttackPower), PaintedIcon(name));
+  return status;
+}
+
+/// What the status row says: the word for healing, or the effect's power by `power`.
+template <class PowerText>
+std::string StatusRowValue(const std::string& name, PowerText power) {
+  if (name == "Healing") return LocalizationTables::Get("KeyWords", "Heal");
+  if (const auto stat = StatusEffectStat(name)) return power(*stat);
+  return {};
+}
+
 float AreaOf(const ProjectileSO* projectile, const StatsSystem& stats) {
   return (projectile && projectile->IsAoEProjectile() ? projectile->areaOfExplotion : 0) +
          stats.GetStat(Stat::AttackSplashDamageAoE);
@@ -392,24 +412,17 @@ void TowerUI::FillCurrentTowerStats(const Ref<SceneObject>& block, const Buildin
   SetRowValue(Row(block, Stat::AreaOfEffectType), AreaText(projectile.Get(), *stats));
 
   const std::string name = GetStatusEffectName(projectile);
-  const auto status = block->Find("StatusEffect");
-  const auto power = Row(block, Stat::AttackPower);
   if (name.empty()) {
-    if (status) status->SetActive(false);
-    SetRowIcon(power, Sprite::Find("StatIconsPainted/AttackPower"));
+    if (const auto status = block->Find("StatusEffect")) status->SetActive(false);
+    SetRowIcon(Row(block, Stat::AttackPower), Sprite::Find("StatIconsPainted/AttackPower"));
     return;
   }
+  const auto status = ShowStatusRow(block, name);
   if (!status) return;
-  status->SetActive(true);
-  SetRowIcon(status, PaintedIcon(name));
-  std::string value;
-  if (name == "Healing") {
-    value = LocalizationTables::Get("KeyWords", "Heal");
-    SetRowIcon(power, PaintedIcon(name));
-  } else if (const auto stat = StatusEffectStat(name)) {
-    value = Times(count, UtilsStats::GetStatValueUnitString(*stat, stats->GetStat(*stat), 0, 1));
-  }
-  SetRowValue(status, value);
+  SetRowValue(status, StatusRowValue(name, [&](Stat stat) {
+                return Times(count,
+                             UtilsStats::GetStatValueUnitString(stat, stats->GetStat(stat), 0, 1));
+              }));
   if (!withTooltip) return;
   const auto icon = status->Find("Icon");
   if (const auto tooltip = icon ? icon->GetComponent<TooltipTrigger>() : nullptr) {
@@ -464,17 +477,10 @@ void TowerUI::FillUpgradeStats(const Ref<SceneObject>& block, const BuildingNode
   const Ref<ProjectileSO> next = upgrade.newProjectile;
   const std::string name = GetStatusEffectName(next);
   if (name.empty()) return;
-  const auto status = block->Find("StatusEffect");
+  const auto status = ShowStatusRow(block, name);
   if (!status) return;
-  status->SetActive(true);
-  SetRowIcon(status, PaintedIcon(name));
-  std::string value;
-  if (name == "Healing") {
-    value = LocalizationTables::Get("KeyWords", "Heal");
-    SetRowIcon(Row(block, Stat::AttackPower), PaintedIcon(name));
-  } else if (const auto stat = StatusEffectStat(name)) {
-    value = Times(next->nProjectiles, upgrade.GetStatValueString(*stat));
-  }
+  const std::string value = StatusRowValue(
+      name, [&](Stat stat) { return Times(next->nProjectiles, upgrade.GetStatValueString(stat)); });
   // Taunt has no power of its own, and shows its row with no value.
   SetRowValue(status, value.empty() ? "" : Coloured(UtilsClass::ColorStatsPositive, value));
 }
